@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Base {
+class TypeRegistry;
+}
+
+namespace App {
+
+/// Registers the classes of every folder in the app layer.
+void RegisterTypes(Base::TypeRegistry& types);
+
+}  // namespace App

@@ -1,0 +1,7 @@
+#include "engine/register_types.h"
+
+namespace Engine {
+
+void RegisterTypes([[maybe_unused]] Base::TypeRegistry& types) {}
+
+}  // namespace Engine
