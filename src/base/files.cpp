@@ -1,0 +1,100 @@
+#include "base/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/errors.h"
+
+namespace Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t ReadBlockSize = 16 * 1024;
+constexpr mode_t NewFileMode = 0666;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
+    throw IoError("Cannot {} '{}': {}", action, path.string(), std::generic_category().message(code));
+}
+
+/// An open file descriptor, or -1 with the reason in errno.
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, NewFileMode)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) ::close(number);
+    }
+
+    bool IsOpen() const { return number >= 0; }
+    int Get() const { return number; }
+
+private:
+    int number;
+};
+
+void WriteAndSync(const fs::path& path, std::string_view contents) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) Fail("write", path);
+    while (!contents.empty()) {
+        const ssize_t written = ::write(file.Get(), contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) Fail("write", path);
+        if (written > 0) contents.remove_prefix(written);
+    }
+    if (::fsync(file.Get()) != 0) Fail("write", path);
+}
+
+/// Makes a rename last. EINVAL comes from file systems that have no such thing as syncing a folder.
+void SyncFolder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen() || (::fsync(folder.Get()) != 0 && errno != EINVAL)) Fail("sync", path);
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path) {
+    std::optional<std::string> contents = ReadFileIfExists(path);
+    if (!contents) Fail("read", path, ENOENT);
+    return std::move(*contents);
+}
+
+std::optional<std::string> ReadFileIfExists(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return std::nullopt;
+        Fail("read", path);
+    }
+    std::string contents;
+    std::array<char, ReadBlockSize> block;
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), block.data(), block.size());
+        if (count == 0) return contents;
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) contents.append(block.data(), count);
+    }
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("make the folder", folder, error.value());
+
+    const fs::path temporary = path.string() + ".tmp";
+    try {
+        WriteAndSync(temporary, contents);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (const IoError&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(folder);
+}
+
+}  // namespace Base
