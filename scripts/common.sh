@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# What the scripts share. Sourced, not run.
+
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+
+needed_packages() {
+    sed -e 's/#.*//' -e '/^\s*$/d' "$root/scripts/packages.txt"
+}
+
+is_debian_12() {
+    grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
+}
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local package missing=()
+    for package in $(needed_packages); do
+        dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+            missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    if ! is_debian_12; then
+        echo "This is not Debian 12, so nothing is installed for you. The build needs these packages, or your" \
+            "system's equivalents: ${missing[*]}" >&2
+        return 0
+    fi
+    echo "Installing ${missing[*]}" >&2
+    as_root apt-get update >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]: everything, when no target is named. Standard output is left to the game.
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
+    cmake --build "$root/build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}" >&2
+}
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() {
+    local preset=$1
+    shift
+    (cd "$root" && ctest --preset "$preset" --parallel "$(nproc)" "$@")
+}
