@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/core/services.h"
+
 namespace Engine {
 
 void DrawQueue::Submit(const DrawList& list, const DrawPlacement& placement) {
@@ -38,6 +40,17 @@ bool DrawQueue::Accepts(const DrawPlacement& placement) const {
     if (placement.space == DrawSpace::Overlay) return camera == nullptr;
     if (!camera || (static_cast<unsigned>(cullingMask) >> (placement.layer & 31) & 1) == 0) return false;
     return placement.camera ? placement.camera == camera : placement.space == DrawSpace::World;
+}
+
+void DrawSource::StartDrawing() {
+    StopDrawing();
+    registry = Shared<DrawSources>().all;
+    registry.lock()->push_back(this);
+}
+
+void DrawSource::StopDrawing() {
+    if (const auto sources = registry.lock()) std::erase(*sources, this);
+    registry.reset();
 }
 
 }  // namespace Engine
