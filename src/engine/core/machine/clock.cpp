@@ -13,6 +13,16 @@ double ReadClock(clockid_t clock) {
 
 }  // namespace
 
+Base::DateTime Clock::ToLocal(Base::DateTime utc) const {
+    return utc.AddSeconds(GetUtcOffset(utc.ToEpochSeconds()));
+}
+
+Base::DateTime Clock::ToUtc(Base::DateTime local) const {
+    // The offset depends on the answer. A first guess is only wrong within hours of a change of the clocks.
+    const double seconds = local.ToEpochSeconds();
+    return local.AddSeconds(-GetUtcOffset(seconds - GetUtcOffset(seconds)));
+}
+
 double SystemClock::GetUnixTime() const {
     return ReadClock(CLOCK_REALTIME);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/date_time.h"
+
 namespace Engine {
 
 /// The machine's clocks, as opposed to the frame's. A service.
@@ -13,6 +15,11 @@ public:
     virtual int GetUtcOffset(double unixTime) const = 0;
     /// Seconds since the machine booted, sleep included; comparable across runs.
     virtual double GetUptime() const = 0;
+
+    Base::DateTime GetUtcNow() const { return Base::DateTime::FromEpochSeconds(GetUnixTime()); }
+    Base::DateTime GetLocalNow() const { return ToLocal(GetUtcNow()); }
+    Base::DateTime ToLocal(Base::DateTime utc) const;
+    Base::DateTime ToUtc(Base::DateTime local) const;
 };
 
 class SystemClock final : public Clock {

@@ -19,8 +19,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 
     const int reason = errno;
     if (descriptor >= 0) close(descriptor);
-    if (reason == EWOULDBLOCK) throw Base::IoError("Another copy of the game is using {}", folder.string());
-    throw Base::IoError("Cannot lock {}: {}", file.string(), std::generic_category().message(reason));
+    if (reason == EWOULDBLOCK) throw Base::IoError("Another copy of the game is using '{}'", folder.string());
+    throw Base::IoError("Cannot lock '{}': {}", file.string(), std::generic_category().message(reason));
 }
 
 FolderLock::~FolderLock() {

@@ -1,7 +1,5 @@
 #include "engine/core/machine/gestures.h"
 
-#include <glm/common.hpp>
-
 namespace Engine::Gestures {
 namespace {
 
@@ -19,23 +17,23 @@ void QueueStroke(Input& input, int frames, TouchPhase lastPhase, Step step) {
 
 }  // namespace
 
-void QueueTap(Input& input, glm::vec2 position) {
+void QueueTap(Input& input, Base::Vec2 position) {
     QueueDrag(input, position, position, 0);
 }
 
-void QueueDrag(Input& input, glm::vec2 from, glm::vec2 to, int frames) {
+void QueueDrag(Input& input, Base::Vec2 from, Base::Vec2 to, int frames) {
     QueueStroke(input, frames, TouchPhase::Ended,
                 [&](TouchPhase phase, float progress) { input.QueueTouch(0, phase, from + (to - from) * progress); });
 }
 
-void QueuePinch(Input& input, glm::vec2 centre, float fromSpan, float toSpan, int frames) {
+void QueuePinch(Input& input, Base::Vec2 centre, float fromSpan, float toSpan, int frames) {
     QueueStroke(input, frames, TouchPhase::Cancelled, [&](TouchPhase phase, float progress) {
         QueuePinchStep(input, phase, centre, glm::mix(fromSpan, toSpan, progress));
     });
 }
 
-void QueuePinchStep(Input& input, TouchPhase phase, glm::vec2 centre, float span) {
-    const glm::vec2 offset(span / 2, 0);
+void QueuePinchStep(Input& input, TouchPhase phase, Base::Vec2 centre, float span) {
+    const Base::Vec2 offset(span / 2, 0);
     input.QueueTouch(0, phase, centre - offset, /*pressesControls=*/false);
     input.QueueTouch(1, phase, centre + offset, /*pressesControls=*/false);
 }

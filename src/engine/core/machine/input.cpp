@@ -11,7 +11,7 @@ const Touch& Input::GetTouch(int index) const {
     return touches[static_cast<std::size_t>(index)];
 }
 
-void Input::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position, bool pressesControls) {
+void Input::QueueTouch(int fingerId, TouchPhase phase, Base::Vec2 position, bool pressesControls) {
     queue.emplace_back(Touch{fingerId, phase, position, {}, pressesControls});
 }
 

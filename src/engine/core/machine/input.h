@@ -6,9 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "base/enum_names.h"
+#include "base/maths.h"
 #include "engine/core/services.h"
 
 namespace Engine {
@@ -20,9 +19,9 @@ DESCRIBE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Cancelled)
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    glm::vec2 position{};
+    Base::Vec2 position{};
     /// The movement since the previous frame.
-    glm::vec2 deltaPosition{};
+    Base::Vec2 deltaPosition{};
     /// False for the fingers of a wheel pinch: they can be over a control, but never press or drag it.
     bool pressesControls = true;
 
@@ -50,7 +49,7 @@ public:
     int GetTouchCount() const { return static_cast<int>(touches.size()); }
     const Touch& GetTouch(int index) const;
     /// Where the first finger is, or last was.
-    glm::vec2 GetMousePosition() const { return mousePosition; }
+    Base::Vec2 GetMousePosition() const { return mousePosition; }
 
     bool IsKeyHeld(Key key) const { return (heldKeys & BitOf(key)) != 0; }
     bool WasKeyPressed(Key key) const { return (pressedKeys & BitOf(key)) != 0; }
@@ -63,7 +62,7 @@ public:
     bool IsTextEntryActive() const { return textEntryActive; }
 
     /// Events for a finger that is not down, and a second Began for one that is, are dropped.
-    void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position, bool pressesControls = true);
+    void QueueTouch(int fingerId, TouchPhase phase, Base::Vec2 position, bool pressesControls = true);
     void QueueKey(Key key, bool down);
     void QueueText(std::string text);
     /// Holds whatever is queued after this back for one frame.
@@ -93,7 +92,7 @@ private:
 
     std::deque<QueuedEvent> queue;
     std::vector<Touch> touches;
-    glm::vec2 mousePosition{};
+    Base::Vec2 mousePosition{};
     int mirroredFingerId = -1;
     unsigned heldKeys = 0;
     unsigned pressedKeys = 0;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include "base/enum_names.h"
+#include "base/maths.h"
 
 namespace Engine {
 
@@ -17,7 +16,7 @@ public:
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
-    glm::vec2 GetSize() const { return {width, height}; }
+    Base::Vec2 GetSize() const { return {width, height}; }
     /// Each side is at least one pixel.
     void SetSize(int newWidth, int newHeight) {
         width = newWidth > 1 ? newWidth : 1;

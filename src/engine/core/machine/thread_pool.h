@@ -24,7 +24,7 @@ public:
 
     /// For any thread. An exception that leaves the job is reported as an error of a later frame.
     void Submit(Job job);
-    /// Returns once no job is waiting or running.
+    /// For the main thread. Returns once no job is waiting or running.
     void FinishJobs();
 
     void Step(Phase phase) override;
