@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "base/culture.h"
+#include "base/enum_names.h"
 
 namespace Base {
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+DESCRIBE_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
 
 /// A length of time in ticks of 100 ns. A result that does not fit, or NaN, throws ArgumentOutOfRangeError.
 class TimeSpan {
