@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "base/errors.h"
+#include "base/json.h"
+
+/// Strict reading of the hand-written animation formats. Everything here throws FormatError.
+namespace Engine::JsonReading {
+
+/// Refuses anything but an object whose keys are all among `known`.
+void CheckKeys(const Base::Json& object, std::initializer_list<std::string_view> known);
+const Base::Json& Require(const Base::Json& object, std::string_view key);
+
+/// A finite number.
+float ReadFloat(const Base::Json& json);
+float ReadNonNegative(const Base::Json& json);
+
+/// Runs `read`, putting `place` before the message of a mistake that it finds.
+template <class Read>
+auto Within(std::string_view place, Read read) {
+    try {
+        return read();
+    } catch (const Base::FormatError& error) {
+        throw Base::FormatError("\"{}\": {}", place, error.what());
+    }
+}
+
+/// Hands the key's value to `read`, if the object has that key.
+template <class Read>
+void IfPresent(const Base::Json& object, std::string_view key, Read read) {
+    if (const Base::Json* value = object.Find(key)) Within(key, [&] { read(*value); });
+}
+
+}  // namespace Engine::JsonReading

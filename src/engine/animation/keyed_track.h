@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "base/maths.h"
+#include "engine/animation/easing.h"
+
+namespace Base {
+class Json;
+}
+
+namespace Engine {
+
+/// A flag, number, vector or colour over time. It is level before its first key and after its last.
+class KeyedTrack {
+public:
+    struct Key {
+        float time = 0.0f;
+        /// A single number fills all four places.
+        Base::Vec4 value{0.0f};
+        /// How the value gets here from the key before.
+        Ease ease = Ease::Linear;
+    };
+
+    /// Reads one constant value, or a list of `[time, value]` and `[time, value, ease]`. Throws FormatError.
+    static KeyedTrack FromJson(const Base::Json& json, Ease defaultEase = Ease::Linear);
+    static Ease ReadEase(const Base::Json& json);
+
+    bool IsEmpty() const { return keys.empty(); }
+    /// How many numbers make up a value: 1 to 4.
+    int GetWidth() const { return width; }
+    float GetEndTime() const { return keys.empty() ? 0.0f : keys.back().time; }
+
+    /// Zero without keys.
+    Base::Vec4 Evaluate(float time) const;
+
+private:
+    void Append(float time, const Base::Json& value, Ease ease);
+    Base::Vec4 SlopeAt(std::size_t index) const;
+
+    std::vector<Key> keys;
+    int width = 0;
+};
+
+}  // namespace Engine
