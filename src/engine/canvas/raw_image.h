@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+
+namespace Engine {
+
+class Texture;
+
+/// Stretches a texture, or part of one, over its rectangle.
+class RawImage : public Graphic {
+public:
+    static void Describe(Base::TypeBuilder<RawImage>& type);
+
+    Handle<Texture> GetTexture() const { return texture; }
+    void SetTexture(Handle<Texture> value);
+    const Base::Rect& GetUvRect() const { return uvRect; }
+    void SetUvRect(const Base::Rect& value);
+
+    void SetNativeSize() override;
+
+protected:
+    void OnPopulateMesh(DrawList& target) override;
+
+private:
+    Handle<Texture> texture;
+    Base::Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace Engine
