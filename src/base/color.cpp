@@ -31,7 +31,7 @@ std::optional<Color> ParseHex(std::string_view digits) {
 }  // namespace
 
 std::array<std::uint8_t, 4> Color::ToBytes() const {
-    const auto toByte = [](float channel) { return SaturatingCast<std::uint8_t>(channel * 255.0f + 0.5f); };
+    const auto toByte = [](float channel) { return SaturatingCast<std::uint8_t>(Round(channel * 255.0f)); };
     return {toByte(r), toByte(g), toByte(b), toByte(a)};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/number_format.h"
+
 namespace Base {
 namespace {
 
@@ -83,15 +85,27 @@ float SignedAngle(Vec2 from, Vec2 to) {
 }
 
 Vec3 Slerp(Vec3 a, Vec3 b, float t) {
-    if (!HasDirection(a) || !HasDirection(b)) return Lerp(a, b, t);
-    const Quat turn = AngleAxis(Angle(a, b) * Clamp01(t), GetTurnAxis(a, b));
-    return turn * Normalised(a) * Lerp(Magnitude(a), Magnitude(b), t);
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
+
+Vec3 SlerpUnclamped(Vec3 a, Vec3 b, float t) {
+    if (!HasDirection(a) || !HasDirection(b)) return LerpUnclamped(a, b, t);
+    const Quat turn = AngleAxis(Angle(a, b) * t, GetTurnAxis(a, b));
+    return turn * Normalised(a) * LerpUnclamped(Magnitude(a), Magnitude(b), t);
 }
 
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxLengthChange) {
     if (!HasDirection(current) || !HasDirection(target)) return MoveTowards(current, target, maxLengthChange);
     const Quat turn = AngleAxis(std::min(Angle(current, target), maxDegrees), GetTurnAxis(current, target));
     return turn * Normalised(current) * MoveTowards(Magnitude(current), Magnitude(target), maxLengthChange);
+}
+
+std::string ToString(Vec2 vector) {
+    return FormatIndexed("({0:F1}, {1:F1})", vector.x, vector.y);
+}
+
+std::string ToString(Vec3 vector) {
+    return FormatIndexed("({0:F1}, {1:F1}, {2:F1})", vector.x, vector.y, vector.z);
 }
 
 Quat FromEuler(Vec3 degrees) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -103,7 +105,12 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 float SignedAngle(Vec2 from, Vec2 to);
 /// Turns the direction and blends the length.
 Vec3 Slerp(Vec3 a, Vec3 b, float t);
+Vec3 SlerpUnclamped(Vec3 a, Vec3 b, float t);
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxLengthChange);
+
+/// With one decimal: "(1.0, 2.5)".
+std::string ToString(Vec2 vector);
+std::string ToString(Vec3 vector);
 
 /// Applies z, then x, then y.
 Quat FromEuler(Vec3 degrees);

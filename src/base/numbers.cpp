@@ -7,7 +7,7 @@ namespace Base {
 bool Approximately(float a, float b) {
     constexpr float RelativeTolerance = 1e-6f;
     const float tolerance = RelativeTolerance * std::max(std::abs(a), std::abs(b));
-    return a == b || std::abs(b - a) < tolerance;
+    return std::abs(b - a) < std::max(tolerance, 8.0f * SmallestFloat);
 }
 
 float MoveTowards(float current, float target, float maxDelta) {

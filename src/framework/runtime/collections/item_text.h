@@ -17,7 +17,7 @@ std::string GetItemText([[maybe_unused]] const Item& item) {
     if constexpr (Base::NamedEnum<Item>) {
         return Base::NameOf(item);
     } else if constexpr (std::is_same_v<Item, Base::Vec3>) {
-        return fmt::format("({:.1f}, {:.1f}, {:.1f})", item.x, item.y, item.z);
+        return Base::ToString(item);
     } else if constexpr (std::is_arithmetic_v<Item> || std::is_convertible_v<Item, std::string_view>) {
         return fmt::format("{}", item);
     } else if constexpr (requires { item.ToString(); }) {
