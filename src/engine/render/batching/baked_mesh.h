@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/batching/frustum.h"
+#include "engine/render/batching/vertex_pool.h"
+#include "engine/render/mesh_data.h"
+
+namespace Engine {
+
+/// From where a pass looks at the world.
+struct Viewpoint {
+    /// `eye` is a position (w = 1), or for a parallel projection the direction towards the viewer (w = 0).
+    Viewpoint(const Base::Mat4& viewProjection, Base::Vec4 eye) : frustum(viewProjection), eye(eye) {}
+
+    Frustum frustum;
+    Base::Vec4 eye;
+};
+
+/// One renderer's mesh as it stands in the world: its vertices in the pool, and what is needed to cull its triangles.
+class BakedMesh {
+public:
+    explicit BakedMesh(std::shared_ptr<VertexPool> pool) : pool(std::move(pool)) {}
+    BakedMesh(const BakedMesh&) = delete;
+    BakedMesh& operator=(const BakedMesh&) = delete;
+    ~BakedMesh() { pool->Free(range); }
+
+    /// Takes on the mesh's triangles and colours; `Place` must follow. `replacements` has an entry for each of the
+    /// mesh's colour names.
+    void Paint(const MeshData& mesh, std::span<const std::optional<Base::Color>> replacements, Base::Color tint,
+               bool glows);
+    /// `matrices` holds the object's own matrix, and then one for each of the mesh's bones.
+    void Place(const MeshData& mesh, std::span<const Base::Mat4> matrices);
+
+    /// Appends the pool indices of the triangles that face the viewpoint and lie in or near its view. Whatever is no
+    /// higher than `floor` is left out.
+    void CollectTriangles(const Viewpoint& view, float floor, std::vector<std::uint32_t>& collected) const;
+
+private:
+    struct Triangle {
+        Base::Vec4 plane;
+        std::array<std::uint32_t, 3> indices;
+    };
+
+    void MeasureClusters(std::span<const WorldVertex> vertices);
+
+    std::shared_ptr<VertexPool> pool;
+    VertexPool::Range range;
+    std::vector<Triangle> triangles;
+    /// The bounds of each run of consecutive triangles, so that a large model is culled piece by piece.
+    std::vector<Base::Bounds> clusters;
+    std::vector<glm::mat3> normalMatrices;
+};
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#include "engine/render/gl/context.h"
+
+#include <string>
+
+#include <SDL.h>
+
+#include "base/errors.h"
+
+namespace Engine::Gl {
+
+void Context::RequestAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+Context::Context(SDL_Window* window) : window(window) {
+    if (!window) OpenHiddenWindow();
+    if (this->window) context = SDL_GL_CreateContext(this->window);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Release();
+        throw Base::NotSupportedError("Cannot draw with OpenGL ES 3.0: {}", reason);
+    }
+    if (!ownsWindow) SDL_GL_SetSwapInterval(1);
+}
+
+Base::Vec2i Context::GetWindowSize() const {
+    Base::Vec2i size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+void Context::SwapBuffers() const {
+    SDL_GL_SwapWindow(window);
+}
+
+void Context::OpenHiddenWindow() {
+    if (!SDL_GetCurrentVideoDriver()) {
+        // Interrupting a program that merely takes screenshots must still end it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        startedVideo = SDL_VideoInit("offscreen") == 0;
+        if (!startedVideo) return;
+    }
+    RequestAttributes();
+    window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ownsWindow = window != nullptr;
+}
+
+void Context::Release() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (ownsWindow) SDL_DestroyWindow(window);
+    if (startedVideo) SDL_VideoQuit();
+}
+
+}  // namespace Engine::Gl
