@@ -71,7 +71,11 @@ public:
     bool operator==(const Handle<U>& other) const {
         return lifetime == other.GetLifetime();
     }
-    bool operator==(const T* other) const { return Get() == other; }
+    template <class U>
+    bool operator==(const U* other) const {
+        return Get() == other;
+    }
+    bool operator==(std::nullptr_t) const { return !*this; }
 
 private:
     T* object = nullptr;

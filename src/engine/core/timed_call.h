@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/fwd.h"
+
+namespace Engine {
+
+struct TimedCallState;
+
+/// A call that is due later. Dropping this does not cancel it.
+class TimedCall {
+public:
+    TimedCall() = default;
+    explicit TimedCall(Handle<TimedCallState> scheduled) : state(scheduled) {}
+
+    bool IsPending() const { return static_cast<bool>(state); }
+    void Cancel() const;
+
+private:
+    Handle<TimedCallState> state;
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "support/engine/engine_test.h"
+
+#include <cmath>
+
+#include "engine/register_types.h"
+#include "support/base/paths.h"
+
+namespace Testing {
+
+EngineTest::EngineTest() {
+    Engine::RegisterTypes(Base::GetTypes());
+    runtime.emplace();
+    runtime->ErrorCaught.Connect([this](const auto&, const std::string& line) { errors.push_back(line); }).Detach();
+}
+
+EngineTest::~EngineTest() {
+    runtime.reset();
+    EXPECT_THAT(errors, ::testing::IsEmpty()) << "The engine caught errors";
+}
+
+void EngineTest::TearDown() {
+    runtime->Quit();
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) runtime->Step(frameSeconds);
+}
+
+void EngineTest::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (double waited = 0; !condition(); waited += frameSeconds) {
+        if (waited >= limitSeconds) return false;
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::AddContent(const std::string& path, std::string json) {
+    Engine::GetContentFiles().AddFile(path + std::string(Engine::ContentFiles::jsonExtension), std::move(json));
+}
+
+void EngineTest::AddContentFolder(const std::string& folder) {
+    Engine::GetContentFiles().AddFolder(GetSourceFolder() / "tests/content" / folder);
+}
+
+Engine::Handle<Engine::Scene> EngineTest::LoadObjects(const std::string& jsonArray) {
+    const std::string name = fmt::format("Test{}", ++sceneCount);
+    AddContent("scenes/" + name, "{ \"objects\": " + jsonArray + "\n}");
+    return Engine::GetScenes().Load(name);
+}
+
+Engine::Handle<Engine::GameObject> EngineTest::LoadObject(const std::string& json) {
+    const auto roots = LoadObjects("[" + json + "\n]")->GetRoots();
+    return roots.empty() ? nullptr : roots.front();
+}
+
+Engine::Handle<Engine::GameObject> EngineTest::Find(std::string_view name) const {
+    for (const auto& root : Engine::GetScenes().GetAllRoots()) {
+        if (const auto found = root->FindBelow(name)) return found;
+    }
+    throw Base::KeyNotFoundError("No object is called '{}'", name);
+}
+
+}  // namespace Testing

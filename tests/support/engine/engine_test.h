@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/type_registry.h"
+#include "engine/core/content_files.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace Testing {
+
+/// A fresh run of the engine for each test. An exception that the engine catches fails the test, unless the test takes
+/// it with TakeErrors.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Quits the run while the test's own members are still there.
+    void TearDown() override;
+
+    Engine::Runtime& GetRuntime() { return *runtime; }
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    /// Steps until the condition holds; false when it still does not after that much game time.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+
+    /// Adds a JSON content file at a resource path, such as "Managers/Sound".
+    void AddContent(const std::string& path, std::string json);
+    /// Adds the files in a folder of tests/content.
+    void AddContentFolder(const std::string& folder);
+    /// Loads a scene made of these root objects: `[{ "name": "A", ... }, ...]`.
+    Engine::Handle<Engine::Scene> LoadObjects(const std::string& jsonArray);
+    /// Loads one object, written as in a content file, into a scene of its own.
+    Engine::Handle<Engine::GameObject> LoadObject(const std::string& json);
+
+    /// A new root object with that component.
+    template <class T>
+    Engine::Handle<T> Create(std::string name = "Object") {
+        return Engine::GameObject::Create(std::move(name))->AddComponent<T>();
+    }
+
+    /// The first object of that name in any scene, active or not. Throws when there is none.
+    Engine::Handle<Engine::GameObject> Find(std::string_view name) const;
+    template <class T>
+    Engine::Handle<T> Find(std::string_view name) const {
+        return Find(name)->GetComponent<T>();
+    }
+
+    /// What the engine has caught since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+
+private:
+    std::vector<std::string> errors;
+    int sceneCount = 0;
+    std::optional<Engine::Runtime> runtime;
+};
+
+/// Matches a callable that throws an E with this text in its message.
+template <class E>
+auto ThrowsWith(const std::string& text) {
+    return ::testing::ThrowsMessage<E>(::testing::HasSubstr(text));
+}
+
+}  // namespace Testing
