@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/temporary_folder.h"
+
 namespace Testing {
 
 /// The root of the checkout.
@@ -9,18 +11,6 @@ std::filesystem::path GetSourceFolder();
 /// Where the game and the driver were built.
 std::filesystem::path GetBuildFolder();
 
-/// A new, empty folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& GetPath() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+using Base::TemporaryFolder;
 
 }  // namespace Testing

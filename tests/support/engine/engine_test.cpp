@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/machine/gestures.h"
 #include "engine/register_types.h"
 #include "support/base/paths.h"
 
@@ -11,6 +12,11 @@ EngineTest::EngineTest() {
     Engine::RegisterTypes(Base::GetTypes());
     runtime.emplace();
     runtime->ErrorCaught.Connect([this](const auto&, const std::string& line) { errors.push_back(line); }).Detach();
+
+    Engine::Machine machine;
+    machine.application.contentFolder = GetSourceFolder() / "tests/content";
+    machine.application.dataFolder = dataFolder.GetPath();
+    Engine::ProvideMachine(machine);
 }
 
 EngineTest::~EngineTest() {
@@ -36,6 +42,30 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, double limitS
         Step();
     }
     return true;
+}
+
+void EngineTest::Touch(Engine::TouchPhase phase, Base::Vec2 position, int finger) {
+    Engine::Service<Engine::Input>().QueueTouch(finger, phase, position);
+    PlayInput();
+}
+
+void EngineTest::Tap(Base::Vec2 position) {
+    Engine::Gestures::QueueTap(Engine::Service<Engine::Input>(), position);
+    PlayInput();
+}
+
+void EngineTest::Drag(Base::Vec2 from, Base::Vec2 to, int frames) {
+    Engine::Gestures::QueueDrag(Engine::Service<Engine::Input>(), from, to, frames);
+    PlayInput();
+}
+
+void EngineTest::PressKey(Engine::Key key) {
+    Engine::Gestures::QueueKeyStroke(Engine::Service<Engine::Input>(), key);
+    PlayInput();
+}
+
+void EngineTest::PlayInput() {
+    while (Engine::Service<Engine::Input>().HasQueuedEvents()) Step();
 }
 
 void EngineTest::AddContent(const std::string& path, std::string json) {

@@ -8,9 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/temporary_folder.h"
 #include "base/type_registry.h"
 #include "engine/core/content_files.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/machine/input.h"
+#include "engine/core/machine/machine.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -19,8 +22,8 @@
 
 namespace Testing {
 
-/// A fresh run of the engine for each test. An exception that the engine catches fails the test, unless the test takes
-/// it with TakeErrors.
+/// A fresh run of the engine for each test, on a deterministic machine with a temporary data folder and preferences in
+/// memory. An exception that the engine catches fails the test, unless the test takes it with TakeErrors.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr double frameSeconds = 1.0 / 60;
@@ -37,6 +40,19 @@ protected:
     void StepSeconds(double seconds);
     /// Steps until the condition holds; false when it still does not after that much game time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+
+    // Input, in pixels from the bottom left. Each steps until its last event has had its frame.
+
+    void Press(Base::Vec2 position, int finger = 0) { Touch(Engine::TouchPhase::Began, position, finger); }
+    void MoveTo(Base::Vec2 position, int finger = 0) { Touch(Engine::TouchPhase::Moved, position, finger); }
+    void Release(Base::Vec2 position, int finger = 0) { Touch(Engine::TouchPhase::Ended, position, finger); }
+    void Touch(Engine::TouchPhase phase, Base::Vec2 position, int finger = 0);
+    void Tap(Base::Vec2 position);
+    void Drag(Base::Vec2 from, Base::Vec2 to, int frames = 10);
+    /// Down for one frame, and up in the next.
+    void PressKey(Engine::Key key);
+    /// Steps until whatever was queued on the Input service has been handled.
+    void PlayInput();
 
     /// Adds a JSON content file at a resource path, such as "Managers/Sound".
     void AddContent(const std::string& path, std::string json);
@@ -66,6 +82,7 @@ protected:
 private:
     std::vector<std::string> errors;
     int sceneCount = 0;
+    Base::TemporaryFolder dataFolder;
     std::optional<Engine::Runtime> runtime;
 };
 

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "base/enum_names.h"
+#include "engine/core/fwd.h"
 
 namespace Engine {
-
-class Object;
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 DESCRIBE_ENUM(LogType, Error, Assert, Warning, Log, Exception)
