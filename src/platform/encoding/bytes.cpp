@@ -1,5 +1,7 @@
 #include "platform/encoding/bytes.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 

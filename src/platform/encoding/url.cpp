@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include "base/errors.h"
+#include "base/text.h"
 
 namespace Platform {
 namespace {
@@ -18,17 +19,6 @@ std::string EscapeUnprintable(std::string_view text) {
         escaped += isPrintable ? std::string(1, c) : EscapeUrlText({&c, 1});
     }
     return escaped;
-}
-
-std::string_view TrimSpace(std::string_view text) {
-    constexpr std::string_view Space = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Space), text.size()));
-    return text.substr(0, text.find_last_not_of(Space) + 1);
-}
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return text;
 }
 
 /// The part with `before` in front of it; empty when the URL has no such part.
@@ -58,7 +48,7 @@ std::string UnescapeUrlText(std::string_view text) {
 }
 
 std::optional<Url> Url::TryParse(std::string_view text) {
-    std::string escaped = EscapeUnprintable(TrimSpace(text));
+    std::string escaped = EscapeUnprintable(Base::Trim(text));
     const std::size_t colon = escaped.find(':');
     if (colon == std::string::npos || escaped.find_first_of("/?#") < colon) return std::nullopt;
 
@@ -73,7 +63,7 @@ std::optional<Url> Url::TryParse(std::string_view text) {
 
     Url url;
     url.scheme = GetPart(parsed.get(), CURLUPART_SCHEME);
-    url.host = LowerAscii(GetPart(parsed.get(), CURLUPART_HOST));
+    url.host = Base::ToLower(GetPart(parsed.get(), CURLUPART_HOST));
     if (url.host.empty() && (url.scheme == "http" || url.scheme == "https")) return std::nullopt;
 
     url.path = GetPart(parsed.get(), CURLUPART_PATH);
