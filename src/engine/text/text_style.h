@@ -12,13 +12,9 @@ DESCRIBE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Centre, Right, Bottom
 enum class TextOverflow { Overflow, Truncate };
 DESCRIBE_ENUM(TextOverflow, Overflow, Truncate)
 
-/// The style of a plain text.
+/// Bold and Italic are flags.
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 DESCRIBE_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic)
-
-/// The style flags of a rich text, with the same values as FontStyle.
-enum class FontStyles { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = Bold | Italic };
-DESCRIBE_ENUM(FontStyles, Normal, Bold, Italic, BoldAndItalic)
 
 constexpr bool HasStyle(FontStyle style, FontStyle wanted) {
     return (static_cast<int>(style) & static_cast<int>(wanted)) != 0;
