@@ -11,7 +11,7 @@ namespace Base {
 
 inline constexpr float Pi = std::numbers::pi_v<float>;
 inline constexpr float DegToRad = Pi / 180.0f;
-inline constexpr float RadToDeg = 180.0f / Pi;
+inline constexpr float RadToDeg = static_cast<float>(180.0 / std::numbers::pi);
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float SmallestFloat = std::numeric_limits<float>::denorm_min();
 
