@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace App {
 
-/// Registers the classes of every folder in the app layer.
+/// Registers the classes of every layer.
 void RegisterTypes(Base::TypeRegistry& types);
 
 }  // namespace App

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "support/app/program.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+/// The driver's own rules, on content that holds no game.
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() {
+        Base::WriteFileAtomically(content.GetPath() / "scenes/Boot.jsonc",
+                                  R"({ "objects": [{ "name": "A" }, { "name": "B", "active": false }] })");
+    }
+
+    DriveResult Run(const std::string& script) const { return Drive(script, {"--content", content.GetPath()}); }
+
+    TemporaryFolder content;
+};
+
+TEST_F(DriverTest, AnswersEachCommandAndStepsOnlyAsLongAsItTakes) {
+    const DriveResult result = Run(R"(
+        # Neither this nor an empty line is answered.
+        wait 1              # 60 frames
+        tap 10 20           # 2
+        key back            # 2
+        drag 0 0 50 50 0.4  # 24, and 2 to touch and lift
+        away 3600
+        state)");
+
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    ASSERT_EQ(result.answers.size(), 6U);
+    EXPECT_EQ(result.answers[0].Dump(), R"({"ok":true})");
+    EXPECT_EQ(result.Get(-1, "time").AsReal(), 1.5);
+    EXPECT_EQ(result.Get(-1, "objects").AsInteger(), 2);
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+}
+
+TEST_F(DriverTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"jump", "no command 'jump'"},    {"tap 1", "tap X Y"},
+        {"wait soon", "not a number"},    {"wait -1", "negative"},
+        {"tap 10 961", "off the screen"}, {"pinch 0", "above 0"},
+        {"key F1", "no key 'F1'"},        {"set DebugLuck 7", "DebugLuck"},
+        {"pause\nwait 1", "paused"}};
+    for (const auto& [command, reason] : cases) {
+        const DriveResult result = Run(command + "\nresume\npinch 2");
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_THAT(result.Get(-3, "error").AsString(), HasSubstr(reason));
+        EXPECT_TRUE(result.Get(-1, "ok").AsBool());
+    }
+}
+
+}  // namespace
+}  // namespace Testing

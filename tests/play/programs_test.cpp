@@ -1,0 +1,103 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "support/app/program.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+/// The two programs as a user meets them: options, exit statuses, signals and the data folder.
+class ProgramsTest : public testing::Test {
+protected:
+    Program::Launch Game() const {
+        return {"bootcamp", {"--data-dir", data.GetPath(), "--size", "90x160"}, "", {"SDL_VIDEODRIVER=offscreen"}};
+    }
+    Program::Launch Driver() const { return {"bootcamp-drive", {"--data-dir", data.GetPath()}, "wait 0.1\n"}; }
+
+    /// The lock file is made after the signal handlers are in place.
+    bool HasStarted() const {
+        return Eventually([this] { return std::filesystem::exists(data.GetPath() / "lock"); });
+    }
+
+    TemporaryFolder data;
+    const std::filesystem::path preferences = data.GetPath() / "preferences.json";
+};
+
+TEST_F(ProgramsTest, AnswerHelpAndVersionAndRefuseBadOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* text;
+    } cases[] = {{{"--help"}, 0, "--data-dir"},
+                 {{"--version"}, 0, "Boot Camp 1."},
+                 {{"--size", "540"}, 2, "WIDTHxHEIGHT"},
+                 {{"--size", "0x10"}, 2, "WIDTHxHEIGHT"},
+                 {{"--content", "nowhere"}, 2, "nowhere"},
+                 {{"--wibble"}, 2, "--wibble"}};
+    for (const char* name : {"bootcamp", "bootcamp-drive"}) {
+        for (const auto& [arguments, status, text] : cases) {
+            Program program({name, arguments});
+            EXPECT_EQ(program.Wait(), status) << name << ' ' << arguments[0];
+            EXPECT_THAT(status == 0 ? program.GetOutput() : program.GetErrorOutput(), HasSubstr(text));
+        }
+    }
+}
+
+TEST_F(ProgramsTest, DamagedPreferencesStopTheStartAndAreLeftAlone) {
+    const std::string damaged = R"({"Money": 12, "Name": "cut sh)";
+    Base::WriteFileAtomically(preferences, damaged);
+
+    for (const Program::Launch& launch : {Game(), Driver()}) {
+        Program program(launch);
+        EXPECT_EQ(program.Wait(), 2);
+        EXPECT_THAT(program.GetErrorOutput(), HasSubstr(preferences.string()));
+        EXPECT_EQ(Base::ReadFile(preferences), damaged);
+    }
+}
+
+TEST_F(ProgramsTest, ASecondCopyIsRefusedUntilTheFirstHasGoneHoweverItGoes) {
+    Program first(Game());
+    ASSERT_TRUE(HasStarted());
+
+    Program second(Driver());
+    EXPECT_EQ(second.Wait(), 2);
+    EXPECT_THAT(second.GetErrorOutput(), HasSubstr("Another copy"));
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    EXPECT_EQ(Program(Driver()).Wait(), 0);
+}
+
+TEST_F(ProgramsTest, SignalsAreAnOrderlyQuit) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::filesystem::remove(data.GetPath() / "lock");
+        Program game(Game());
+        ASSERT_TRUE(HasStarted());
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0) << game.GetErrorOutput();
+    }
+}
+
+TEST_F(ProgramsTest, TheGameSaysWhenItHasNoDisplayOrNoOpenGl) {
+    for (const auto& [driver, text] :
+         {std::pair{"SDL_VIDEODRIVER=x11", "no display"}, {"SDL_VIDEODRIVER=dummy", "OpenGL"}}) {
+        Program game({.name = "bootcamp", .environment = {driver}});
+        EXPECT_EQ(game.Wait(), 2);
+        EXPECT_THAT(game.GetErrorOutput(), HasSubstr(text));
+        EXPECT_TRUE(std::filesystem::exists(game.GetHome() / ".local/share/bootcamp"));
+    }
+}
+
+TEST_F(ProgramsTest, TheDriverKeepsOutOfThePlayersFolderAndNeedsAFirstScene) {
+    Program driver({"bootcamp-drive", {"--content", data.GetPath()}});
+    EXPECT_EQ(driver.Wait(), 2);
+    EXPECT_THAT(driver.GetErrorOutput(), HasSubstr("no scene 'Boot'"));
+    EXPECT_FALSE(std::filesystem::exists(driver.GetHome() / ".local"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,62 @@
+#include "base/errors.h"
+#include "base/serialisation.h"
+#include "base/text.h"
+#include "drive/command.h"
+#include "drive/driver.h"
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace Drive {
+namespace {
+
+void AddEngineState(Driver& driver, Base::Json::Object& state) {
+    constexpr double Milliseconds = 1000;
+    state.Add("time", std::round(Engine::Time::GetUnscaledTime() * Milliseconds) / Milliseconds);
+    state.Add("errors", driver.GetGame().GetErrorCount());
+    state.Add("objects", Engine::GetScenes().CountObjects());
+}
+
+void State(Driver& driver, Call& call) {
+    AddEngineState(driver, call.answer);
+}
+
+/// Numbers and flags are taken as such, and anything else as text.
+Base::Json ParseValue(const std::string& text) {
+    try {
+        return Base::Json::Parse(text);
+    } catch (const Base::FormatError&) {
+        return text;
+    }
+}
+
+/// A debug property is described as a field called "debug...", or as a method "SetDebug...".
+bool TrySet(Engine::Component& component, const std::string& name, const Base::Json& value) {
+    const std::string fieldName = Base::ToLower(name.substr(0, 1)) + name.substr(1);
+    const Base::FieldInfo* field = component.GetType().FindField(fieldName);
+    if (!field) return component.CallMethod("Set" + name, value);
+
+    Base::ReadContext context;
+    field->Read(component.GetInstance(), value, context);
+    return true;
+}
+
+void Set(Driver&, Call& call) {
+    const std::string& name = call.GetText(0);
+    const Base::Json value = ParseValue(call.GetText(1));
+    if (name.starts_with("Debug")) {
+        for (const auto& component : Engine::GetScenes().FindComponents<Engine::Component>()) {
+            if (TrySet(*component, name, value)) return;
+        }
+    }
+    throw Base::KeyNotFoundError("Nothing has a debug property '{}'", name);
+}
+
+}  // namespace
+
+void AddStateCommands(Commands& commands) {
+    commands.push_back({"state", State});
+    commands.push_back({"set NAME VALUE", Set});
+}
+
+}  // namespace Drive

@@ -1,0 +1,35 @@
+#include "drive/command.h"
+#include "drive/driver.h"
+
+namespace Drive {
+namespace {
+
+void Wait(Driver& driver, Call& call) {
+    driver.StepSeconds(call.GetSeconds(0));
+}
+
+void Pause(Driver& driver, Call&) {
+    driver.GetGame().SetPaused(true);
+}
+
+void Resume(Driver& driver, Call&) {
+    driver.GetGame().SetPaused(false);
+}
+
+void Away(Driver& driver, Call& call) {
+    const double seconds = call.GetSeconds(0);
+    Pause(driver, call);
+    Engine::Service<Engine::ManualClock>().Advance(seconds);
+    Resume(driver, call);
+}
+
+}  // namespace
+
+void AddTimeCommands(Commands& commands) {
+    commands.push_back({"wait SECONDS", Wait});
+    commands.push_back({"pause", Pause});
+    commands.push_back({"resume", Resume});
+    commands.push_back({"away SECONDS", Away});
+}
+
+}  // namespace Drive
