@@ -37,7 +37,9 @@ void WindowInput::Handle(const SDL_Event& event) {
             return HandleMouse(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                                event.button.which, event.button.x, event.button.y);
         case SDL_MOUSEMOTION: return HandleMouse(TouchPhase::Moved, event.motion.which, event.motion.x, event.motion.y);
-        case SDL_MOUSEWHEEL: return HandleWheel(event.wheel.preciseY);
+        case SDL_MOUSEWHEEL:
+            if (pointer) input.QueueWheelTurn({*pointer, {event.wheel.preciseX, event.wheel.preciseY}});
+            return HandleWheel(event.wheel.preciseY);
         case SDL_FINGERDOWN: return HandleFinger(TouchPhase::Began, event);
         case SDL_FINGERMOTION: return HandleFinger(TouchPhase::Moved, event);
         case SDL_FINGERUP: return HandleFinger(TouchPhase::Ended, event);

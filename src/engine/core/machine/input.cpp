@@ -1,6 +1,7 @@
 #include "engine/core/machine/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/errors.h"
 
@@ -13,6 +14,11 @@ const Touch& Input::GetTouch(int index) const {
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Base::Vec2 position, bool pressesControls) {
     queue.emplace_back(Touch{fingerId, phase, position, {}, pressesControls});
+}
+
+void Input::QueueWheelTurn(WheelTurn turn) {
+    if (nextWheelTurn) turn.notches += nextWheelTurn->notches;
+    nextWheelTurn = turn;
 }
 
 void Input::QueueKey(Key key, bool down) {
@@ -31,6 +37,7 @@ void Input::Step(Phase) {
     ForgetLastFrame();
     ApplyQueuedEvents();
     MirrorFirstFinger();
+    wheelTurn = std::exchange(nextWheelTurn, std::nullopt);
 }
 
 void Input::ForgetLastFrame() {

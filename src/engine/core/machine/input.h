@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -28,6 +29,12 @@ struct Touch {
     bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
+/// How far the mouse wheel was turned in one frame, and where the pointer was. Up and right are positive.
+struct WheelTurn {
+    Base::Vec2 position{};
+    Base::Vec2 notches{};
+};
+
 /// Escape is the device's Back key. The primary mouse button mirrors the first finger; the rest are debug shortcuts.
 enum class Key { Escape, PrimaryMouseButton, SecondaryMouseButton, A, T };
 DESCRIBE_ENUM(Key, Escape, PrimaryMouseButton, SecondaryMouseButton, A, T)
@@ -51,6 +58,8 @@ public:
     /// Where the first finger is, or last was.
     Base::Vec2 GetMousePosition() const { return mousePosition; }
 
+    const std::optional<WheelTurn>& GetWheelTurn() const { return wheelTurn; }
+
     bool IsKeyHeld(Key key) const { return (heldKeys & BitOf(key)) != 0; }
     bool WasKeyPressed(Key key) const { return (pressedKeys & BitOf(key)) != 0; }
     bool WasKeyReleased(Key key) const { return (releasedKeys & BitOf(key)) != 0; }
@@ -63,6 +72,8 @@ public:
 
     /// Events for a finger that is not down, and a second Began for one that is, are dropped.
     void QueueTouch(int fingerId, TouchPhase phase, Base::Vec2 position, bool pressesControls = true);
+    /// Turns add up until the next frame, and wait behind no other event.
+    void QueueWheelTurn(WheelTurn turn);
     void QueueKey(Key key, bool down);
     void QueueText(std::string text);
     /// Holds whatever is queued after this back for one frame.
@@ -93,6 +104,8 @@ private:
     std::deque<QueuedEvent> queue;
     std::vector<Touch> touches;
     Base::Vec2 mousePosition{};
+    std::optional<WheelTurn> wheelTurn;
+    std::optional<WheelTurn> nextWheelTurn;
     int mirroredFingerId = -1;
     unsigned heldKeys = 0;
     unsigned pressedKeys = 0;
