@@ -5,19 +5,25 @@
 
 namespace Engine {
 
+/// Something that works out the local pose of transforms only when it is needed; see Transform::DeferPose.
+class PoseSource : public Base::Tracked {
+public:
+    virtual void ApplyPose() = 0;
+};
+
 /// The pose of a scene object. Every object has exactly one; the hierarchy itself is GameObject's.
 /// World values are cached until the object or an ancestor moves.
 class Transform : public Component {
 public:
     static void Describe(Base::TypeBuilder<Transform>& type);
 
-    Base::Vec3 GetLocalPosition() const { return localPosition; }
+    Base::Vec3 GetLocalPosition() const { return Settled().localPosition; }
     void SetLocalPosition(Base::Vec3 value);
-    Base::Quat GetLocalRotation() const { return localRotation; }
+    Base::Quat GetLocalRotation() const { return Settled().localRotation; }
     void SetLocalRotation(Base::Quat value);
-    Base::Vec3 GetLocalEulerAngles() const { return Base::ToEuler(localRotation); }
+    Base::Vec3 GetLocalEulerAngles() const { return Base::ToEuler(GetLocalRotation()); }
     void SetLocalEulerAngles(Base::Vec3 degrees) { SetLocalRotation(Base::FromEuler(degrees)); }
-    Base::Vec3 GetLocalScale() const { return localScale; }
+    Base::Vec3 GetLocalScale() const { return Settled().localScale; }
     void SetLocalScale(Base::Vec3 value);
 
     Base::Vec3 GetPosition() const { return Base::Vec3(GetLocalToWorld()[3]); }
@@ -50,6 +56,14 @@ public:
         return worldVersion;
     }
 
+    /// The source will be asked to set the local pose just before that is next read or written.
+    void DeferPose(PoseSource& source) {
+        if (poseSource != &source) Settled();
+        poseSource = &source;
+        poseIsDeferred = true;
+        InvalidateWorld();
+    }
+
 protected:
     /// The local position, rotation or scale has changed. May be called before the component has woken.
     virtual void OnLocalPoseChanged([[maybe_unused]] bool positionChanged) {}
@@ -58,6 +72,15 @@ protected:
 
 private:
     friend class GameObject;
+
+    /// Everything that touches the local pose goes through this first.
+    const Transform& Settled() const {
+        if (poseIsDeferred) [[unlikely]] {
+            poseIsDeferred = false;
+            if (poseSource) poseSource->ApplyPose();
+        }
+        return *this;
+    }
 
     const Transform* GetParentTransform() const;
     void SetLossyScale(Base::Vec3 scale);
@@ -72,6 +95,9 @@ private:
     mutable Base::Quat worldRotation{1, 0, 0, 0};
     mutable unsigned worldVersion = 0;
     mutable bool worldIsStale = true;
+
+    mutable bool poseIsDeferred = false;
+    Handle<PoseSource> poseSource;
 };
 
 }  // namespace Engine
