@@ -17,20 +17,4 @@ const Base::Json& Require(const Base::Json& object, std::string_view key);
 float ReadFloat(const Base::Json& json);
 float ReadNonNegative(const Base::Json& json);
 
-/// Runs `read`, putting `place` before the message of a mistake that it finds.
-template <class Read>
-auto Within(std::string_view place, Read read) {
-    try {
-        return read();
-    } catch (const Base::FormatError& error) {
-        throw Base::FormatError("\"{}\": {}", place, error.what());
-    }
-}
-
-/// Hands the key's value to `read`, if the object has that key.
-template <class Read>
-void IfPresent(const Base::Json& object, std::string_view key, Read read) {
-    if (const Base::Json* value = object.Find(key)) Within(key, [&] { read(*value); });
-}
-
 }  // namespace Engine::JsonReading

@@ -36,6 +36,12 @@ Value ReadValue(const Json& json) {
     return value;
 }
 
+Ease ReadEase(const Json& json) {
+    const std::optional<Ease> ease = Base::ParseEnum<Ease>(json.AsString());
+    if (!ease) throw Base::FormatError("unknown ease \"{}\"", json.AsString());
+    return *ease;
+}
+
 bool IsKeyList(const Json& json) {
     return json.IsArray() && !json.AsArray().empty() && json.AsArray().front().IsArray();
 }
@@ -56,12 +62,6 @@ KeyedTrack KeyedTrack::FromJson(const Json& json, Ease defaultEase) {
                      items.size() == 3 ? ReadEase(items[2]) : defaultEase);
     }
     return track;
-}
-
-Ease KeyedTrack::ReadEase(const Json& json) {
-    const std::optional<Ease> ease = Base::ParseEnum<Ease>(json.AsString());
-    if (!ease) throw Base::FormatError("unknown ease \"{}\"", json.AsString());
-    return *ease;
 }
 
 void KeyedTrack::Append(float time, const Json& json, Ease ease) {

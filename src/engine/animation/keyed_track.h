@@ -2,12 +2,9 @@
 
 #include <vector>
 
+#include "base/codec.h"
 #include "base/maths.h"
 #include "engine/animation/easing.h"
-
-namespace Base {
-class Json;
-}
 
 namespace Engine {
 
@@ -24,7 +21,6 @@ public:
 
     /// Reads one constant value, or a list of `[time, value]` and `[time, value, ease]`. Throws FormatError.
     static KeyedTrack FromJson(const Base::Json& json, Ease defaultEase = Ease::Linear);
-    static Ease ReadEase(const Base::Json& json);
 
     bool IsEmpty() const { return keys.empty(); }
     /// How many numbers make up a value: 1 to 4.
@@ -43,3 +39,10 @@ private:
 };
 
 }  // namespace Engine
+
+template <>
+struct Base::Codec<Engine::KeyedTrack> : Base::ValueCodec<Engine::KeyedTrack> {
+    static void Read(Engine::KeyedTrack& track, const Json& json, ReadContext&) {
+        track = Engine::KeyedTrack::FromJson(json);
+    }
+};

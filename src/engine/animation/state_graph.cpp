@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 
 #include "base/text.h"
 #include "engine/animation/json_reading.h"
@@ -54,16 +53,6 @@ double ParseValue(std::string_view text, Type type) {
     return text == "true" ? 1.0 : 0.0;
 }
 
-/// "bool", or "float = 1".
-AnimatorParameter ParseParameter(const std::string& name, std::string_view text) {
-    const std::size_t equals = text.find('=');
-    const std::string typeName = Base::Trim(text.substr(0, equals));
-    const auto* entry = std::ranges::find(TypeNames, typeName, [](const auto& pair) { return pair.first; });
-    if (entry == TypeNames.end()) throw FormatError("\"{}\" is not bool, int, float or trigger", typeName);
-    const bool hasDefault = equals != std::string_view::npos;
-    return {name, entry->second, hasDefault ? ParseValue(Base::Trim(text.substr(equals + 1)), entry->second) : 0.0};
-}
-
 std::size_t RequireParameter(const StateGraph& graph, std::string_view name) {
     const std::optional<std::size_t> index = graph.FindParameter(name);
     if (!index) throw FormatError("unknown parameter \"{}\"", name);
@@ -105,37 +94,6 @@ void ReadConditions(const StateGraph& graph, std::string_view text, StateGraph::
     }
 }
 
-StateGraph::State ReadState(const StateGraph& graph, const std::string& name, const Json& json) {
-    StateGraph::State state;
-    state.name = name;
-    if (json.IsString()) return state;
-    CheckKeys(json, {"clip", "speed", "speedParameter", "behaviours"});
-    IfPresent(json, "speed", [&](const Json& speed) { state.speed = ReadNonNegative(speed); });
-    IfPresent(json, "speedParameter", [&](const Json& parameter) {
-        state.speedParameter = RequireParameter(graph, parameter.AsString());
-        if (graph.parameters[*state.speedParameter].type != Type::Float) throw FormatError("it must be a float");
-    });
-    return state;
-}
-
-void ReadTransition(StateGraph& graph, const Json& json, float defaultFade) {
-    CheckKeys(json, {"from", "to", "when", "exit", "fade"});
-    StateGraph::Transition transition;
-    transition.destination = RequireState(graph, Require(json, "to").AsString());
-    transition.fadeSeconds = defaultFade;
-    IfPresent(json, "when", [&](const Json& text) { ReadConditions(graph, text.AsString(), transition); });
-    IfPresent(json, "exit", [&](const Json& time) { transition.exitTime = ReadNonNegative(time); });
-    IfPresent(json, "fade", [&](const Json& seconds) { transition.fadeSeconds = ReadNonNegative(seconds); });
-    if (transition.conditions.empty() && !transition.exitTime) transition.exitTime = 1.0f;
-
-    const Json& from = Require(json, "from");
-    for (const Json& source : from.IsArray() ? from.AsArray() : Json::Array{from}) {
-        const std::string& name = source.AsString();
-        (name == AnyState ? graph.anyStateTransitions : graph.states[RequireState(graph, name)].transitions)
-            .push_back(transition);
-    }
-}
-
 }  // namespace
 
 bool StateGraph::Condition::Holds(double value) const {
@@ -150,27 +108,44 @@ bool StateGraph::Condition::Holds(double value) const {
     return false;
 }
 
-StateGraph StateGraph::FromJson(const Json& json) {
-    StateGraph graph;
-    IfPresent(json, "parameters", [&](const Json& all) {
-        for (const auto& entry : all.AsObject())
-            Within(entry.first,
-                   [&] { graph.parameters.push_back(ParseParameter(entry.first, entry.second.AsString())); });
-    });
-    IfPresent(json, "states", [&](const Json& all) {
-        for (const auto& entry : all.AsObject())
-            Within(entry.first, [&] { graph.states.push_back(ReadState(graph, entry.first, entry.second)); });
-    });
-    if (graph.states.empty()) throw FormatError("\"states\" needs at least one state");
+void StateGraph::AddParameter(std::string name, std::string_view declaration) {
+    const std::size_t equals = declaration.find('=');
+    const std::string typeName = Base::Trim(declaration.substr(0, equals));
+    const auto* entry = std::ranges::find(TypeNames, typeName, [](const auto& pair) { return pair.first; });
+    if (entry == TypeNames.end()) throw FormatError("\"{}\" is not bool, int, float or trigger", typeName);
+    const bool hasDefault = equals != std::string_view::npos;
+    const double value = hasDefault ? ParseValue(Base::Trim(declaration.substr(equals + 1)), entry->second) : 0.0;
+    parameters.push_back({std::move(name), entry->second, value});
+}
 
-    float defaultFade = 0.0f;
-    IfPresent(json, "fade", [&](const Json& seconds) { defaultFade = ReadNonNegative(seconds); });
-    IfPresent(json, "transitions", [&](const Json& all) {
-        int number = 0;
-        for (const Json& transition : all.AsArray())
-            Within(std::to_string(number++), [&] { ReadTransition(graph, transition, defaultFade); });
-    });
-    return graph;
+void StateGraph::AddState(std::string name, float speed, std::string_view speedParameter) {
+    if (speed < 0.0f) throw FormatError("the speed is negative");
+    State state;
+    state.name = std::move(name);
+    state.speed = speed;
+    if (!speedParameter.empty()) {
+        state.speedParameter = RequireParameter(*this, speedParameter);
+        if (parameters[*state.speedParameter].type != Type::Float)
+            throw FormatError("the speed parameter \"{}\" is not a float", speedParameter);
+    }
+    states.push_back(std::move(state));
+}
+
+void StateGraph::AddTransition(const Json& json, float defaultFadeSeconds) {
+    CheckKeys(json, {"from", "to", "when", "exit", "fade"});
+    Transition transition;
+    transition.destination = RequireState(*this, Require(json, "to").AsString());
+    transition.fadeSeconds = defaultFadeSeconds;
+    if (const Json* text = json.Find("when")) ReadConditions(*this, text->AsString(), transition);
+    if (const Json* time = json.Find("exit")) transition.exitTime = ReadNonNegative(*time);
+    if (const Json* seconds = json.Find("fade")) transition.fadeSeconds = ReadNonNegative(*seconds);
+    if (transition.conditions.empty() && !transition.exitTime) transition.exitTime = 1.0f;
+
+    const Json& from = Require(json, "from");
+    for (const Json& source : from.IsArray() ? from.AsArray() : Json::Array{from}) {
+        const std::string& name = source.AsString();
+        (name == AnyState ? anyStateTransitions : states[RequireState(*this, name)].transitions).push_back(transition);
+    }
 }
 
 std::optional<std::size_t> StateGraph::FindParameter(std::string_view name) const {

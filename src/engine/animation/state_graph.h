@@ -50,9 +50,13 @@ struct StateGraph {
         bool loops = false;
     };
 
-    /// Reads "parameters", "states", "transitions" and "fade", leaving clips and behaviours to the controller.
-    /// Throws FormatError.
-    static StateGraph FromJson(const Base::Json& json);
+    // These throw FormatError. Add the parameters first, then the states, then the transitions.
+
+    /// `declaration` is a type with an optional default: "bool", "float = 1".
+    void AddParameter(std::string name, std::string_view declaration);
+    /// `speedParameter` may be empty.
+    void AddState(std::string name, float speed, std::string_view speedParameter);
+    void AddTransition(const Base::Json& json, float defaultFadeSeconds);
 
     std::optional<std::size_t> FindParameter(std::string_view name) const;
     std::optional<std::size_t> FindState(std::string_view name) const;

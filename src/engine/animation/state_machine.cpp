@@ -4,12 +4,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-/// Fades that interrupt each other pile up to this many states; then the oldest is dropped.
-constexpr std::size_t MaxPlaybacks = 4;
-
-}  // namespace
 
 StateMachine::StateMachine(std::shared_ptr<const StateGraph> stateGraph) : graph(std::move(stateGraph)) {
     playbacks.reserve(MaxPlaybacks);

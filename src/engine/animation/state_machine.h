@@ -10,6 +10,9 @@ namespace Engine {
 /// One run of a StateGraph: the parameters' values, the current state, and the states that are still fading out.
 class StateMachine {
 public:
+    /// Fades that interrupt each other pile up to this many states; then the oldest is dropped.
+    static constexpr std::size_t MaxPlaybacks = 4;
+
     struct Playback {
         std::size_t state = 0;
         /// Normalised; grows past 1. Double, so that a loop stays smooth for days.

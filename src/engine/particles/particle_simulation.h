@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "base/codec.h"
 #include "base/color.h"
 #include "base/maths.h"
 #include "base/random.h"
@@ -99,3 +100,12 @@ private:
 };
 
 }  // namespace Engine
+
+/// One number, or [min, max].
+template <>
+struct Base::Codec<Engine::ParticleRange> : Base::ValueCodec<Engine::ParticleRange> {
+    static void Read(Engine::ParticleRange& range, const Json& json, ReadContext& context) {
+        const auto limits = ReadValue<Vec2>(json, context);
+        range = {limits.x, limits.y};
+    }
+};

@@ -11,10 +11,17 @@ using Type = AnimatorParameter::Type;
 
 /// States A, B, C and Loop, each a second long.
 StateMachine Machine(const std::string& transitions) {
-    StateGraph graph = StateGraph::FromJson(Base::Json::Parse(R"({
-        "parameters": {"on": "bool", "count": "int = 2", "level": "float = 0.1", "go": "trigger"},
-        "states": {"A": {}, "B": {}, "C": {"speed": 2, "speedParameter": "level"}, "Loop": {}},
-        "transitions": [)" + transitions + "]}"));
+    StateGraph graph;
+    graph.AddParameter("on", "bool");
+    graph.AddParameter("count", "int = 2");
+    graph.AddParameter("level", "float = 0.1");
+    graph.AddParameter("go", "trigger");
+    graph.AddState("A", 1, "");
+    graph.AddState("B", 1, "");
+    graph.AddState("C", 2, "level");
+    graph.AddState("Loop", 1, "");
+    const Base::Json list = Base::Json::Parse("[" + transitions + "]");
+    for (const Base::Json& transition : list.AsArray()) graph.AddTransition(transition, 0);
     graph.states.back().loops = true;
     return StateMachine(std::make_shared<StateGraph>(graph));
 }

@@ -1,0 +1,20 @@
+#include "engine/camera/follow_zoom.h"
+
+#include "engine/camera/damping.h"
+
+namespace Engine {
+
+void FollowZoom::Describe(Base::TypeBuilder<FollowZoom>& type) {
+    type.Extends<Component>()
+        .Field("width", &FollowZoom::width)
+        .Field("minimum", &FollowZoom::minimum)
+        .Field("maximum", &FollowZoom::maximum)
+        .Field("damping", &FollowZoom::damping);
+}
+
+float FollowZoom::Approach(float previous, float targetDistance, float seconds) const {
+    const float wanted = 2.0f * std::atan2(width / 2.0f, targetDistance) * Base::RadToDeg;
+    return Base::Lerp(previous, Base::Clamp(wanted, minimum, maximum), DampingFactor(damping, seconds));
+}
+
+}  // namespace Engine

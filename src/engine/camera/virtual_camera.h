@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/maths.h"
+#include "engine/core/component.h"
+
+namespace Engine {
+
+/// Whether the projection is orthographic is the real camera's to say.
+struct Lens {
+    static void Describe(Base::TypeBuilder<Lens>& type);
+
+    float fieldOfView = 40.0f;
+    float orthographicSize = 10.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+};
+
+/// A view that a CameraBrain can give the real camera: this object's pose and a lens. With a follow target it keeps
+/// its object at an offset from that target.
+class VirtualCamera final : public Component {
+public:
+    static void Describe(Base::TypeBuilder<VirtualCamera>& type);
+
+    /// The enabled one of highest priority; among equals, the one enabled last.
+    static Handle<VirtualCamera> FindForemost();
+
+    int GetPriority() const { return priority; }
+    void SetPriority(int value) { priority = value; }
+    Lens& GetLens() { return lens; }
+    const Lens& GetLens() const { return lens; }
+
+    Handle<Transform> GetFollow() const { return follow; }
+    void SetFollow(Handle<Transform> value) { follow = value; }
+    /// Turns with the target's heading, but not with its tilt.
+    Base::Vec3 GetFollowOffset() const { return followOffset; }
+    void SetFollowOffset(Base::Vec3 value) { followOffset = value; }
+    /// The seconds it takes to catch up along each axis of the offset.
+    Base::Vec3 GetFollowDamping() const { return followDamping; }
+    void SetFollowDamping(Base::Vec3 value) { followDamping = value; }
+
+    /// Follows, aims and zooms. The brain calls this in each frame while the camera is live; an infinite step snaps.
+    void Track(float seconds);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int priority = 10;
+    Lens lens;
+    Handle<Transform> follow;
+    /// Without one, the object keeps its own rotation.
+    Handle<Transform> lookAt;
+    Base::Vec3 followOffset{0.0f, 0.0f, -10.0f};
+    Base::Vec3 followDamping{0.0f};
+};
+
+}  // namespace Engine
