@@ -1,7 +1,11 @@
 #include "engine/register_types.h"
 
+#include "engine/core/register_types.h"
+
 namespace Engine {
 
-void RegisterTypes([[maybe_unused]] Base::TypeRegistry& types) {}
+void RegisterTypes(Base::TypeRegistry& types) {
+    Core::RegisterTypes(types);
+}
 
 }  // namespace Engine

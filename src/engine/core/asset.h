@@ -61,7 +61,7 @@ private:
 
     /// Makes the asset without enabling it.
     static Asset& CreateDormant(const Base::TypeInfo& assetType);
-    static void DestroyAll();
+    static void DestroyTogether(std::vector<Asset*> batch);
     void Enable();
     void DestroyNow() override;
 

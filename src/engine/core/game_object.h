@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,10 +130,9 @@ private:
     GameObject(std::string objectName, Scene& home, GameObject* holder);
     static GameObject& CreateIn(Scene& home, GameObject* holder, std::string objectName);
 
-    /// Adds the component, and those it needs, without waking them.
-    Component& Attach(const Base::TypeInfo& componentType);
+    // These add components without waking them.
     Component& AttachAlone(const Base::TypeInfo& componentType);
-    void AttachNeeded(const Base::TypeInfo& componentType);
+    void AttachNeeded(const Base::TypeInfo& componentType, std::vector<Component*>& attached);
 
     List& GetSiblings() const;
     std::unique_ptr<GameObject> Detach();
@@ -140,6 +140,7 @@ private:
     void SetScene(Scene& home);
 
     void RefreshActive();
+    static void RefreshActive(std::span<GameObject* const> trees);
     void SpreadActive(std::vector<Component*>& affected);
     void NotifyChildrenChanged();
     void NotifyParentChanged();

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,11 @@ public:
     void Unload(Handle<Asset> asset);
 
 private:
-    friend class ContentReader;
+    friend class Asset;
+    friend class Runtime;
+
+    /// A file, and for an imported one the class that it was made into.
+    using Key = std::pair<const ContentFile*, const Base::TypeInfo*>;
 
     struct Entry {
         Handle<Object> object;
@@ -61,9 +64,11 @@ private:
     Handle<Object> LoadJson(const ContentFile& file);
     Handle<Object> Import(const ContentFile& file, const Base::TypeInfo& type);
     void ForgetStaleEntries();
+    void DestroyAssets();
 
-    std::map<std::pair<const ContentFile*, const Base::TypeInfo*>, Entry> cache;
-    std::map<std::string, std::vector<const Base::TypeInfo*>> importersByExtension;
+    std::map<Key, Entry> cache;
+    /// Every asset there is, loaded or made, by id.
+    std::map<std::uint64_t, std::unique_ptr<Asset>> assets;
 };
 
 inline Resources& GetResources() {

@@ -12,7 +12,7 @@ public:
     TimedCall() = default;
     explicit TimedCall(Handle<TimedCallState> scheduled) : state(scheduled) {}
 
-    bool IsPending() const { return static_cast<bool>(state); }
+    bool IsPending() const;
     void Cancel() const;
 
 private:

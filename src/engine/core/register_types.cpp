@@ -1,0 +1,16 @@
+#include "engine/core/register_types.h"
+
+#include "base/type_registry.h"
+#include "engine/core/asset.h"
+#include "engine/core/transform.h"
+
+namespace Engine::Core {
+
+void RegisterTypes(Base::TypeRegistry& types) {
+    types.Add<GameObject>("GameObject");
+    types.Add<Component>("Component");
+    types.Add<Transform>("Transform");
+    types.Add<Asset>("Asset");
+}
+
+}  // namespace Engine::Core
