@@ -69,9 +69,9 @@ DEFINE_VALUE_CODEC(Vec3, ReadVector(value, json), WriteVector(value))
 DEFINE_VALUE_CODEC(Vec4, ReadVector(value, json), WriteVector(value))
 DEFINE_VALUE_CODEC(Quat, value = FromEuler(ReadValue<Vec3>(json)), WriteVector(ToEuler(value)))
 
-void Codec<Color>::Read(Color& value, const Json& json, ReadContext&) {
+void Codec<Color>::Read(Color& value, const Json& json, ReadContext& context) {
     if (json.IsString()) {
-        const std::optional<Color> parsed = ParseColor(json.AsString());
+        const std::optional<Color> parsed = context.FindColor(json.AsString());
         if (!parsed) throw FormatError("'{}' is not a colour", json.AsString());
         value = *parsed;
     } else {

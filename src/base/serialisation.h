@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "base/enum_names.h"
 #include "base/json.h"
 #include "base/tracked.h"
@@ -31,6 +32,7 @@ public:
     /// The class to create for a polymorphic value: the one its "type" names, or else the declared one.
     virtual const TypeInfo& ChooseType(const Json& json, const TypeInfo& declared);
     virtual Tracked* Resolve(const Json& reference, const ReferenceKind& kind);
+    virtual std::optional<Color> FindColor(std::string_view text) { return ParseColor(text); }
 
 protected:
     virtual void OnFieldMissing(Instance target, const FieldInfo& field);

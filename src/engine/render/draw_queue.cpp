@@ -21,7 +21,7 @@ void DrawQueue::BeginOverlay() {
     entries.clear();
 }
 
-void DrawQueue::BeginCamera(const Camera& passCamera, const glm::mat4& passCameraToWorld, int passCullingMask) {
+void DrawQueue::BeginCamera(const Camera& passCamera, const glm::mat4& passCameraToWorld, LayerMask passCullingMask) {
     camera = &passCamera;
     cameraToWorld = passCameraToWorld;
     cullingMask = passCullingMask;
@@ -38,7 +38,7 @@ const std::vector<DrawQueue::Entry>& DrawQueue::Sort() {
 
 bool DrawQueue::Accepts(const DrawPlacement& placement) const {
     if (placement.space == DrawSpace::Overlay) return camera == nullptr;
-    if (!camera || (static_cast<unsigned>(cullingMask) >> (placement.layer & 31) & 1) == 0) return false;
+    if (!camera || (cullingMask & Layers::MaskOf(placement.layer)) == 0) return false;
     return placement.camera ? placement.camera == camera : placement.space == DrawSpace::World;
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/layers.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -55,7 +56,7 @@ public:
     glm::vec3 GetViewForward() const { return cameraToWorld[2]; }
 
     void BeginOverlay();
-    void BeginCamera(const Camera& passCamera, const glm::mat4& passCameraToWorld, int passCullingMask);
+    void BeginCamera(const Camera& passCamera, const glm::mat4& passCameraToWorld, LayerMask passCullingMask);
     /// Everything submitted, in drawing order.
     const std::vector<Entry>& Sort();
 
@@ -64,7 +65,7 @@ private:
 
     const Camera* camera = nullptr;
     glm::mat4 cameraToWorld{1};
-    int cullingMask = 0;
+    LayerMask cullingMask = 0;
     std::vector<Entry> entries;
 };
 

@@ -32,20 +32,22 @@ public:
     /// What one camera sees, without the overlay.
     PixelBuffer CaptureCamera(const Camera& camera);
 
-    /// Of the latest picture.
-    RenderStats GetStats() const;
+    /// Of the latest frame that was drawn.
+    RenderStats GetStats() const { return frameStats; }
 
     void Step(Phase phase) override;
 
 private:
     Gl::Device& GetDevice();
     void DrawFrame();
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, bool onScreen);
     std::span<const DrawQueue::Entry> CollectLists();
 
     std::unique_ptr<Gl::Device> device;
     std::unique_ptr<WorldBatcher> batcher;
     DrawQueue queue;
+    std::vector<Camera*> cameras;
+    RenderStats frameStats;
     bool hasWindow = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/render/model/palette.h"
 
 namespace Engine {
 namespace {
@@ -213,6 +214,10 @@ void ContentReader::OnFieldMissing(Base::Instance target, const Base::FieldInfo&
         const std::string& name;
     } context(*this, field.GetName());
     Base::ReadAt(fmt::format("field '{}'", field.GetName()), [&] { field.Read(target, field.GetName(), context); });
+}
+
+std::optional<Base::Color> ContentReader::FindColor(std::string_view text) {
+    return Palette::Find(text);
 }
 
 Base::Tracked* ContentReader::Resolve(const Json& reference, const Base::ReferenceKind& kind) {

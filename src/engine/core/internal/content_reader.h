@@ -26,6 +26,7 @@ public:
     const std::vector<Handle<Object>>& GetDependencies() const { return dependencies; }
 
     Base::Tracked* Resolve(const Base::Json& reference, const Base::ReferenceKind& kind) override;
+    std::optional<Base::Color> FindColor(std::string_view text) override;
 
 protected:
     void OnFieldMissing(Base::Instance target, const Base::FieldInfo& field) override;

@@ -27,8 +27,10 @@ glm::i8vec3 PackNormal(Vec3 normal) {
 
 }  // namespace
 
-void BakedMesh::Paint(const MeshData& mesh, std::span<const std::optional<Base::Color>> replacements, Base::Color tint,
-                      bool glows) {
+void BakedMesh::Paint(const MeshData& mesh, const FindColor& findReplacement, Base::Color tint, bool glows) {
+    replacements.clear();
+    for (const std::string& name : mesh.colorNames) replacements.push_back(findReplacement(name));
+
     if (range.count != mesh.positions.size()) {
         pool->Free(range);
         range = pool->Allocate(mesh.positions.size());

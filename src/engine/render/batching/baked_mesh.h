@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -27,10 +28,10 @@ public:
     BakedMesh& operator=(const BakedMesh&) = delete;
     ~BakedMesh() { pool->Free(range); }
 
-    /// Takes on the mesh's triangles and colours; `Place` must follow. `replacements` has an entry for each of the
-    /// mesh's colour names.
-    void Paint(const MeshData& mesh, std::span<const std::optional<Base::Color>> replacements, Base::Color tint,
-               bool glows);
+    using FindColor = std::function<std::optional<Base::Color>(std::string_view name)>;
+
+    /// Takes on the mesh's triangles and colours. A mesh that is new or has changed must then be placed.
+    void Paint(const MeshData& mesh, const FindColor& findReplacement, Base::Color tint, bool glows);
     /// `matrices` holds the object's own matrix, and then one for each of the mesh's bones.
     void Place(const MeshData& mesh, std::span<const Base::Mat4> matrices);
 
@@ -51,6 +52,9 @@ private:
     std::vector<Triangle> triangles;
     /// The bounds of each run of consecutive triangles, so that a large model is culled piece by piece.
     std::vector<Base::Bounds> clusters;
+
+    // Kept between calls only for their memory.
+    std::vector<std::optional<Base::Color>> replacements;
     std::vector<glm::mat3> normalMatrices;
 };
 

@@ -89,7 +89,6 @@ Device::Device(SDL_Window* window) : context(window), resources(std::make_unique
 Device::~Device() = default;
 
 void Device::BeginPicture(Base::Vec2i pictureSize, bool antiAliased) {
-    stats = {};
     size = pictureSize;
     isBlank = true;
     resources->textures.Sweep();

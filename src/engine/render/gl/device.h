@@ -27,7 +27,9 @@ public:
 
     void Present();
     PixelBuffer ReadPicture();
+
     const RenderStats& GetStats() const { return stats; }
+    void ResetStats() { stats = {}; }
 
 private:
     struct Resources;

@@ -125,12 +125,11 @@ public:
 private:
     /// A model's own colours are defaults, which whoever includes it may have replaced.
     void AddModel(const Json& model, Context context) {
-        if (model.IsArray()) return AddParts(model, context);
         PartReader file(model);
         context.colors.merge(ReadColors(file, context));
-        const Json* parts = file.Take("parts");
+        const Json* parts = file.Take("shapes");
         file.RejectUnreadKeys();
-        if (!parts) throw Base::FormatError("\"parts\" is missing");
+        if (!parts) throw Base::FormatError("\"shapes\" is missing");
         AddParts(*parts, context);
     }
 
@@ -141,7 +140,7 @@ private:
                 ++number;
                 AddPart(PartReader(part), context);
             } catch (const Base::FormatError& error) {
-                throw Base::FormatError("part {}: {}", number, error.what());
+                throw Base::FormatError("shape {}: {}", number, error.what());
             }
         }
     }

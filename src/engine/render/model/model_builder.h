@@ -18,8 +18,8 @@ struct ModelLibrary {
     std::function<std::optional<Base::Json>(const std::string& path)> findModel;
 };
 
-/// Merges the parts of a model (docs/content/models.md) into one flat-shaded mesh. Throws FormatError, which says
-/// which part is at fault.
+/// Merges the shapes of a model (docs/content/models.md) into one flat-shaded mesh. Throws FormatError, which says
+/// which shape is at fault.
 MeshData BuildModel(const Base::Json& model, const ModelLibrary& library);
 
 }  // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/instantiate.h"
+#include "engine/core/transform.h"
+#include "engine/render/batching/baked_mesh.h"
+#include "engine/render/material.h"
+#include "engine/render/model/model.h"
+#include "engine/render/render_scene.h"
+
+namespace Engine {
+
+void MeshRenderer::Describe(Base::TypeBuilder<MeshRenderer>& type) {
+    type.Extends<Renderer>()
+        .Field("mesh", &MeshRenderer::mesh)
+        .Shorthand("model", [](MeshRenderer& renderer, Handle<Model> model) { renderer.mesh = model; })
+        .Field("material", &MeshRenderer::material)
+        .Field("tint", &MeshRenderer::tint)
+        .Field("castShadows", &MeshRenderer::castShadows);
+}
+
+MeshRenderer::MeshRenderer() = default;
+MeshRenderer::~MeshRenderer() = default;
+
+void MeshRenderer::SetSharedMaterial(Handle<Material> value) {
+    material = value;
+    if (ownMaterial != value) Destroy(std::exchange(ownMaterial, nullptr));
+}
+
+Handle<Material> MeshRenderer::GetMaterial() {
+    if (!ownMaterial) material = ownMaterial = material ? Instantiate(material) : Asset::Create<Material>();
+    return ownMaterial;
+}
+
+bool MeshRenderer::IsBlended() const {
+    return tint.a < 1.0f || (material && material->GetColor().a < 1.0f);
+}
+
+Base::Bounds MeshRenderer::GetBounds() const {
+    if (!mesh) return {GetTransform().GetPosition()};
+    RefreshPose();
+    return bounds;
+}
+
+const BakedMesh& MeshRenderer::Bake() {
+    RefreshPose();
+    if (!baked) baked = std::make_unique<BakedMesh>(Shared<RenderScene>().vertices);
+
+    const Look look{mesh, mesh->GetRevision(), material.Get(), material ? material->GetRevision() : 0, tint};
+    if (std::exchange(bakedLook, look) != look) Paint();
+    if (!std::exchange(poseIsBaked, true)) baked->Place(mesh->GetData(), pose);
+    return *baked;
+}
+
+void MeshRenderer::OnEnable() {
+    Shared<RenderScene>().meshRenderers.Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    Shared<RenderScene>().meshRenderers.Remove(*this);
+}
+
+void MeshRenderer::OnDestroy() {
+    Destroy(ownMaterial);
+}
+
+void MeshRenderer::RefreshPose() const {
+    const std::pair current(mesh, mesh->GetRevision());
+    bool changed = std::exchange(posedMesh, current) != current;
+    const std::span<const std::optional<Base::Bounds>> localBounds = mesh->GetBoundsByBone();
+    pose.resize(localBounds.size());
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        const Base::Mat4& matrix = (i == 0 ? GetTransform() : GetBone(i - 1)).GetLocalToWorld();
+        changed |= std::exchange(pose[i], matrix) != matrix;
+    }
+    if (!changed) return;
+
+    std::optional<Base::Bounds> all;
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        if (!localBounds[i]) continue;
+        const Base::Bounds placed = localBounds[i]->Transformed(pose[i]);
+        if (!all) all = placed;
+        all->Encapsulate(placed);
+    }
+    bounds = all.value_or(Base::Bounds{GetTransform().GetPosition()});
+    poseIsBaked = false;
+}
+
+void MeshRenderer::Paint() {
+    const MeshData& data = mesh->GetData();
+    const auto findColor = [this](std::string_view name) {
+        return material ? material->FindColor(name) : std::nullopt;
+    };
+    const bool glows = material && material->GetShading() == MaterialShading::Unlit;
+    baked->Paint(data, findColor, tint * findColor(Material::MainColor).value_or(Base::Color::White), glows);
+}
+
+void SkinnedMeshRenderer::Describe(Base::TypeBuilder<SkinnedMeshRenderer>& type) {
+    type.Extends<MeshRenderer>().Field("rootBone", &SkinnedMeshRenderer::rootBone);
+}
+
+void SkinnedMeshRenderer::SetSharedMesh(Handle<Mesh> value) {
+    std::vector<Handle<GameObject>> found;
+    if (value) {
+        GameObject& root = rootBone ? *rootBone : GetGameObject();
+        for (const std::string& name : value->GetData().bones)
+            if (!found.emplace_back(root.FindBelow(name)))
+                throw Base::ContentError("Model '{}' needs a bone '{}' below '{}'", value->GetPath(), name,
+                                         root.GetPath());
+    }
+    bones = std::move(found);
+    MeshRenderer::SetSharedMesh(value);
+}
+
+const Transform& SkinnedMeshRenderer::GetBone(std::size_t index) const {
+    return index < bones.size() && bones[index] ? bones[index]->GetTransform() : GetTransform();
+}
+
+}  // namespace Engine
