@@ -33,6 +33,7 @@ GameRun::GameRun(const GameSetup& setup) {
     const Engine::Application::Facts& application = setup.machine.application;
     RegisterTypes(Base::GetTypes());
     Engine::ProvideMachine(setup.machine);
+    if (setup.audioOutput) Engine::Provide(setup.audioOutput);
     Platform::ProvideDesktopServices({.dataFolder = application.dataFolder,
                                       .packageName = application.identifier,
                                       .launchLink = setup.launchLink,

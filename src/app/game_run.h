@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/launch_options.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/machine/machine.h"
 #include "engine/core/runtime.h"
 
@@ -19,6 +20,8 @@ struct GameSetup {
     /// The link that the game was started with.
     std::string launchLink;
     bool mayOpenLinks = false;
+    /// Without one, the run is silent.
+    std::shared_ptr<Engine::IAudioOutput> audioOutput;
 };
 
 /// The whole game, put together: the one place that knows every layer. The window and the driver both step this.

@@ -16,6 +16,7 @@ int Play(App::LaunchOptions options, const std::string& link) {
     setup.localeName = Platform::GetSystemLocaleName();
     setup.launchLink = link;
     setup.mayOpenLinks = true;
+    setup.audioOutput = Engine::OpenAudioDevice();
 
     App::WindowLoop(setup).Run();
     return setup.machine.preferences->HasUnflushedChanges() ? App::ExitFailure : App::ExitSuccess;

@@ -1,13 +1,19 @@
 #include "engine/register_types.h"
 
+#include "engine/audio/register_types.h"
 #include "engine/core/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/navigation/register_types.h"
+#include "engine/physics/register_types.h"
 
 namespace Engine {
 
 void RegisterTypes(Base::TypeRegistry& types) {
     Core::RegisterTypes(types);
     Render::RegisterTypes(types);
+    RegisterAudioTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace Engine

@@ -79,7 +79,7 @@ TEST(UrlTest, ParsesAbsoluteUrlsOfAnyScheme) {
          "https://me:pw@example.com:8443/b%20c.png?x=%2F&y=%C3%A9#top"},
         {"BootCamp://open/gift?id=3", "bootcamp://open/gift?id=3"},
         {"bootcamp://", "bootcamp:///"},
-        {"bootcamp://?id=3", "bootcamp:///?id=3"},
+        {"bootcamp:///gift?id=3", "bootcamp:///gift?id=3"},
         {"mailto:help@example.com?subject=A%20B", "mailto:help@example.com?subject=A%20B"},
         {"file:///tmp/a.txt", "file:///tmp/a.txt"},
     };

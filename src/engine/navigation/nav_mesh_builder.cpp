@@ -19,7 +19,7 @@ namespace {
 constexpr int TileCells = 32;
 constexpr int MostPolygonsPerTile = 256;
 constexpr int MergedRegionCells = 400;
-constexpr float OutlineErrorCells = 1.1f;
+constexpr float OutlineErrorCells = 0.75f;
 /// Ground has one layer, so anything fits on it.
 constexpr int HeadroomSteps = 3;
 constexpr float SmallestCellSize = 0.05f;
@@ -84,14 +84,29 @@ private:
 
         Owned<rcCompactHeightfield> ground(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
         Require(rcBuildCompactHeightfield(&context, HeadroomSteps, climbSteps, *field, *ground));
+        Require(rcErodeWalkableArea(&context, radiusCells, *ground));
+        if (radiusCells == 1) ErodeCorners(first, *ground);
         return ground;
+    }
+
+    /// Eroding by one cell spares those that touch an obstacle only with a corner, and paths would graze it there.
+    void ErodeCorners(Base::Vec2i first, rcCompactHeightfield& ground) const {
+        for (int z = 0; z < ground.height; ++z) {
+            for (int x = 0; x < ground.width; ++x) {
+                const auto isGround = [&](int dx, int dz) {
+                    return grid.GetCell(first.x + x + dx, first.y + z + dz).IsGround();
+                };
+                const rcCompactCell& cell = ground.cells[z * ground.width + x];
+                if (cell.count > 0 && !(isGround(-1, -1) && isGround(-1, 1) && isGround(1, -1) && isGround(1, 1)))
+                    ground.areas[cell.index] = RC_NULL_AREA;
+            }
+        }
     }
 
     Owned<rcPolyMesh> TracePolygons(rcCompactHeightfield& ground) {
         const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
         Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
-        Require(rcErodeWalkableArea(&context, radiusCells, ground) &&
-                rcBuildRegionsMonotone(&context, ground, borderCells, 0, MergedRegionCells) &&
+        Require(rcBuildRegionsMonotone(&context, ground, borderCells, 0, MergedRegionCells) &&
                 rcBuildContours(&context, ground, OutlineErrorCells, 0, *outlines) &&
                 rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
                 polygons->npolys <= MostPolygonsPerTile);

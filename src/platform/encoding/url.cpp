@@ -1,5 +1,7 @@
 #include "platform/encoding/url.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include <curl/curl.h>
@@ -50,20 +52,21 @@ std::string UnescapeUrlText(std::string_view text) {
 std::optional<Url> Url::TryParse(std::string_view text) {
     std::string escaped = EscapeUnprintable(Base::Trim(text));
     const std::size_t colon = escaped.find(':');
-    if (colon == std::string::npos || escaped.find_first_of("/?#") < colon) return std::nullopt;
+    if (colon == std::string::npos || escaped.find_first_of("/?#") < colon || !std::isalpha(escaped.front()))
+        return std::nullopt;
 
-    // libcurl reads only URLs with an authority, so "mailto:a@b" is lent an empty one.
+    // libcurl reads only URLs with a host, so the likes of "mailto:a@b" and "game:///a" are lent one.
     const bool hasAuthority = escaped.compare(colon + 1, 2, "//") == 0;
-    if (!hasAuthority) escaped.insert(colon + 1, "///");
+    const bool hasHost = hasAuthority && std::min(escaped.find_first_of("/?#", colon + 3), escaped.size()) > colon + 3;
+    if (!hasHost) escaped.replace(colon + 1, hasAuthority ? 2 : 0, hasAuthority ? "//localhost" : "//localhost/");
 
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_NO_AUTHORITY) !=
-        CURLUE_OK)
+    if (curl_url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return std::nullopt;
 
     Url url;
     url.scheme = GetPart(parsed.get(), CURLUPART_SCHEME);
-    url.host = Base::ToLower(GetPart(parsed.get(), CURLUPART_HOST));
+    if (hasHost) url.host = Base::ToLower(GetPart(parsed.get(), CURLUPART_HOST));
     if (url.host.empty() && (url.scheme == "http" || url.scheme == "https")) return std::nullopt;
 
     url.path = GetPart(parsed.get(), CURLUPART_PATH);
