@@ -1,6 +1,7 @@
 #include "engine/register_types.h"
 
 #include "engine/audio/register_types.h"
+#include "engine/animation/register_types.h"
 #include "engine/core/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/navigation/register_types.h"
@@ -14,6 +15,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace Engine

@@ -28,9 +28,8 @@ void AnimationClip::Describe(Base::TypeBuilder<AnimationClip>& type) {
 void AnimationClip::OnAfterDeserialise() {
     tracks.clear();
     for (const auto& entry : authoredTracks) {
-        Base::ReadAt(entry.first, [&] {
-            tracks.push_back(ClipTrack::Parse(entry.first, KeyedTrack::FromJson(entry.second, ease)));
-        });
+        Base::ReadAt(entry.first, [&] { tracks.push_back(ClipTrack::Parse(entry.first, entry.second)); });
+        tracks.back().keys.SetDefaultEase(ease);
     }
     events.clear();
     Base::ReadAt("events", [&] { std::ranges::transform(authoredEvents, std::back_inserter(events), ReadEvent); });

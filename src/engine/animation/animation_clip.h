@@ -36,7 +36,7 @@ private:
     std::optional<float> authoredLength;
     bool loop = false;
     Ease ease = Ease::Linear;
-    Base::OrderedMap<std::string, Base::Json> authoredTracks;
+    Base::OrderedMap<std::string, KeyedTrack> authoredTracks;
     std::vector<Base::Json> authoredEvents;
 
     float length = 0.0f;

@@ -21,13 +21,12 @@ struct Value {
     int width = 1;
 };
 
-Value ReadValue(const Json& json) {
+Value ReadKeyValue(const Json& json, Base::ReadContext& context) {
     if (json.IsBool()) return {Vec4(json.AsBool() ? 1.0f : 0.0f)};
     if (json.IsNumber()) return {Vec4(JsonReading::ReadFloat(json))};
     if (json.IsString()) {
-        const std::optional<Base::Color> color = Base::ParseColor(json.AsString());
-        if (!color) throw Base::FormatError("\"{}\" is not a colour", json.AsString());
-        return {Vec4(color->r, color->g, color->b, color->a), Vec4::length()};
+        const auto color = Base::ReadValue<Base::Color>(json, context);
+        return {Vec4(color.r, color.g, color.b, color.a), Vec4::length()};
     }
     const Json::Array& numbers = json.AsArray();
     if (numbers.size() < 2 || numbers.size() > 4) throw Base::FormatError("a vector has two to four numbers");
@@ -36,22 +35,16 @@ Value ReadValue(const Json& json) {
     return value;
 }
 
-Ease ReadEase(const Json& json) {
-    const std::optional<Ease> ease = Base::ParseEnum<Ease>(json.AsString());
-    if (!ease) throw Base::FormatError("unknown ease \"{}\"", json.AsString());
-    return *ease;
-}
-
 bool IsKeyList(const Json& json) {
     return json.IsArray() && !json.AsArray().empty() && json.AsArray().front().IsArray();
 }
 
 }  // namespace
 
-KeyedTrack KeyedTrack::FromJson(const Json& json, Ease defaultEase) {
+KeyedTrack KeyedTrack::FromJson(const Json& json, Base::ReadContext& context) {
     KeyedTrack track;
     if (!IsKeyList(json)) {
-        track.Append(0.0f, json, defaultEase);
+        track.Append(0.0f, json, std::nullopt, context);
         return track;
     }
     for (const Json& key : json.AsArray()) {
@@ -59,13 +52,13 @@ KeyedTrack KeyedTrack::FromJson(const Json& json, Ease defaultEase) {
         if (items.size() < 2 || items.size() > 3)
             throw Base::FormatError("a key is [time, value] or [time, value, ease], not {}", key.Dump());
         track.Append(JsonReading::ReadNonNegative(items[0]), items[1],
-                     items.size() == 3 ? ReadEase(items[2]) : defaultEase);
+                     Base::ReadValue<std::optional<Ease>>(items.size() == 3 ? items[2] : Json()), context);
     }
     return track;
 }
 
-void KeyedTrack::Append(float time, const Json& json, Ease ease) {
-    const Value value = ReadValue(json);
+void KeyedTrack::Append(float time, const Json& json, std::optional<Ease> ease, Base::ReadContext& context) {
+    const Value value = ReadKeyValue(json, context);
     if (!keys.empty()) {
         if (time <= keys.back().time) throw Base::FormatError("the key at {} is not later than the one before", time);
         if (value.width != width) throw Base::FormatError("the key at {} differs in size from the one before", time);
@@ -84,9 +77,10 @@ Vec4 KeyedTrack::Evaluate(float time) const {
     const Key& previous = keys[index - 1];
     const float span = next->time - previous.time;
     const float progress = (time - previous.time) / span;
-    if (next->ease == Ease::Smooth)
+    const Ease ease = next->ease.value_or(defaultEase);
+    if (ease == Ease::Smooth)
         return glm::hermite(previous.value, SlopeAt(index - 1) * span, next->value, SlopeAt(index) * span, progress);
-    return Base::LerpUnclamped(previous.value, next->value, ApplyEase(next->ease, progress));
+    return Base::LerpUnclamped(previous.value, next->value, ApplyEase(ease, progress));
 }
 
 Vec4 KeyedTrack::SlopeAt(std::size_t index) const {

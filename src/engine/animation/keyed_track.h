@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/codec.h"
@@ -16,11 +17,13 @@ public:
         /// A single number fills all four places.
         Base::Vec4 value{0.0f};
         /// How the value gets here from the key before.
-        Ease ease = Ease::Linear;
+        std::optional<Ease> ease;
     };
 
     /// Reads one constant value, or a list of `[time, value]` and `[time, value, ease]`. Throws FormatError.
-    static KeyedTrack FromJson(const Base::Json& json, Ease defaultEase = Ease::Linear);
+    static KeyedTrack FromJson(const Base::Json& json, Base::ReadContext& context);
+    /// For the keys that name none.
+    void SetDefaultEase(Ease value) { defaultEase = value; }
 
     bool IsEmpty() const { return keys.empty(); }
     /// How many numbers make up a value: 1 to 4.
@@ -31,18 +34,19 @@ public:
     Base::Vec4 Evaluate(float time) const;
 
 private:
-    void Append(float time, const Base::Json& value, Ease ease);
+    void Append(float time, const Base::Json& value, std::optional<Ease> ease, Base::ReadContext& context);
     Base::Vec4 SlopeAt(std::size_t index) const;
 
     std::vector<Key> keys;
     int width = 0;
+    Ease defaultEase = Ease::Linear;
 };
 
 }  // namespace Engine
 
 template <>
 struct Base::Codec<Engine::KeyedTrack> : Base::ValueCodec<Engine::KeyedTrack> {
-    static void Read(Engine::KeyedTrack& track, const Json& json, ReadContext&) {
-        track = Engine::KeyedTrack::FromJson(json);
+    static void Read(Engine::KeyedTrack& track, const Json& json, ReadContext& context) {
+        track = Engine::KeyedTrack::FromJson(json, context);
     }
 };

@@ -20,18 +20,21 @@ void Transform::Describe(Base::TypeBuilder<Transform>& type) {
 }
 
 void Transform::SetLocalPosition(Base::Vec3 value) {
+    Settled();
     if (std::exchange(localPosition, value) == value) return;
     InvalidateWorld();
     OnLocalPoseChanged(true);
 }
 
 void Transform::SetLocalRotation(Base::Quat value) {
+    Settled();
     if (std::exchange(localRotation, value) == value) return;
     InvalidateWorld();
     OnLocalPoseChanged(false);
 }
 
 void Transform::SetLocalScale(Base::Vec3 value) {
+    Settled();
     if (std::exchange(localScale, value) == value) return;
     InvalidateWorld();
     OnLocalPoseChanged(false);
@@ -84,6 +87,7 @@ void Transform::InvalidateWorld() {
 }
 
 void Transform::RefreshWorld() const {
+    Settled();
     const glm::mat3 axes = glm::mat3_cast(localRotation);
     localToWorld = Base::Mat4(Base::Vec4(axes[0] * localScale.x, 0), Base::Vec4(axes[1] * localScale.y, 0),
                               Base::Vec4(axes[2] * localScale.z, 0), Base::Vec4(localPosition, 1));

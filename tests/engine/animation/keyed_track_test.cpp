@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 KeyedTrack Track(const char* json) {
-    return KeyedTrack::FromJson(Base::Json::Parse(json));
+    return Base::ReadValue<KeyedTrack>(Base::Json::Parse(json));
 }
 
 TEST(KeyedTrack, EasesTowardsEachKeyAndIsLevelBeyondTheEnds) {
@@ -24,7 +24,8 @@ TEST(KeyedTrack, ReadsConstantsColoursAndFlags) {
 }
 
 TEST(KeyedTrack, SmoothKeysKeepTheirSpeedThroughAKey) {
-    const KeyedTrack track = KeyedTrack::FromJson(Base::Json::Parse("[[0, 0], [1, 10], [4, 12]]"), Ease::Smooth);
+    KeyedTrack track = Track("[[0, 0], [1, 10], [4, 12]]");
+    track.SetDefaultEase(Ease::Smooth);
     EXPECT_FLOAT_EQ(track.Evaluate(1).x, 10);
     EXPECT_NEAR(10 - track.Evaluate(0.999f).x, track.Evaluate(1.001f).x - 10, 1e-4f);
 }
