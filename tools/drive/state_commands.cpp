@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_codec.h"
 
 namespace Drive {
 namespace {
@@ -15,6 +17,14 @@ void AddEngineState(Driver& driver, Base::Json::Object& state) {
     state.Add("time", std::round(Engine::Time::GetUnscaledTime() * Milliseconds) / Milliseconds);
     state.Add("errors", driver.GetGame().GetErrorCount());
     state.Add("objects", Engine::GetScenes().CountObjects());
+
+    const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
+    state.Add("drawCalls", stats.drawCalls);
+    state.Add("triangles", stats.triangles);
+}
+
+void Shot(Driver&, Call& call) {
+    Engine::SavePng(Engine::Shared<Engine::Graphics>().CaptureFrame(), call.GetText(0));
 }
 
 void State(Driver& driver, Call& call) {
@@ -56,6 +66,7 @@ void Set(Driver&, Call& call) {
 
 void AddStateCommands(Commands& commands) {
     commands.push_back({"state", State});
+    commands.push_back({"shot FILE", Shot});
     commands.push_back({"set NAME VALUE", Set});
 }
 
