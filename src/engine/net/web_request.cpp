@@ -5,6 +5,8 @@
 #include "base/errors.h"
 #include "base/text.h"
 #include "engine/net/web_client.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -57,6 +59,15 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
         if (Base::EqualsIgnoringCase(headerName, name)) return value;
     }
     return std::nullopt;
+}
+
+Handle<Texture> WebRequest::CreateTexture() const {
+    if (!HasSucceeded()) return nullptr;
+    try {
+        return Texture::Create(DecodeImage(bytes));
+    } catch (const Base::FormatError&) {
+        return nullptr;
+    }
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "engine/render/texture.h"
 #include "support/base/paths.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/loopback_server.h"
@@ -102,6 +103,14 @@ TEST_F(WebRequestTest, DownloadsToAFileAndAbortsOnce) {
     EXPECT_EQ(request->GetResult(), WebResult::Aborted);
     EXPECT_EQ(completions, 1);
     EXPECT_LT(std::filesystem::file_size(file), film.size());
+}
+
+TEST_F(WebRequestTest, MakesATextureOnlyOfAPictureThatArrivedWell) {
+    const std::vector<std::uint8_t> png = Texture::Create(3, 2)->EncodeToPng();
+    const std::string picture(png.begin(), png.end());
+    EXPECT_EQ(Fetch({.url = server.Serve("/flag", {.body = picture})})->CreateTexture()->GetWidth(), 3);
+    EXPECT_FALSE(Fetch({.url = server.Serve("/flag", {.body = picture, .status = 500})})->CreateTexture());
+    EXPECT_FALSE(Fetch({.url = server.Serve("/flag", {.body = "no picture"})})->CreateTexture());
 }
 
 TEST_F(WebRequestTest, RefusesTextThatWouldForgeHeaders) {
