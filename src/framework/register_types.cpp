@@ -1,7 +1,11 @@
 #include "framework/register_types.h"
 
+#include "framework/runtime/register_types.h"
+
 namespace Quorbit {
 
-void RegisterTypes([[maybe_unused]] Base::TypeRegistry& types) {}
+void RegisterTypes(Base::TypeRegistry& types) {
+    RegisterRuntimeTypes(types);
+}
 
 }  // namespace Quorbit

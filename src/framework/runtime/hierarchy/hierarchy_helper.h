@@ -4,12 +4,9 @@
 #include <string_view>
 
 #include "base/maths.h"
-#include "engine/core/component.h"
-#include "framework/runtime/fwd.h"
+#include "framework/runtime/hierarchy/quorbit_root.h"
 
 namespace Quorbit::Hierarchy {
-
-class QuorbitRoot;
 
 /// Finding and making the well-known objects of a scene.
 namespace HierarchyHelper {
@@ -22,14 +19,18 @@ Engine::Handle<Engine::GameObject> TryGetRootGameObject(const Engine::Scene& sce
 Engine::Handle<Engine::GameObject> AcquireRootGameObject(const Engine::Scene& scene, std::string_view name);
 Engine::Handle<Engine::Transform> AcquireRootTransformInCurrentScene(std::string_view name);
 
+/// A registered class's name without its qualifier.
+std::string GetSimpleName(const Base::TypeInfo& type);
+
 /// Made on first use.
 Engine::Handle<QuorbitRoot> GetQuorbitRoot();
 
-/// The first active component of that class on or below the framework root; a new child is made for it if need be.
-Engine::Handle<Engine::Component> GetChildOfQuorbitRoot(const Base::TypeInfo& type);
+/// The first active T on or below the framework root; a new child is made for it if need be.
 template <class T>
 Engine::Handle<T> GetChildOfQuorbitRoot() {
-    return GetChildOfQuorbitRoot(Base::TypeOf<T>()).template Cast<T>();
+    Engine::GameObject& root = GetQuorbitRoot()->GetGameObject();
+    if (const auto present = root.GetComponentInChildren<T>()) return present;
+    return Engine::GameObject::Create(GetSimpleName(Base::TypeOf<T>()), &root)->template AddComponent<T>();
 }
 
 /// Below the active scene's "Game Objects".
@@ -46,9 +47,6 @@ Engine::Handle<T> CreateGameObjectWithComponent(std::string name, const Placemen
 }
 
 using Engine::Destroy;
-
-/// A registered class's name without its qualifier.
-std::string GetSimpleName(const Base::TypeInfo& type);
 
 }  // namespace HierarchyHelper
 }  // namespace Quorbit::Hierarchy

@@ -20,6 +20,8 @@ protected:
     void Leave();
 
 private:
+    friend class BaseManager;
+
     Engine::Handle<NotificationManager> GetBus() const final;
 
     Engine::Handle<BaseManager> owningManager;

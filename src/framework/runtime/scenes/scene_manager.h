@@ -5,10 +5,6 @@
 #include "framework/runtime/managers/manager.h"
 #include "framework/runtime/scenes/scene_notifications.h"
 
-namespace Engine {
-class SceneLoad;
-}
-
 namespace Quorbit {
 
 class ManagedScene;
@@ -69,8 +65,7 @@ private:
         SceneAction completionAction;
     };
 
-    Engine::Routine ChangeScene(std::string sceneName, std::shared_ptr<Engine::SceneLoad> load,
-                                std::shared_ptr<ManagedScene> handle);
+    Engine::Routine ChangeScene(std::string sceneName, std::shared_ptr<ManagedScene> handle);
     Engine::Routine AdoptScene(Engine::Handle<Engine::Scene> scene);
     void UnloadShutDownScenes();
     void ForgetLoad(std::string_view sceneName);
