@@ -1,11 +1,12 @@
 #include "engine/register_types.h"
 
-#include "engine/audio/register_types.h"
 #include "engine/animation/register_types.h"
+#include "engine/audio/register_types.h"
+#include "engine/camera/register_types.h"
 #include "engine/core/register_types.h"
-#include "engine/render/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
+    RegisterCameraRigTypes(types);
 }
 
 }  // namespace Engine

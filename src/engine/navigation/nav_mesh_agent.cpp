@@ -26,7 +26,8 @@ void NavMeshAgent::Describe(Base::TypeBuilder<NavMeshAgent>& type) {
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
         .Field("areaMask", &NavMeshAgent::areaMask)
         .Field("updatePosition", &NavMeshAgent::updatePosition)
-        .Field("updateRotation", &NavMeshAgent::updateRotation);
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Method("SetDestination", &NavMeshAgent::SetDestination);
 }
 
 bool NavMeshAgent::SetDestination(Base::Vec3 target) {

@@ -1,0 +1,72 @@
+#include "engine/camera/camera_brain.h"
+
+#include "engine/animation/easing.h"
+#include "engine/core/errors.h"
+#include "engine/core/live_list.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+
+namespace Engine {
+
+class CameraRigSystem final : public System {
+public:
+    CameraRigSystem() : System({Phase::Camera}) {}
+
+    void Step(Phase) override {
+        brains.ForEach([](CameraBrain& brain) { Guard(&brain, [&] { brain.Step(Time::GetUnscaledDeltaTime()); }); });
+    }
+
+    LiveList<CameraBrain> brains;
+};
+
+void CameraBrain::Describe(Base::TypeBuilder<CameraBrain>& type) {
+    type.Extends<Component>().Mark(Needs<Camera>()).Field("blendSeconds", &CameraBrain::blendSeconds);
+}
+
+void CameraBrain::OnEnable() {
+    Shared<CameraRigSystem>().brains.Add(*this);
+}
+
+void CameraBrain::OnDisable() {
+    Shared<CameraRigSystem>().brains.Remove(*this);
+}
+
+void CameraBrain::Step(float seconds) {
+    const Handle<VirtualCamera> live = GetLiveCamera();
+    if (!live) return;
+    const bool isNew = live != shownCamera;
+    if (isNew) {
+        // Starting from what is on the screen keeps a blend that interrupts another from jumping.
+        blendSource = shownView;
+        blendElapsed = 0.0f;
+        shownCamera = live;
+    }
+    live->Track(isNew ? Base::Infinity : seconds);
+
+    blendElapsed += seconds;
+    if (blendElapsed >= blendSeconds) blendSource.reset();
+    const View view{live->GetTransform().GetPosition(), live->GetTransform().GetRotation(), live->GetLens()};
+    Show(blendSource ? View::Between(*blendSource, view, ApplyEase(Ease::InOut, blendElapsed / blendSeconds)) : view);
+}
+
+CameraBrain::View CameraBrain::View::Between(const View& from, const View& to, float weight) {
+    const auto blend = [&](float Lens::*value) { return Base::Lerp(from.lens.*value, to.lens.*value, weight); };
+    return {Base::Lerp(from.position, to.position, weight),
+            Base::Slerp(from.rotation, to.rotation, weight),
+            {blend(&Lens::fieldOfView), blend(&Lens::orthographicSize), blend(&Lens::nearClipPlane),
+             blend(&Lens::farClipPlane)}};
+}
+
+void CameraBrain::Show(const View& view) {
+    shownView = view;
+    GetTransform().SetPosition(view.position);
+    GetTransform().SetRotation(view.rotation);
+    Camera& camera = *GetComponent<Camera>();
+    camera.SetFieldOfView(view.lens.fieldOfView);
+    camera.SetOrthographicSize(view.lens.orthographicSize);
+    camera.SetNearClipPlane(view.lens.nearClipPlane);
+    camera.SetFarClipPlane(view.lens.farClipPlane);
+}
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/follow_zoom.h"
+#include "engine/camera/spline_cart.h"
+#include "engine/render/camera.h"
+#include "support/engine/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using Base::Vec3;
+
+MATCHER_P(IsNear, expected, "") {
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return Base::Distance(arg, expected) < 0.02f;
+}
+
+class CameraRigTest : public Testing::EngineTest {
+protected:
+    CameraRigTest() {
+        LoadObjects(R"([
+            {"name": "Eye", "components": {"CameraBrain": {"blendSeconds": 1}}},
+            {"name": "Focus", "rotation": [0, 90, 0]},
+            {"name": "Roam", "components": {"VirtualCamera": {
+                "follow": "Focus", "lookAt": "Focus", "followOffset": [0, 0, -10], "lens": {"orthographicSize": 20}}}},
+            {"name": "Close", "active": false, "position": [10, 0, 0],
+             "components": {"VirtualCamera": {"priority": 100, "lens": {"orthographicSize": 4}}}}])");
+        Step();
+    }
+
+    Transform& Eye() const { return Find("Eye")->GetTransform(); }
+    std::string LiveName() const { return Find<CameraBrain>("Eye")->GetLiveCamera()->GetName(); }
+};
+
+TEST_F(CameraRigTest, TheHighestPriorityIsLiveAndTheNewestAmongEquals) {
+    Find("Close")->SetActive(true);
+    Create<VirtualCamera>("Late");
+    EXPECT_EQ(LiveName(), "Close");
+    Find<VirtualCamera>("Close")->SetPriority(10);
+    EXPECT_EQ(LiveName(), "Late");
+    DestroyImmediate(Find("Late"));
+    Find("Close")->SetActive(false);
+    EXPECT_EQ(LiveName(), "Roam");
+}
+
+TEST_F(CameraRigTest, ItCutsToTheFirstViewAndBlendsToLaterOnesWithoutAJump) {
+    EXPECT_THAT(Eye().GetPosition(), IsNear(Vec3(-10, 0, 0)));
+    EXPECT_THAT(Eye().GetForward(), IsNear(Base::Right));
+
+    Find("Close")->SetActive(true);
+    Step(30);
+    EXPECT_THAT(Eye().GetPosition(), IsNear(Base::Zero));
+    EXPECT_NEAR(Find<Camera>("Eye")->GetOrthographicSize(), 12, 0.01f);
+
+    Find("Close")->SetActive(false);
+    Step();
+    EXPECT_THAT(Eye().GetPosition(), IsNear(Base::Zero));
+    Step(60);
+    EXPECT_FALSE(Find<CameraBrain>("Eye")->IsBlending());
+    EXPECT_EQ(Find<Camera>("Eye")->GetOrthographicSize(), 20);
+}
+
+TEST_F(CameraRigTest, DampingLagsAlongTheTargetsOwnAxes) {
+    Find<VirtualCamera>("Roam")->SetFollowDamping({0, 0, 1});
+    Find("Focus")->GetTransform().SetPosition({10, 0, 10});
+    Step(30);
+    EXPECT_THAT(Eye().GetPosition(), IsNear(Vec3(-1, 0, 10)));
+}
+
+TEST_F(CameraRigTest, FollowZoomFitsItsWidthWithinItsLimits) {
+    const Handle<FollowZoom> zoom = Find("Roam")->AddComponent<FollowZoom>();
+    zoom->SetDamping(0);
+    zoom->SetWidth(20);
+    Step();
+    EXPECT_FLOAT_EQ(Find<Camera>("Eye")->GetFieldOfView(), 60);
+    zoom->SetMaximum(100);
+    Step();
+    EXPECT_NEAR(Find<Camera>("Eye")->GetFieldOfView(), 90, 0.01f);
+}
+
+TEST_F(CameraRigTest, PathsAnswerInWorldSpaceByDistanceOrWaypointAndClamp) {
+    const Handle<SplinePath> path = Create<SplinePath>();
+    EXPECT_THAT(path->GetPositionAtDistance(3), IsNear(Base::Zero));
+
+    path->GetTransform().SetPosition({0, 1, 0});
+    path->GetTransform().SetEulerAngles({0, 90, 0});
+    path->SetWaypoints({{0, 0, 0}, {0, 0, 2.5f}}, {Base::Forward, Base::Forward});
+    EXPECT_NEAR(path->GetLength(), 2.5f, 1e-4f);
+    EXPECT_THAT(path->GetPositionAtDistance(0.5f), IsNear(Vec3(0.5f, 1, 0)));
+    EXPECT_THAT(path->GetPositionAtDistance(-1), IsNear(Vec3(0, 1, 0)));
+    EXPECT_THAT(path->GetPositionAtWaypoint(2), IsNear(Vec3(2.5f, 1, 0)));
+    EXPECT_THAT(path->GetOrientationAtDistance(9) * Base::Forward, IsNear(Base::Right));
+}
+
+TEST_F(CameraRigTest, ACartKeepsItsSpeedRoundABendAndStopsAtTheEnd) {
+    LoadObjects(R"([
+        {"name": "Road", "components": {"SplinePath": {"waypoints": [[0, 0, 0], [0, 0, 12], [3, 0, 15], [9, 0, 15]]}}},
+        {"name": "Tank", "components": {"SplineCart": {"path": "Road", "speed": 6}}}])");
+    const Transform& tank = Find("Tank")->GetTransform();
+    for (int frame = 0; frame < 200; ++frame) {
+        const Vec3 before = tank.GetPosition();
+        Step();
+        ASSERT_NEAR(Base::Distance(before, tank.GetPosition()), 0.1f, 0.003f) << frame;
+    }
+    Step(60);
+    EXPECT_EQ(Find<SplineCart>("Tank")->GetDistance(), Find<SplinePath>("Road")->GetLength());
+    EXPECT_THAT(tank.GetPosition(), IsNear(Vec3(9, 0, 15)));
+    EXPECT_THAT(tank.GetForward(), IsNear(Base::Right));
+}
+
+}  // namespace
+}  // namespace Engine
