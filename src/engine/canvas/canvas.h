@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
+#include "engine/canvas/canvas_batch.h"
 #include "engine/canvas/ui_behaviour.h"
 #include "engine/render/draw_queue.h"
 
@@ -32,11 +32,15 @@ public:
 
     /// Brings every canvas's size, layout and meshes up to date now, rather than before drawing.
     static void ForceUpdateCanvases();
-    /// The nearest enabled canvas on the object or above it.
+    /// The nearest canvas on the object or above it; null when there is none, or it is disabled.
     static Canvas* FindFor(const GameObject& object);
+    /// Tells the canvases on and above the object that what they draw, or its order, has changed.
+    static void MarkOrderDirty(const GameObject& object);
 
-    bool IsRootCanvas() const { return &GetRootCanvas() == this; }
+    bool IsRootCanvas() const { return !GetParentCanvas(); }
     Canvas& GetRootCanvas() const;
+    /// Whether it has a drawing order of its own: a root, or a nested canvas that overrides sorting.
+    bool IsSortedApart() const { return overrideSorting || IsRootCanvas(); }
 
     RenderMode GetRenderMode() const { return GetRootCanvas().renderMode; }
     void SetRenderMode(RenderMode value);
@@ -66,13 +70,28 @@ public:
 
     /// The shown graphics whose nearest canvas is this one, back to front. Valid until the hierarchy next changes.
     const std::vector<Handle<Graphic>>& GetGraphics();
+    /// All that a canvas which is sorted apart draws, in its own space.
+    const DrawList& GetDrawList();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override { AnnounceChange(); }
 
 private:
+    friend class CanvasBatch;
+    friend class CanvasSystem;
+
+    Canvas* GetParentCanvas() const;
     Canvas& GetSortingCanvas() const;
+    /// Whether it and every canvas above it are enabled.
+    bool IsShown() const;
+    void AnnounceChange();
+    /// Keeps a root canvas in step with the screen.
+    void Refresh();
+    void CoverScreen();
+    float MeasureDensityInWorld() const;
+    void SetPixelDensity(float value);
     void CollectDraws(DrawQueue& queue) override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -82,7 +101,11 @@ private:
     float pixelDensity = 1.0f;
     bool overrideSorting = false;
     int sortingOrder = 0;
+    bool depthTest = false;
+
     int renderOrder = 0;
+    std::vector<Handle<Graphic>> graphics;
+    CanvasBatch batch;
 };
 
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/color.h"
 #include "base/geometry.h"
 #include "engine/canvas/ui_behaviour.h"
@@ -55,7 +53,7 @@ public:
     /// found the point inside its rectangle.
     virtual bool Raycast(Base::Vec2 screenPoint, const Camera* eventCamera);
 
-    /// The nearest enabled canvas; null when there is none.
+    /// The nearest canvas; null when there is none, or it is disabled.
     Canvas* GetCanvas() const;
     /// Its place in the drawing order of the canvas that sorts it, as of the last `Canvas::GetGraphics`.
     int GetDepth() const { return depth; }
@@ -77,21 +75,35 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override { SetAllDirty(); }
 
     /// Fills an empty mesh, in local space and in the graphic's colour.
     virtual void OnPopulateMesh(DrawList& target);
     /// Builds the mesh and runs the modifiers over it.
     virtual void UpdateGeometry();
     /// Runs when the material has been marked dirty.
-    virtual void UpdateMaterial();
+    virtual void UpdateMaterial() {}
 
 private:
+    friend class CanvasBatch;
+    friend class CanvasSystem;
+
+    void MarkDirty(bool& flag);
+    void Rebuild();
+
     Base::Color color = Base::Color::White;
     Base::Color tint = Base::Color::White;
     Handle<Material> material;
     bool raycastTarget = true;
-    int depth = -1;
+
     DrawList mesh;
+    /// Moves whenever the mesh or the tint does.
+    unsigned revision = 0;
+    Handle<Material> materialInUse;
+    int depth = -1;
+    bool verticesDirty = false;
+    bool materialDirty = false;
+    bool queued = false;
 };
 
 }  // namespace Engine

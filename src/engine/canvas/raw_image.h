@@ -19,9 +19,13 @@ public:
     void SetNativeSize() override;
 
 protected:
+    /// Notices a texture that has been given a new picture, or destroyed.
+    void LateUpdate() override;
     void OnPopulateMesh(DrawList& target) override;
 
 private:
+    std::shared_ptr<const PixelBuffer> GetPixels() const;
+
     Handle<Texture> texture;
     Base::Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

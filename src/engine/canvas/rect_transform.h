@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Camera;
+struct Insets;
 
 enum class Axis { Horizontal, Vertical };
 DESCRIBE_ENUM(Axis, Horizontal, Vertical)
@@ -28,6 +29,9 @@ public:
 
         static void Describe(Base::TypeBuilder<RectTransform>& type);
 
+    /// Null for an object with a plain transform.
+    static RectTransform* Of(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
+
     /// In local space, where the pivot is the origin.
     const Base::Rect& GetRect() const { return rect; }
     /// Null when the parent has a plain transform, or there is none.
@@ -41,7 +45,7 @@ public:
     void SetAnchors(Base::Vec2 min, Base::Vec2 max);
     Base::Vec2 GetPivot() const { return pivot; }
     void SetPivot(Base::Vec2 value);
-    /// Sets the anchors, and puts the pivot on the same side.
+    /// Sets the anchors, and puts the pivot on the same side. A stretched axis then fills its parent exactly.
     void SetAnchorPreset(AnchorPreset preset);
 
     /// Where the pivot is, from the matching point between the anchors.
@@ -72,7 +76,24 @@ public:
     bool ContainsScreenPoint(Base::Vec2 screenPoint, const Camera* camera) const;
     static Base::Vec2 WorldToScreenPoint(const Camera* camera, Base::Vec3 worldPoint);
 
+protected:
+    void OnAfterDeserialise() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLocalPoseChanged(bool positionChanged) override;
+    void OnParentSet(Keep keep) override;
+    void OnTransformChildrenChanged() override;
+
 private:
+    Base::Rect GetParentArea() const;
+    /// The point between the anchors that matches the pivot, in the parent's space.
+    Base::Vec2 GetAnchorPoint(const Base::Rect& parentArea) const;
+    void SetOffsets(Base::Vec2 min, Base::Vec2 max);
+    void SetInsets(const Insets& insets);
+    /// Works out the rectangle and the local position, and passes a change on to the children.
+    void Refresh();
+
+    bool refreshing = false;
     Base::Vec2 anchorMin{0.5f};
     Base::Vec2 anchorMax{0.5f};
     Base::Vec2 pivot{0.5f};

@@ -2,14 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/geometry.h"
+#include "engine/canvas/sprite_atlas.h"
+#include "engine/canvas/svg_picture.h"
 #include "engine/core/asset.h"
-#include "engine/render/pixel_buffer.h"
 
 namespace Engine {
 
-class SvgPicture;
+struct Insets;
 class Texture;
 
 /// Where a sprite's pixels lie in a texture. Rectangles are (min u, min v, max u, max v).
@@ -40,10 +42,32 @@ public:
 
     /// The sprite with enough detail to cover this many pixels of the screen.
     SpriteView GetView(Base::Vec2 screenSize);
-    /// The opacity at a point given in the sprite's pixels, from its bottom left.
+    /// The opacity at a point given in the sprite's pixels, from its bottom left. Throws InvalidOperationError when
+    /// the sprite's texture is gone.
     float GetAlphaAt(Base::Vec2 point);
 
+protected:
+    void Import(std::string_view extension, const std::string& bytes) override;
+
 private:
+    /// The picture at one size, in the atlas.
+    struct Rendition {
+        Base::Vec2i pixels;
+        SpriteAtlas::Region region;
+    };
+
+    void SetBorder(const Insets& insets);
+    SpriteAtlas::Region FindOrPack(Base::Vec2i pixels);
+    Base::Rect GetTextureArea() const;
+
+    std::optional<SvgPicture> drawing;
+    /// The pixels of a PNG file, or those of the drawing at its own size once a hit test has needed them.
+    std::optional<PixelBuffer> bitmap;
+    std::vector<Rendition> renditions;
+    int atlasGeneration = 0;
+
+    Handle<Texture> texture;
+    std::optional<Base::Rect> area;
     Base::Vec4 border{0.0f};
     Base::Vec4 padding{0.0f};
     float pixelsPerUnit = DefaultPixelsPerUnit;

@@ -40,6 +40,19 @@ std::span<DrawVertex> DrawList::AddQuads(const DrawStyle& style, std::span<const
     return FinishRun(style, corners);
 }
 
+std::span<DrawVertex> DrawList::Append(const DrawList& other, const std::function<void(DrawStyle&)>& restyle) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    std::size_t vertex = 0;
+    std::size_t index = 0;
+    for (Run run : other.runs) {
+        for (; index < run.indexEnd; ++index) indices.push_back(first + other.indices[index]);
+        if (restyle) restyle(run.style);
+        FinishRun(run.style, other.GetVertices().subspan(vertex, run.vertexEnd - vertex));
+        vertex = run.vertexEnd;
+    }
+    return std::span(vertices).subspan(first);
+}
+
 std::span<DrawVertex> DrawList::FinishRun(const DrawStyle& style, std::span<const DrawVertex> newVertices) {
     if (newVertices.empty()) return {};
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -76,7 +77,10 @@ public:
                               std::span<const std::uint32_t> newIndices);
     /// Every four vertices go round one quadrilateral.
     std::span<DrawVertex> AddQuads(const DrawStyle& style, std::span<const DrawVertex> corners);
+    /// Adds all of another list. `restyle`, when given, changes each of its styles on the way.
+    std::span<DrawVertex> Append(const DrawList& other, const std::function<void(DrawStyle&)>& restyle = {});
 
+    std::span<DrawVertex> EditVertices() { return vertices; }
     std::span<const DrawVertex> GetVertices() const { return vertices; }
     std::span<const std::uint32_t> GetIndices() const { return indices; }
     std::span<const Run> GetRuns() const { return runs; }

@@ -20,7 +20,6 @@ public:
 
     void SetLayoutHorizontal() override { Fit(); }
     void SetLayoutVertical() override { Fit(); }
-    void OnRectTransformDimensionsChange() override { SetDirty(); }
 
 private:
     void Fit();

@@ -20,7 +20,6 @@ public:
 
     void SetLayoutHorizontal() override { Fit(Axis::Horizontal, horizontalFit); }
     void SetLayoutVertical() override { Fit(Axis::Vertical, verticalFit); }
-    void OnRectTransformDimensionsChange() override { SetDirty(); }
 
 private:
     void Fit(Axis axis, FitMode mode);

@@ -44,7 +44,6 @@ public:
     float GetPreferredHeight() override { return GetTotals(Axis::Vertical).preferred; }
     float GetFlexibleHeight() override { return GetTotals(Axis::Vertical).flexible; }
 
-    void OnRectTransformDimensionsChange() override { SetDirty(); }
 
 protected:
     /// The active children that do not ignore layout.
@@ -66,3 +65,9 @@ private:
 };
 
 }  // namespace Engine
+
+/// Written as Insets are.
+template <>
+struct Base::Codec<Engine::RectOffset> : ValueCodec<Engine::RectOffset> {
+    static void Read(Engine::RectOffset& value, const Json& json, ReadContext& context);
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/layout/layout_interfaces.h"
 #include "engine/canvas/rect_transform.h"
 
@@ -20,5 +22,24 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis);
 void MarkLayoutForRebuild(RectTransform& rect);
 /// Lays out the rectangle and the groups below it now.
 void ForceRebuildLayoutImmediate(RectTransform& rect);
+
+/// The layouts that are waiting to be rebuilt.
+class LayoutQueue {
+public:
+    void Add(RectTransform& root);
+    /// Outermost first, and then those that this has disturbed.
+    void RebuildAll();
+    void Rebuild(RectTransform& root);
+
+private:
+    struct Entry {
+        Handle<RectTransform> root;
+        int depth = 0;
+    };
+
+    bool Remove(const RectTransform& root);
+
+    std::vector<Entry> waiting;
+};
 
 }  // namespace Engine

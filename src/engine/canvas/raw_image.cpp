@@ -1,0 +1,42 @@
+#include "engine/canvas/raw_image.h"
+
+#include "engine/canvas/graphic_shading.h"
+#include "engine/canvas/image_mesh.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+void RawImage::Describe(Base::TypeBuilder<RawImage>& type) {
+    type.Extends<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+}
+
+void RawImage::SetTexture(Handle<Texture> value) {
+    if (Assign(texture, value)) SetVerticesDirty();
+}
+
+void RawImage::SetUvRect(const Base::Rect& value) {
+    if (Assign(uvRect, value)) SetVerticesDirty();
+}
+
+void RawImage::SetNativeSize() {
+    if (!texture) return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.GetAnchorMin());
+    rect.SetSizeDelta(glm::roundEven(Base::Vec2(texture->GetWidth(), texture->GetHeight()) * uvRect.GetSize()));
+}
+
+void RawImage::LateUpdate() {
+    const auto runs = GetMesh().GetRuns();
+    if (!runs.empty() && runs.front().style.texture != GetPixels()) SetVerticesDirty();
+}
+
+void RawImage::OnPopulateMesh(DrawList& target) {
+    AddQuad(target, {GetPixels()}, ToEdges(GetPixelAdjustedRect()), ToEdges(uvRect), ToRgba8(GetColor()));
+}
+
+std::shared_ptr<const PixelBuffer> RawImage::GetPixels() const {
+    return texture ? texture->GetPixels() : nullptr;
+}
+
+}  // namespace Engine
