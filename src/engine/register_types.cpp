@@ -3,6 +3,7 @@
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/camera/register_types.h"
+#include "engine/canvas/register_types.h"
 #include "engine/core/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
@@ -18,6 +19,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterCameraRigTypes(types);
+    RegisterCanvasTypes(types);
 }
 
 }  // namespace Engine

@@ -39,6 +39,7 @@ void Image::Describe(Base::TypeBuilder<Image>& type) {
                    })
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillCenter", &Image::fillCenter)
+        .Field("useSpriteMesh", &Image::useSpriteMesh)
         .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
         .Property("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
         .Property("fillClockwise", &Image::GetFillClockwise, &Image::SetFillClockwise)
@@ -80,6 +81,10 @@ void Image::SetPreserveAspect(bool value) {
 
 void Image::SetFillCenter(bool value) {
     if (Assign(fillCenter, value)) SetVerticesDirty();
+}
+
+void Image::SetUseSpriteMesh(bool value) {
+    if (Assign(useSpriteMesh, value)) SetVerticesDirty();
 }
 
 void Image::SetFillMethod(FillMethod value) {
@@ -184,7 +189,7 @@ void Image::OnPopulateMesh(DrawList& target) {
     const SpriteView view = GetSpriteView();
     ImageMesh shape = GetShape(*shown);
     shape.style.texture = view.texture;
-    shape.outerUv = type == Type::Simple ? GetUv() : view.outerUv;
+    shape.outerUv = type == Type::Simple && !useSpriteMesh ? GetUv() : view.outerUv;
     shape.innerUv = view.innerUv;
 
     if (type == Type::Simple) return shape.AddSimple(target);

@@ -34,6 +34,9 @@ public:
     void SetPreserveAspect(bool value);
     bool GetFillCenter() const { return fillCenter; }
     void SetFillCenter(bool value);
+    /// A simple image then shows the sprite's own quad, whatever a subclass's `GetUv` says.
+    bool GetUseSpriteMesh() const { return useSpriteMesh; }
+    void SetUseSpriteMesh(bool value);
 
     FillMethod GetFillMethod() const { return fill.method; }
     /// A new method starts from origin 0.
@@ -86,6 +89,7 @@ private:
     Type type = Type::Simple;
     bool preserveAspect = false;
     bool fillCenter = true;
+    bool useSpriteMesh = false;
     ImageFill fill;
     float alphaHitTestMinimumThreshold = 0.0f;
     float pixelsPerUnitMultiplier = 1.0f;
