@@ -198,7 +198,7 @@ TEST_F(CanvasTest, DrawsAScreenAndAPopupInTheWorld) {
                                                    "Image": {"sprite": "@sprites/coin"}}}]})");
     const Camera& camera = *Camera::GetMain();
 
-    for (const Base::Vec2i size : {Base::Vec2i(540, 960), {1080, 1920}, {1280, 720}}) {
+    for (const Base::Vec2i& size : {Base::Vec2i(540, 960), {1080, 1920}, {1280, 720}}) {
         Service<Screen>().SetSize(size.x, size.y);
         Step();
         const PixelBuffer shot = Testing::TakeScreenshot(fmt::format("canvas_{}x{}", size.x, size.y));

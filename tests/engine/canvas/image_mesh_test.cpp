@@ -34,7 +34,10 @@ bool Covers(const DrawList& mesh, Vec2 point) {
 
 TEST(ImageMeshTest, SimpleKeepsItsAspectAboutThePivotAndLeavesOutThePadding) {
     DrawList mesh;
-    ImageMesh{.rect = {0, 0, 300, 100}, .pivot = {1, 0.5f}, .spriteSize = {10, 10}, .padding = {1, 2, 0, 0},
+    ImageMesh{.rect = {0, 0, 300, 100},
+              .pivot = {1, 0.5f},
+              .spriteSize = {10, 10},
+              .padding = {1, 2, 0, 0},
               .preserveAspect = true}
         .AddSimple(mesh);
     EXPECT_EQ(Vec2(mesh.GetVertices()[0].position), Vec2(210, 20));
@@ -75,7 +78,7 @@ TEST(ImageMeshTest, TilesAreCutShortAtTheFarEdgeOrRepeatedByTheTexture) {
 }
 
 TEST(ImageMeshTest, TooManyTilesAreMadeLargerAndStillCoverTheRectangle) {
-    for (const Vec2 size : {Vec2(4000, 3000), Vec2(1e6f, 4), Vec2(4, 1e6f)}) {
+    for (const Vec2& size : {Vec2(4000, 3000), Vec2(1e6f, 4), Vec2(4, 1e6f)}) {
         for (const float border : {0.0f, 1.0f}) {
             DrawList mesh;
             const ImageMesh image{.rect = {0, 0, size.x, size.y}, .spriteSize = {4, 4}, .border = Base::Vec4(border)};
