@@ -1,11 +1,13 @@
 #include "framework/register_types.h"
 
+#include "framework/data/register_types.h"
 #include "framework/runtime/register_types.h"
 
 namespace Quorbit {
 
 void RegisterTypes(Base::TypeRegistry& types) {
     RegisterRuntimeTypes(types);
+    DataManagement::RegisterTypes(types);
 }
 
 }  // namespace Quorbit
