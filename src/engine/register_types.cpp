@@ -3,11 +3,14 @@
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/camera/register_types.h"
+#include "engine/canvas/controls/register_types.h"
+#include "engine/canvas/events/register_types.h"
 #include "engine/canvas/register_types.h"
 #include "engine/core/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/text/register_types.h"
 
 namespace Engine {
 
@@ -20,6 +23,9 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterCameraRigTypes(types);
     RegisterCanvasTypes(types);
+    RegisterTextTypes(types);
+    RegisterEventTypes(types);
+    RegisterControlTypes(types);
 }
 
 }  // namespace Engine

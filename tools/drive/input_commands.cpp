@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "engine/canvas/events/screen_queries.h"
 #include "engine/core/machine/gestures.h"
 
 namespace Drive {
@@ -16,6 +17,10 @@ constexpr double LongestDragSeconds = 3600;
 
 void Tap(Driver& driver, Call& call) {
     driver.Tap(Driver::ToScreen(call.GetNumber(0), call.GetNumber(1)));
+}
+
+void Press(Driver& driver, Call& call) {
+    driver.Tap(Engine::ScreenQueries::GetButtonCentre(call.GetText(0)));
 }
 
 void Drag(Driver& driver, Call& call) {
@@ -60,6 +65,7 @@ void PressKey(Driver& driver, Call& call) {
 
 void AddInputCommands(Commands& commands) {
     commands.push_back({"tap X Y", Tap});
+    commands.push_back({"press NAME", Press});
     commands.push_back({"drag X1 Y1 X2 Y2 SECONDS", Drag});
     commands.push_back({"pinch FACTOR", Pinch});
     commands.push_back({"key NAME", PressKey});

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "engine/canvas/events/screen_queries.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -12,11 +13,17 @@
 namespace Drive {
 namespace {
 
+Base::Json::Array ToJson(const std::vector<std::string>& texts) {
+    return Base::Json::Array(texts.begin(), texts.end());
+}
+
 void AddEngineState(Driver& driver, Base::Json::Object& state) {
     constexpr double Milliseconds = 1000;
     state.Add("time", std::round(Engine::Time::GetUnscaledTime() * Milliseconds) / Milliseconds);
     state.Add("errors", driver.GetGame().GetErrorCount());
     state.Add("objects", Engine::GetScenes().CountObjects());
+    state.Add("buttons", ToJson(Engine::ScreenQueries::GetButtonNames()));
+    state.Add("texts", ToJson(Engine::ScreenQueries::GetTexts()));
 
     const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
     state.Add("drawCalls", stats.drawCalls);

@@ -13,11 +13,7 @@ TextGraphic::TextGraphic(bool richText) : TextBody(DefaultFontSize, richText) {}
 
 void TextGraphic::Describe(Base::TypeBuilder<TextGraphic>& type) {
     DescribeText(type.Extends<Graphic>());
-    type.Property("margin", &TextGraphic::GetMargin, &TextGraphic::SetMargin);
-}
-
-void TextGraphic::SetMargin(Base::Vec4 value) {
-    if (Assign(margin, value)) OnTextChanged(Effect::Layout);
+    type.Field("margin", &TextGraphic::margin);
 }
 
 float TextGraphic::GetPreferredWidth() {
@@ -34,7 +30,7 @@ float TextGraphic::GetPreferredHeightAt(float width) {
 
 void TextGraphic::OnPopulateMesh(DrawList& target) {
     const Base::Rect rect = GetPixelAdjustedRect();
-    const Base::Vec2 topLeft(rect.x + margin.x, rect.GetMax().y - margin.w);
+    const Base::Vec2 topLeft(rect.x + margin.left, rect.GetMax().y - margin.top);
     BuildMesh(GetGenerationSettings(rect.GetSize() - GetMarginSize()), topLeft, GetColor(), target);
 }
 

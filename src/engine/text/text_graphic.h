@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/insets.h"
 #include "engine/canvas/layout/layout_interfaces.h"
 #include "engine/text/text_body.h"
 
@@ -11,9 +12,8 @@ class TextGraphic : public Graphic, public TextBody, public ILayoutElement {
 public:
     static void Describe(Base::TypeBuilder<TextGraphic>& type);
 
-    /// Kept free inside the rectangle: (left, bottom, right, top).
-    Base::Vec4 GetMargin() const { return margin; }
-    void SetMargin(Base::Vec4 value);
+    /// Kept free inside the rectangle.
+    const Insets& GetMargin() const { return margin; }
 
     /// Preferred sizes include the margins.
     float GetPreferredWidth() override;
@@ -27,11 +27,11 @@ protected:
     void OnPopulateMesh(DrawList& target) override;
 
 private:
-    Base::Vec2 GetMarginSize() const { return {margin.x + margin.z, margin.y + margin.w}; }
+    Base::Vec2 GetMarginSize() const { return {margin.left + margin.right, margin.top + margin.bottom}; }
     void OnTextChanged(Effect effect) override;
     float GetPixelDensity() const override;
 
-    Base::Vec4 margin{0.0f};
+    Insets margin;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/events/screen_queries.h"
 #include "engine/core/machine/gestures.h"
 #include "engine/register_types.h"
 #include "support/base/paths.h"
@@ -66,6 +67,18 @@ void EngineTest::PressKey(Engine::Key key) {
 
 void EngineTest::PlayInput() {
     while (Engine::Service<Engine::Input>().HasQueuedEvents()) Step();
+}
+
+void EngineTest::Press(std::string_view buttonName) {
+    Tap(Engine::ScreenQueries::GetButtonCentre(buttonName));
+}
+
+std::vector<std::string> EngineTest::GetVisibleButtons() {
+    return Engine::ScreenQueries::GetButtonNames();
+}
+
+std::vector<std::string> EngineTest::GetVisibleTexts() {
+    return Engine::ScreenQueries::GetTexts();
 }
 
 void EngineTest::AddContent(const std::string& path, std::string json) {

@@ -54,6 +54,12 @@ protected:
     /// Steps until whatever was queued on the Input service has been handled.
     void PlayInput();
 
+    /// Taps the topmost visible button whose object has that name. Without one it throws, naming those there are.
+    void Press(std::string_view buttonName);
+    /// Object names, topmost first.
+    static std::vector<std::string> GetVisibleButtons();
+    static std::vector<std::string> GetVisibleTexts();
+
     /// Adds a JSON content file at a resource path, such as "Managers/Sound".
     void AddContent(const std::string& path, std::string json);
     /// Adds the files in a folder of tests/content.

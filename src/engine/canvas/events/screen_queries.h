@@ -1,27 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/maths.h"
-#include "engine/core/fwd.h"
 
 /// What a player can see and press now, for tests and tools.
 namespace Engine::ScreenQueries {
 
-/// An object that handles clicks, and that a touch at its centre would reach.
-struct VisibleButton {
-    Handle<GameObject> object;
-    /// In pixels from the bottom left of the screen.
-    Base::Vec2 centre{0.0f};
-};
-
-/// Topmost first.
-std::vector<VisibleButton> GetButtons();
-/// The topmost one whose object has that name.
-std::optional<VisibleButton> FindButton(std::string_view name);
+/// The names of the objects that handle clicks and that a touch at their centre would reach, topmost first.
+std::vector<std::string> GetButtonNames();
+/// Of the topmost such button with that name, in pixels from the bottom left. Without one it throws KeyNotFoundError,
+/// naming those there are.
+Base::Vec2 GetButtonCentre(std::string_view name);
 
 /// The texts on canvases and in the world whose centres are on the screen, without their tags, in the order of the
 /// hierarchy. Blank, faded-out and masked ones are left out; ones that something else covers are not.
