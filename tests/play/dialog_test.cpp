@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "support/app/program.h"
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+DriveResult DriveDialog(const std::string& script, const std::string& size = "540x960") {
+    return Drive(script, {"--content", GetSourceFolder() / "tests/content/dialog", "--size", size});
+}
+
+std::vector<std::string> GetList(const DriveResult& result, int index, std::string_view field) {
+    std::vector<std::string> list;
+    for (const Base::Json& item : result.Get(index, field).AsArray()) list.push_back(item.AsString());
+    return list;
+}
+
+TEST(Dialog, ItCoversThePopupInTheWorldUntilItIsClosedAtAnySize) {
+    for (const char* size : {"540x960", "1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        const DriveResult result = DriveDialog("wait 0.1\nstate\npress Close\nstate\npress Buy\nstate", size);
+        ASSERT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_THAT(GetList(result, 1, "buttons"), ElementsAre("Close", "Row4", "Row3", "Row2", "Row1"));
+        EXPECT_THAT(GetList(result, 1, "texts"), Contains(HasSubstr("Every recruit who finishes pays $12.5")));
+        EXPECT_THAT(GetList(result, 3, "buttons"), ElementsAre("Buy"));
+        EXPECT_THAT(GetList(result, 3, "texts"), ElementsAre("Rifle Range", "Level 3", " 1.25K"));
+        EXPECT_EQ(GetList(result, 5, "buttons"), GetList(result, 1, "buttons"));
+    }
+}
+
+TEST(Dialog, ARowCanBePressedOnlyOnceItIsDraggedIntoView) {
+    const DriveResult result = DriveDialog(R"(
+        wait 0.1
+        press Row7
+        drag 270 660 270 300 0.3
+        wait 2
+        press Row7
+        state)");
+    EXPECT_THAT(result.Get(1, "error").AsString(), HasSubstr("No button 'Row7'"));
+    EXPECT_THAT(GetList(result, -1, "buttons"), ElementsAre("Close", "Row7", "Row6", "Row5", "Row4"));
+    EXPECT_THAT(GetList(result, -1, "texts"), Not(Contains("Push-ups")));
+}
+
+}  // namespace
+}  // namespace Testing
