@@ -2,6 +2,8 @@
 
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
+#include "framework/data/localisation/localisation_data_storage.h"
+#include "framework/data/localisation/template_data_manager.h"
 #include "framework/data/sheets/google_sheets_data_storage_asset.h"
 #include "framework/data/sheets/sheet_kinds.h"
 
@@ -21,6 +23,19 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<MetaDataStorage>("MetaDataStorage");
     types.Add<MetaDataStorageAsset>("MetaDataStorageAsset");
     types.Add<Google::GoogleSheetsDataStorageAsset>("GoogleSheetsDataStorageAsset");
+
+    types.Add<Template::TemplateDataManager>("TemplateDataManager");
+    types.Add<LocalisationDataStorage>("LocalisationDataStorage");
+    types.Add<LocalisationDataStorageAsset>("LocalisationDataStorageAsset");
+    types.Add<LocalisationDataStorageLanguage>("LocalisationDataStorageLanguage");
+    types.Add<LocalisationDataStorageNode>("LocalisationDataStorageNode");
+    types.Add<LocalisationBuildings>("LocalisationBuildings");
+    types.Add<LocalisationClasses>("LocalisationClasses");
+    types.Add<LocalisationFTUE>("LocalisationFTUE");
+    types.Add<LocalisationModifiers>("LocalisationModifiers");
+    types.Add<LocalisationVideoRewards>("LocalisationVideoRewards");
+    types.Add<LocalisationWorlds>("LocalisationWorlds");
+    types.Add<LocalisationZones>("LocalisationZones");
 }
 
 }  // namespace Quorbit::DataManagement

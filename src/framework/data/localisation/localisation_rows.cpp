@@ -1,0 +1,21 @@
+#include "framework/data/localisation/localisation_rows.h"
+
+#include "framework/data/sheets/sheet_attributes.h"
+
+namespace Quorbit::DataManagement {
+
+void LocalisationDataStorageLanguage::Describe(Base::TypeBuilder<LocalisationDataStorageLanguage>& type) {
+    type.Extends<LocalisationDataStorageBaseNode>()
+        .Field("code", &LocalisationDataStorageLanguage::code, Base::Required)
+        .Field("languageName", &LocalisationDataStorageLanguage::languageName, Base::Required)
+        .Field("currencySymbols", &LocalisationDataStorageLanguage::currencySymbols);
+}
+
+void LocalisationDataStorageNode::Describe(Base::TypeBuilder<LocalisationDataStorageNode>& type) {
+    type.Extends<LocalisationDataStorageBaseNode>()
+        .Field("key", &LocalisationDataStorageNode::key, Base::Required, PrefixAttribute("loc_{Sheet}_"))
+        .Field("localisationList", &LocalisationDataStorageNode::localisationList, Base::Required,
+               ColumnRangeAttribute("en-GB,en-US"));
+}
+
+}  // namespace Quorbit::DataManagement
