@@ -8,6 +8,7 @@
 #include "engine/canvas/register_types.h"
 #include "engine/core/register_types.h"
 #include "engine/navigation/register_types.h"
+#include "engine/particles/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/text/register_types.h"
@@ -26,6 +27,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterTextTypes(types);
     RegisterEventTypes(types);
     RegisterControlTypes(types);
+    RegisterParticleTypes(types);
 }
 
 }  // namespace Engine
