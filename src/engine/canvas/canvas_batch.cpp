@@ -112,12 +112,13 @@ void CanvasBatch::RefreshScopes(const Canvas& owner, const Mat4& worldToCanvas) 
         if (scope.group) alpha = scope.group->GetAlpha() * (scope.group->GetIgnoreParentGroups() ? 1.0f : alpha);
         listDirty |= Assign(scope.alpha, alpha);
 
-        std::optional<Vec4> clip = scopes[scope.parent].clip;
+        const std::optional<Vec4>& outer = scopes[scope.parent].clip;
         if (scope.mask) {
             const Vec4 edges = GetEdges(scope.mask->GetWorldCorners(), worldToCanvas);
-            clip = Intersect(edges, clip.value_or(edges));
+            listDirty |= Assign(scope.clip, std::optional(Intersect(edges, outer.value_or(edges))));
+        } else {
+            listDirty |= Assign(scope.clip, outer);
         }
-        listDirty |= Assign(scope.clip, clip);
     }
 }
 

@@ -13,8 +13,8 @@ struct Lighting {
     Base::Color sunColor{1.0f, 0.86f, 0.58f};
     float intensity = 1.0f;
     /// The ambient light on surfaces that face up, and on those that face down.
-    Base::Color skyColor{0.63f, 0.68f, 0.78f};
-    Base::Color groundColor{0.66f, 0.62f, 0.56f};
+    Base::Color skyColor{0.62f, 0.66f, 0.76f};
+    Base::Color groundColor{0.8f, 0.76f, 0.7f};
     /// How much of the sun a shadow takes away; 0 draws none.
     float shadowStrength = 0.92f;
 };

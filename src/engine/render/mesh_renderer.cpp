@@ -14,6 +14,7 @@ void MeshRenderer::Describe(Base::TypeBuilder<MeshRenderer>& type) {
         .Field("mesh", &MeshRenderer::mesh)
         .Shorthand("model", [](MeshRenderer& renderer, Handle<Model> model) { renderer.mesh = model; })
         .Field("material", &MeshRenderer::material)
+        .Field("ownMaterial", &MeshRenderer::ownMaterial)
         .Field("tint", &MeshRenderer::tint)
         .Field("castShadows", &MeshRenderer::castShadows);
 }
@@ -49,6 +50,11 @@ const BakedMesh& MeshRenderer::Bake() {
     if (std::exchange(bakedLook, look) != look) Paint();
     if (!std::exchange(poseIsBaked, true)) baked->Place(mesh->GetData(), pose);
     return *baked;
+}
+
+void MeshRenderer::OnAfterDeserialise() {
+    // A copied renderer must not depend on a material that ends with the one it was copied from.
+    if (ownMaterial) material = ownMaterial = Instantiate(ownMaterial);
 }
 
 void MeshRenderer::OnEnable() {

@@ -47,6 +47,7 @@ public:
     const BakedMesh& Bake();
 
 protected:
+    void OnAfterDeserialise() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "engine/render/model/model.h"
 #include "engine/render/model/palette.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 
 namespace Engine::Render {
@@ -23,6 +24,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
         .Add<RenderTexture>("RenderTexture")
         .Add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Add<SortingGroup>("SortingGroup")
+        .Add<SpriteRenderer>("SpriteRenderer")
         .Add<Texture>("Texture");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/texture.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/screenshot.h"
@@ -101,9 +102,11 @@ TEST_F(GraphicsTest, ARenderersOwnMaterialLeavesOthersAloneAndEndsWithIt) {
     EXPECT_THAT(PixelAt(50, 50), Shows(Color::Red));
     EXPECT_THAT(PixelAt(80, 50), Shows(Color::Green));
 
+    Instantiate(first, {0, 0, 3}, Base::IdentityRotation);
     Destroy(&first->GetGameObject());
     Step(2);
     EXPECT_FALSE(own);
+    EXPECT_THAT(PixelAt(50, 80), Shows(Color::Red));
     AddShapes(R"({ "box": 2, "color": "blue", "glow": true, "position": [-3, 0, 0] })");
     EXPECT_THAT(PixelAt(20, 50), Shows(Color::Blue));
     EXPECT_THAT(PixelAt(80, 50), Shows(Color::Green));
@@ -153,6 +156,22 @@ TEST_F(GraphicsTest, AListMayUseAnyNumberOfTextures) {
         overlay.Add({i * 20.0f, 0, 20, 20}, {}, {Texture::Create(1, 1, colors[i])->GetPixels()});
     for (int i = 0; i < 5; ++i) EXPECT_THAT(PixelAt(i * 20 + 10, 10), Shows(colors[i]));
     EXPECT_EQ(GetStats().drawCalls, 2);
+}
+
+TEST_F(GraphicsTest, WorldSpritesFollowTheirSortingGroup) {
+    GetContentFiles().AddFile("square.svg",
+                              R"(<svg width="200" height="200"><rect width="200" height="200" fill="#fff"/></svg>)");
+    LoadObjects(R"([
+        { "name": "Near", "position": [0, 2, 0], "rotation": [90, 0, 0],
+          "components": { "SpriteRenderer": { "sprite": "@square", "color": "red" } } },
+        { "name": "Far", "position": [1, 1, 0], "rotation": [90, 0, 0],
+          "components": { "SpriteRenderer": { "sprite": "@square", "color": "blue" }, "SortingGroup": {} } }])");
+    EXPECT_THAT(PixelAt(55, 50), Shows(Color::Red));
+    EXPECT_THAT(PixelAt(65, 50), Shows(Color::Blue));
+    EXPECT_THAT(PixelAt(72, 50), Shows(Color::Black));
+
+    Find<SortingGroup>("Far")->SetSortingOrder(1);
+    EXPECT_THAT(PixelAt(55, 50), Shows(Color::Blue));
 }
 
 TEST_F(GraphicsTest, DebugLinesAreHiddenBySolidsAndExpire) {

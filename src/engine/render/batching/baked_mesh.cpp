@@ -89,12 +89,12 @@ void BakedMesh::MeasureClusters(std::span<const WorldVertex> vertices) {
     }
 }
 
-void BakedMesh::CollectTriangles(const Viewpoint& view, float floor, std::vector<std::uint32_t>& collected) const {
+void BakedMesh::CollectTriangles(const Viewpoint& view, std::vector<std::uint32_t>& collected) const {
     for (std::size_t cluster = 0; cluster < clusters.size(); ++cluster) {
-        if (clusters[cluster].GetMax().y <= floor || !view.frustum.Intersects(clusters[cluster])) continue;
+        if (!view.Sees(clusters[cluster])) continue;
         const std::size_t end = std::min((cluster + 1) * ClusterSize, triangles.size());
         for (std::size_t i = cluster * ClusterSize; i < end; ++i)
-            if (glm::dot(triangles[i].plane, view.eye) > 0.0f)
+            if (glm::dot(triangles[i].plane, view.GetEye()) > 0.0f)
                 for (const std::uint32_t index : triangles[i].indices) collected.push_back(index);
     }
 }

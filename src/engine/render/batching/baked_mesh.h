@@ -5,20 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/batching/frustum.h"
 #include "engine/render/batching/vertex_pool.h"
+#include "engine/render/batching/viewpoint.h"
 #include "engine/render/mesh_data.h"
 
 namespace Engine {
-
-/// From where a pass looks at the world.
-struct Viewpoint {
-    /// `eye` is a position (w = 1), or for a parallel projection the direction towards the viewer (w = 0).
-    Viewpoint(const Base::Mat4& viewProjection, Base::Vec4 eye) : frustum(viewProjection), eye(eye) {}
-
-    Frustum frustum;
-    Base::Vec4 eye;
-};
 
 /// One renderer's mesh as it stands in the world: its vertices in the pool, and what is needed to cull its triangles.
 class BakedMesh {
@@ -35,9 +26,8 @@ public:
     /// `matrices` holds the object's own matrix, and then one for each of the mesh's bones.
     void Place(const MeshData& mesh, std::span<const Base::Mat4> matrices);
 
-    /// Appends the pool indices of the triangles that face the viewpoint and lie in or near its view. Whatever is no
-    /// higher than `floor` is left out.
-    void CollectTriangles(const Viewpoint& view, float floor, std::vector<std::uint32_t>& collected) const;
+    /// Appends the pool indices of the triangles that face the viewpoint and lie in or near its view.
+    void CollectTriangles(const Viewpoint& view, std::vector<std::uint32_t>& collected) const;
 
 private:
     struct Triangle {

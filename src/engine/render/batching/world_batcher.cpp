@@ -5,7 +5,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/transform.h"
 #include "engine/render/batching/baked_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -24,8 +23,6 @@ using Base::Vec3;
 
 /// Shadows fall on what lies between the ground, at height 0, and this height.
 constexpr float HighestReceiver = 5.0f;
-/// Paths and lawns lie lower than this, and cast nothing.
-constexpr float LowestCaster = 0.08f;
 /// How far past the middle of the view shadows reach, for a camera that sees the horizon.
 constexpr float ShadowReach = 60.0f;
 /// How far towards the sun something can be and still cast into the view.
@@ -61,7 +58,7 @@ Base::Bounds MeasureReceivers(const Camera& camera, Base::Quat worldToSun) {
 
 bool IsInView(const MeshRenderer& renderer, const Camera& camera, const Viewpoint& view) {
     return (camera.GetCullingMask() & Layers::MaskOf(renderer.GetGameObject().GetLayer())) != 0 &&
-           renderer.GetSharedMesh() && view.frustum.Intersects(renderer.GetBounds());
+           renderer.GetSharedMesh() && view.Sees(renderer.GetBounds());
 }
 
 }  // namespace
@@ -99,17 +96,15 @@ void WorldBatcher::FitShadowMap(const Camera& camera) {
 }
 
 void WorldBatcher::AddShadowCasters(const Camera& camera) {
-    const Viewpoint sun(world.shadowViewProjection, {-world.lighting.direction, 0.0f});
+    const Viewpoint sun = Viewpoint::OfSun(world.lighting.direction, camera);
     Shared<RenderScene>().meshRenderers.ForEach([&](MeshRenderer& renderer) {
         if (renderer.CastsShadows() && IsInView(renderer, camera, sun) && !renderer.IsBlended())
-            renderer.Bake().CollectTriangles(sun, LowestCaster, world.indices);
+            renderer.Bake().CollectTriangles(sun, world.indices);
     });
 }
 
 void WorldBatcher::AddVisibleMeshes(const Camera& camera) {
-    const Transform& eye = camera.GetTransform();
-    const Viewpoint view(world.viewProjection, camera.IsOrthographic() ? Base::Vec4(-eye.GetForward(), 0.0f)
-                                                                       : Base::Vec4(eye.GetPosition(), 1.0f));
+    const Viewpoint view(camera);
     items.clear();
     Shared<RenderScene>().meshRenderers.ForEach([&](MeshRenderer& renderer) {
         if (IsInView(renderer, camera, view)) AddItem(renderer, camera);
@@ -123,7 +118,7 @@ void WorldBatcher::AddVisibleMeshes(const Camera& camera) {
         std::vector<WorldBatches::Batch>& batches = world.batches;
         if (batches.empty() || batches.back().texture != item.texture || batches.back().blended != item.blended)
             batches.push_back({item.texture, item.blended});
-        item.renderer->Bake().CollectTriangles(view, -Base::Infinity, world.indices);
+        item.renderer->Bake().CollectTriangles(view, world.indices);
         batches.back().indexEnd = world.indices.size();
     }
 }

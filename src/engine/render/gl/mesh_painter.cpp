@@ -44,9 +44,15 @@ void main() {
     vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) * (1.0 - 0.13 * contact + 0.12 * min(facing, 0.0));
     vec3 sun = sunColor * max(facing, 0.0);
 
+    // In the shade, light that has bounced off the surface's own colour keeps it rich instead of grey.
+    vec3 hue = color.rgb / max(max(color.r, color.g), max(color.b, 0.01));
+    vec3 inShade = ambient * mix(vec3(1.0), hue * 1.35, 0.3);
+    vec3 inSun = mix(inShade, ambient, smoothstep(0.0, 0.7, facing)) + sun;
+    inShade = mix(inSun, inShade, shadowStrength);
+
     vec3 surface = color.rgb * color.a;
-    shaded = vec4(surface * mix(ambient + sun * (1.0 - shadowStrength), vec3(1.0), normalAndGlow.w), color.a);
-    sunlight = surface * sun * shadowStrength * (1.0 - normalAndGlow.w);
+    shaded = vec4(surface * mix(inShade, vec3(1.0), normalAndGlow.w), color.a);
+    sunlight = surface * (inSun - inShade) * (1.0 - normalAndGlow.w);
 
     // Looking the shadow up just off the surface keeps the surface from shadowing itself.
     vec3 lifted = position + normal * shadowTexelSize * (0.4 + 1.8 * sqrt(max(1.0 - facing * facing, 0.0)));
@@ -181,10 +187,10 @@ void MeshPainter::UseLitProgram(const WorldBatches& world, bool textured) {
     program.Set("sunColor", Rgb(lighting.sunColor) * lighting.intensity * SunShare);
     program.Set("skyColor", Rgb(lighting.skyColor));
     program.Set("groundColor", Rgb(lighting.groundColor));
+    program.Set("shadowStrength", lighting.shadowStrength);
     if (!shadows) return;
     program.Set("shadowMap", ShadowUnit);
     program.Set("shadowViewProjection", world.shadowViewProjection);
-    program.Set("shadowStrength", lighting.shadowStrength);
     program.Set("shadowTexelSize", world.shadowTexelSize);
     program.Set("shadowStep", 1.0f / static_cast<float>(shadowMapSize));
 }
