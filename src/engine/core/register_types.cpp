@@ -1,7 +1,7 @@
 #include "engine/core/register_types.h"
 
 #include "base/type_registry.h"
-#include "engine/core/asset.h"
+#include "engine/core/text_asset.h"
 #include "engine/core/transform.h"
 
 namespace Engine::Core {
@@ -11,6 +11,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<Component>("Component");
     types.Add<Transform>("Transform");
     types.Add<Asset>("Asset");
+    types.Add<TextAsset>("TextAsset");
 }
 
 }  // namespace Engine::Core

@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
+#include "framework/data/cache/cache_manager.h"
 #include "framework/data/localisation/localisation_data_storage.h"
 #include "framework/data/localisation/template_data_manager.h"
 #include "framework/data/sheets/google_sheets_data_storage_asset.h"
@@ -10,6 +11,8 @@
 namespace Quorbit::DataManagement {
 
 void RegisterTypes(Base::TypeRegistry& types) {
+    types.Add<Io::FileManager>("FileManager");
+    types.Add<Cache::CacheManager>("CacheManager");
     types.Add<AssetManager>("AssetManager");
     types.Add<AssetManagement::AssetCache>("AssetCache");
 
