@@ -1,12 +1,32 @@
 #include "engine/render/gl/context.h"
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "base/errors.h"
 
 namespace Engine::Gl {
+namespace {
+
+/// Mesa's libraries keep memory in globals that they never free, so each time they are unloaded that memory leaks.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<decltype(libraries)*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& name : libraries) {
+        const bool isDriver = name.ends_with("_dri.so") || name.find("/libEGL") != std::string::npos;
+        if (isDriver) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
 
 void Context::RequestAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -26,6 +46,7 @@ Context::Context(SDL_Window* window) : window(window) {
         Release();
         throw Base::NotSupportedError("Cannot draw with OpenGL ES 3.0: {}", reason);
     }
+    KeepDriverLoaded();
     if (!ownsWindow) SDL_GL_SetSwapInterval(1);
 }
 
