@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "engine/render/image_codec.h"
 #include "support/app/program.h"
 
 namespace Testing {
@@ -52,6 +53,20 @@ TEST_F(DriverTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
         EXPECT_THAT(result.Get(-3, "error").AsString(), HasSubstr(reason));
         EXPECT_TRUE(result.Get(-1, "ok").AsBool());
     }
+}
+
+TEST_F(DriverTest, AShotNeedsNoDisplayAndCountsWhatItDrew) {
+    Base::WriteFileAtomically(content.GetPath() / "scenes/Boot.jsonc", R"({ "objects": [
+        { "name": "Eye", "position": [0, 0.5, -5], "components": { "Camera": {} } },
+        { "name": "Box", "components": { "MeshRenderer": { "model": { "shapes": [{ "box": 1 }] } } } } ] })");
+    const std::filesystem::path file = content.GetPath() / "shot.png";
+    const DriveResult result =
+        Run(fmt::format("wait 0.1\nshot {}\nstate\nshot {}/nowhere.png", file.string(), file.string()));
+
+    const std::string bytes = Base::ReadFile(file);
+    EXPECT_EQ(Engine::DecodeImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())).GetHeight(), 960);
+    EXPECT_EQ(result.Get(2, "drawCalls").AsInteger(), 2);
+    EXPECT_FALSE(result.Get(3, "ok").AsBool());
 }
 
 }  // namespace

@@ -9,6 +9,13 @@
 
 #include "base/errors.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is gone, the leak checker takes the tables that it held for leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace Engine::Gl {
 namespace {
 
