@@ -174,7 +174,7 @@ Asset& ContentReader::MakeAsset(const Base::TypeInfo& type, std::string name) {
     Asset& asset = Asset::CreateDormant(type);
     asset.name = std::move(name);
     asset.resourcePath = file.path;
-    (mainAsset ? mainAsset->parts : looseAssets).emplace_back(&asset);
+    (holder ? holder->parts : looseAssets).emplace_back(&asset);
     made.push_back(&asset);
     return asset;
 }
@@ -184,7 +184,7 @@ void ContentReader::MakeMainAsset(const Json& json) {
         if (!asset.Find("type")) throw FormatError("field 'type' is required");
         return FindType(asset.Find("type")->AsString(), Base::TypeOf<Asset>());
     };
-    mainAsset = &MakeAsset(typeOf(json), file.GetName());
+    holder = mainAsset = &MakeAsset(typeOf(json), file.GetName());
     // The main asset is read first: it may add the default parts that the others refer to.
     pending.push_back({mainAsset, &json});
     if (const Json* parts = json.Find("parts")) {
@@ -244,7 +244,9 @@ Base::Tracked* ContentReader::Resolve(const Json& reference, const Base::Referen
 
 Object& ContentReader::ResolveInline(const Json& json, const Base::ReferenceKind& kind) {
     Asset& asset = MakeAsset(ChooseType(json, kind.type), "");
+    Asset* const outer = std::exchange(holder, holder ? holder : &asset);
     ReadObject(asset.GetInstance(), json);
+    holder = outer;
     // What it holds has been made after it, but must be ready before it.
     const auto place = std::ranges::find(made, &asset);
     std::rotate(place, place + 1, made.end());

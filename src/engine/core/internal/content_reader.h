@@ -57,6 +57,8 @@ private:
     const ContentFile& file;
     std::vector<GameObject*> roots;
     Asset* mainAsset = nullptr;
+    /// What new assets become parts of: the main asset, or else the outermost inline one that is being read.
+    Asset* holder = nullptr;
     std::vector<Handle<Asset>> looseAssets;
     std::vector<Pending> pending;
     /// In the order in which they hear OnAfterDeserialise.
