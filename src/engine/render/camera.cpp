@@ -16,6 +16,7 @@ namespace {
 
 constexpr float NarrowestFieldOfView = 1e-3f;
 constexpr float WidestFieldOfView = 179.0f;
+constexpr float FarthestViewportEdge = 100.0f;
 
 }  // namespace
 
@@ -30,6 +31,7 @@ void Camera::Describe(Base::TypeBuilder<Camera>& type) {
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("depth", &Camera::depth)
+        .Field("viewportRect", &Camera::viewportRect)
         .Field("targetTexture", &Camera::targetTexture)
         .Field("allowMsaa", &Camera::allowMsaa)
         .Field("allowHdr", &Camera::allowHdr)
@@ -45,9 +47,28 @@ Handle<Camera> Camera::GetMain() {
     return main;
 }
 
-Base::Vec2i Camera::GetPixelSize() const {
+Base::Vec2i Camera::GetTargetSize() const {
     if (targetTexture) return {targetTexture->GetWidth(), targetTexture->GetHeight()};
     return Shared<Screen>().GetSize();
+}
+
+Base::Rect Camera::GetPixelRect() const {
+    const Base::Vec2 target = GetTargetSize();
+    const auto toPixels = [&](Base::Vec2 fraction) {
+        return glm::round(glm::clamp(fraction, -FarthestViewportEdge, FarthestViewportEdge) * target);
+    };
+    const Base::Vec2 min = toPixels(viewportRect.GetMin());
+    return Base::Rect::FromMinMax(min, glm::max(min + 1.0f, toPixels(viewportRect.GetMax())));
+}
+
+Base::Vec3 Camera::ViewportToScreenPoint(Base::Vec3 point) const {
+    const Base::Rect pixels = GetPixelRect();
+    return {pixels.GetMin() + Base::Vec2(point) * pixels.GetSize(), point.z};
+}
+
+Base::Vec3 Camera::ScreenToViewportPoint(Base::Vec3 point) const {
+    const Base::Rect pixels = GetPixelRect();
+    return {(Base::Vec2(point) - pixels.GetMin()) / pixels.GetSize(), point.z};
 }
 
 float Camera::GetAspect() const {

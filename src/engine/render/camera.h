@@ -63,10 +63,16 @@ public:
     DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
     void SetDepthTextureMode(DepthTextureMode value) { depthTextureMode = value; }
 
-    Base::Vec2i GetPixelSize() const;
+    /// The part of the screen or the texture that it fills, in fractions of that. It may reach past the edges.
+    const Base::Rect& GetViewportRect() const { return viewportRect; }
+    void SetViewportRect(const Base::Rect& value) { viewportRect = value; }
+
+    /// The size of the whole screen or texture.
+    Base::Vec2i GetTargetSize() const;
+    Base::Vec2i GetPixelSize() const { return GetPixelRect().GetSize(); }
     int GetPixelWidth() const { return GetPixelSize().x; }
     int GetPixelHeight() const { return GetPixelSize().y; }
-    Base::Rect GetPixelRect() const { return Base::Rect::FromMinMax({}, GetPixelSize()); }
+    Base::Rect GetPixelRect() const;
     float GetAspect() const;
 
     Base::Mat4 GetCameraToWorld() const;
@@ -78,12 +84,12 @@ public:
     Base::Vec3 ViewportToWorldPoint(Base::Vec3 point) const;
     Base::Vec3 WorldToScreenPoint(Base::Vec3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
     Base::Vec3 ScreenToWorldPoint(Base::Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
-    Base::Vec3 ViewportToScreenPoint(Base::Vec3 point) const { return point * Base::Vec3(GetPixelSize(), 1); }
-    Base::Vec3 ScreenToViewportPoint(Base::Vec3 point) const { return point / Base::Vec3(GetPixelSize(), 1); }
+    Base::Vec3 ViewportToScreenPoint(Base::Vec3 point) const;
+    Base::Vec3 ScreenToViewportPoint(Base::Vec3 point) const;
     /// Rays start on the near plane.
     Base::Ray ViewportPointToRay(Base::Vec2 point) const;
     Base::Ray ScreenPointToRay(Base::Vec2 point) const {
-        return ViewportPointToRay(point / Base::Vec2(GetPixelSize()));
+        return ViewportPointToRay(ScreenToViewportPoint({point, 0.0f}));
     }
 
     /// Draws into the target texture now, even while the camera is disabled. Throws InvalidOperationError without one.
@@ -104,6 +110,7 @@ private:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Base::Color backgroundColor{0.6f, 0.8f, 0.95f};
     float depth = 0.0f;
+    Base::Rect viewportRect{0.0f, 0.0f, 1.0f, 1.0f};
     Handle<RenderTexture> targetTexture;
 
     bool allowMsaa = true;

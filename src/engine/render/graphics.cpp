@@ -32,7 +32,7 @@ PixelBuffer Graphics::CaptureFrame() {
 }
 
 PixelBuffer Graphics::CaptureCamera(const Camera& camera) {
-    GetDevice().BeginPicture(camera.GetPixelSize(), camera.AllowsMsaa());
+    GetDevice().BeginPicture(camera.GetTargetSize(), camera.AllowsMsaa());
     DrawCamera(camera, false);
     device->FinishPicture({});
     return device->ReadPicture();
@@ -71,7 +71,7 @@ void Graphics::DrawCamera(const Camera& camera, bool onScreen) {
 
     queue.BeginCamera(camera, camera.GetCameraToWorld(), camera.GetCullingMask());
     const std::span<const DrawQueue::Entry> lists = CollectLists();
-    device->DrawCamera(background, batcher->Build(camera), *Shared<RenderScene>().vertices, lists);
+    device->DrawCamera(camera.GetPixelRect(), background, batcher->Build(camera), *Shared<RenderScene>().vertices, lists);
 }
 
 std::span<const DrawQueue::Entry> Graphics::CollectLists() {

@@ -97,13 +97,22 @@ void Device::BeginPicture(Base::Vec2i pictureSize, bool antiAliased) {
     resources->scene = antiAliased ? &resources->multisampled : &resources->picture;
 }
 
-void Device::DrawCamera(std::optional<Base::Color> background, const WorldBatches& world, VertexPool& pool,
+void Device::DrawCamera(const Base::Rect& viewport, std::optional<Base::Color> background, const WorldBatches& world, VertexPool& pool,
                         std::span<const DrawQueue::Entry> lists) {
     resources->meshes.Prepare(world, pool);
     resources->scene->Bind();
-    Clear(std::exchange(isBlank, false) ? background.value_or(Base::Color::Black) : background);
+    const Base::Vec2i corner = viewport.GetMin();
+    const Base::Vec2i extent = viewport.GetSize();
+    const bool paintsEverything = background && corner == Base::Vec2i(0) && extent == size;
+    if (std::exchange(isBlank, false) && !paintsEverything) Clear(Base::Color::Black);
+
+    glViewport(corner.x, corner.y, extent.x, extent.y);
+    glScissor(corner.x, corner.y, extent.x, extent.y);
+    glEnable(GL_SCISSOR_TEST);
+    Clear(background);
+    glDisable(GL_SCISSOR_TEST);
     resources->meshes.Draw(world);
-    resources->lists.Draw(lists, world.viewProjection, size);
+    resources->lists.Draw(lists, world.viewProjection, extent);
 }
 
 void Device::FinishPicture(std::span<const DrawQueue::Entry> overlay) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "base/geometry.h"
 #include "engine/render/batching/vertex_pool.h"
 #include "engine/render/batching/world_batches.h"
 #include "engine/render/draw_queue.h"
@@ -21,7 +22,7 @@ public:
 
     void BeginPicture(Base::Vec2i size, bool antiAliased);
     /// Without a background, what is already in the picture shows through.
-    void DrawCamera(std::optional<Base::Color> background, const WorldBatches& world, VertexPool& pool,
+    void DrawCamera(const Base::Rect& viewport, std::optional<Base::Color> background, const WorldBatches& world, VertexPool& pool,
                     std::span<const DrawQueue::Entry> lists);
     void FinishPicture(std::span<const DrawQueue::Entry> overlay);
 
