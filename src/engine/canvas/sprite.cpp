@@ -98,7 +98,8 @@ Vec2 Sprite::GetSize() const {
 SpriteView Sprite::GetView(Vec2 screenSize) {
     SpriteAtlas::Region region;
     if (drawing) {
-        region = FindOrPack({ChooseSide(screenSize.x), ChooseSide(screenSize.y)});
+        const Vec2 resolution = drawing->ChooseResolution(screenSize);
+        region = FindOrPack({ChooseSide(resolution.x), ChooseSide(resolution.y)});
     } else if (bitmap) {
         region = FindOrPack(GetSizeOf(*bitmap));
     } else if (texture) {

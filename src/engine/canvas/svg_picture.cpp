@@ -62,6 +62,8 @@ SvgPicture::SvgPicture(std::string document) : text(std::move(document)) {
     rootStart = tag + RootTag.size();
     if (text[rootEnd - 1] == '/') --rootEnd;
 
+    hasStrokes = text.find("stroke") != std::string::npos;
+
     const std::vector<float> box = GetNumbers("viewBox");
     const std::vector<float> width = GetNumbers("width");
     const std::vector<float> height = GetNumbers("height");
@@ -79,6 +81,12 @@ std::vector<float> SvgPicture::GetNumbers(std::string_view attribute) const {
         if (found->name == attribute) return ParseNumbers(found->value);
     }
     return {};
+}
+
+Base::Vec2 SvgPicture::ChooseResolution(Base::Vec2 shownSize) const {
+    if (!hasStrokes) return shownSize;
+    const Base::Vec2 scale = shownSize / size;
+    return size * std::max(scale.x, scale.y);
 }
 
 PixelBuffer SvgPicture::Rasterise(Base::Vec2i pixels) const {

@@ -20,6 +20,9 @@ public:
     /// The numbers in an attribute of the root element; empty when it has no such attribute.
     std::vector<float> GetNumbers(std::string_view attribute) const;
 
+    /// How many pixels to draw for a picture shown at this size. Strokes cannot be drawn unevenly stretched, so a
+    /// picture that has them keeps its proportions.
+    Base::Vec2 ChooseResolution(Base::Vec2 shownSize) const;
     /// Stretches the picture over exactly this many pixels.
     PixelBuffer Rasterise(Base::Vec2i pixels) const;
 
@@ -30,6 +33,7 @@ private:
     std::size_t rootEnd = 0;
     Base::Vec2 size{0.0f};
     Base::Vec4 viewBox{0.0f};
+    bool hasStrokes = false;
 };
 
 }  // namespace Engine

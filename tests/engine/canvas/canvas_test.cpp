@@ -148,6 +148,11 @@ TEST_F(CanvasTest, SpritesAreDrawnAtTheirSizeOnScreenIntoOneAtlas) {
     EXPECT_EQ(canvas->GetDrawList().GetRuns().size(), 1U);
 }
 
+TEST_F(CanvasTest, SpriteWithStrokesIsDrawnInProportionWhenStretched) {
+    const Base::Vec4 uv = GetResources().Load<Sprite>("sprites/panel")->GetView({256, 64}).outerUv;
+    EXPECT_EQ(uv.z - uv.x, uv.w - uv.y);
+}
+
 TEST_F(CanvasTest, SpriteOfATextureShowsItsPart) {
     const Handle<Sprite> sprite = Sprite::Create(Texture::Create(8, 4), Base::Rect{4, 0, 4, 2});
     EXPECT_EQ(sprite->GetSize(), Vec2(4, 2));
