@@ -16,6 +16,22 @@ public:
     void Dispose() override;
     /// Disposes it unless that has been done.
     void Release();
+    bool IsDisposed() const { return disposed; }
+
+    /// Runs the call. An error that leaves it releases the block and passes on.
+    void ReleaseOnError(const auto& call) {
+        try {
+            call();
+        } catch (...) {
+            Release();
+            throw;
+        }
+    }
+    /// Runs the call, and releases the block however that ends.
+    void ReleaseAfter(const auto& call) {
+        ReleaseOnError(call);
+        Release();
+    }
 
 private:
     Engine::Handle<UiManager> manager;

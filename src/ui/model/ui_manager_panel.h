@@ -87,6 +87,7 @@ private:
     std::vector<Engine::RoutineHandle> delayedActionSet;
     std::vector<std::shared_ptr<InputBlocker>> delayedActionBlocks;
     bool persistent = false;
+    bool closing = false;
 };
 
 }  // namespace Quorbit::Ui

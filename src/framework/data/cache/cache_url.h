@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/codec.h"
 #include "framework/data/files/path.h"
 #include "platform/encoding/url.h"
 
@@ -44,3 +45,12 @@ private:
 };
 
 }  // namespace Quorbit::Cache
+
+/// In content it is just the URL.
+template <>
+struct Base::Codec<Quorbit::Cache::CacheUrl> : ValueCodec<Quorbit::Cache::CacheUrl> {
+    using CacheUrl = Quorbit::Cache::CacheUrl;
+
+    static void Read(CacheUrl& url, const Json& json, ReadContext&) { url = CacheUrl(json.AsString()); }
+    static Json Write(const CacheUrl& url, WriteContext&) { return url.GetUrl(); }
+};
