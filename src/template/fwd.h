@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/model/fwd.h"
+
+// For headers that only refer to the template's managers and to the managers that it acquires.
+
+namespace Quorbit {
+class KeyboardManager;
+class SaveGameManager;
+class ScreenCaptureManager;
+namespace AssetManagement {
+class AssetManager;
+}
+namespace Cache {
+class CacheManager;
+}
+namespace Social {
+class SocialManager;
+}
+namespace Ui {
+class UiRenderTextureManager;
+class UiSoundManager;
+}  // namespace Ui
+}  // namespace Quorbit
+
+namespace Template {
+class BaseTemplateExperimentManager;
+class BaseTemplateGameManager;
+class BaseTemplateInitialiser;
+class BasicTemplateGameManager;
+class IdleTemplateExperimentManager;
+class IdleTemplateInitialiser;
+class RuntimeConfiguration;
+class TemplateAdvertManager;
+class TemplateAnalyticsManager;
+class TemplateConfiguration;
+class TemplateDataManager;
+class TemplateIapManager;
+class TemplatePiggyBankManager;
+class TemplateSaveGameManager;
+class TemplateUiManager;
+}  // namespace Template
+
+namespace Game {
+class GameExperimentManager;
+class IdleGameManager;
+}  // namespace Game
