@@ -1,0 +1,768 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/event.h"
+#include "base/ordered_map.h"
+#include "base/ordered_set.h"
+#include "framework/data/balance/meta_data_storage_idle.h"
+#include "framework/utilities/values/moving_average.h"
+#include "template/economy/area_upgrade_table.h"
+#include "template/economy/deferred_change.h"
+#include "template/experiments/experiment_mode.h"
+#include "template/game_managers/basic_template_game_manager.h"
+
+namespace Engine {
+class Animator;
+class Camera;
+}  // namespace Engine
+
+namespace Game {
+class AchievementManager;
+class AdsController;
+class AdPowerUpButton;
+class Building;
+class BuildingsController;
+class Character;
+class DragCameraController;
+class IdleController;
+}  // namespace Game
+
+namespace Template {
+
+class CollectBurst;
+class IapPanel;
+class MainMenuPanel;
+
+/// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
+/// holds it. Whatever is saved is written through to the save store as it changes.
+class IdleTemplateGameManager : public BasicTemplateGameManager {
+public:
+    using CurrencyAwardEffect = Template::CurrencyAwardEffect;
+    using DeferredChange = Template::DeferredChange;
+    using DeferredCurrencyChange = Template::DeferredCurrencyChange;
+    using DeferredHardCurrencyChange = Template::DeferredHardCurrencyChange;
+    using DeferredTokensChange = Template::DeferredTokensChange;
+    using IapPanel = Template::IapPanel;
+    using MainMenuPanel = Template::MainMenuPanel;
+    using AreaRow = Game::MetaDataStorageIdleAreasList;
+    using AreaUpgradeRow = Game::MetaDataStorageIdleAreaUpgrades;
+
+    template <class Row>
+    using Rows = std::vector<Engine::Handle<Row>>;
+
+    static void Describe(Base::TypeBuilder<IdleTemplateGameManager>& type);
+
+    // ---- Set-up, scene and frame (idle_template_game_manager.cpp) ---------------------------------------------------
+
+    Engine::Handle<IdleTemplateInitialiser> GetIdleInitialiser() const;
+    Engine::Handle<Quorbit::DataManagement::DataStorage> GetBalanceSheet() const override;
+    std::optional<Game::ExperimentMode> GetExperimentMode() const;
+    const MetaDataStorageIdleGlobals& GetGlobals() const;
+    const MetaDataStorageIdleGameGlobals& GetGameGlobals() const;
+    const Rows<MetaDataStorageIdleAchievement>& GetAchievementList() const;
+
+    bool GetSetupSceneComplete() const { return setupSceneComplete; }
+    Engine::Handle<Game::AchievementManager> GetAchievementManager() const { return achievementManager; }
+    Engine::Handle<Game::BuildingsController> GetBuildingsController() const { return buildingsController; }
+    Engine::Handle<Game::DragCameraController> GetCameraController() const { return cameraController; }
+    Engine::Handle<Game::AdsController> GetAdsController() const { return adsController; }
+    Engine::Handle<Engine::Camera> GetMainCam() const { return mainCam; }
+    /// Null until the panel has loaded.
+    const std::shared_ptr<MainMenuPanel>& GetMainMenuPanel() const { return mainMenuPanel; }
+    void LoadMainMenu(const AssetLoadHandle& parentHandle);
+
+    /// For games with a scene for each world, named IdleGame_01 and so on.
+    void LoadSplitScene(int world, const AssetLoadHandle& parentHandle,
+                        std::function<void(const std::shared_ptr<IScene>&)> onComplete);
+    void SwitchScene(int world);
+
+    // ---- Save keys (_keys) ------------------------------------------------------------------------------------------
+
+    std::string GetGameManagerKey() const override { return "IdleGameManager"; }
+    /// The manager's key for a value that all worlds share.
+    std::string GetKey(std::string_view id) const;
+    std::string GetKeySuffix(int world) const;
+    std::string GetWorldKey(std::string_view id, int world) const;
+    std::string GetWorldKey(std::string_view id, AreaId area, int world) const;
+    std::string GetWorldZoneKey(std::string_view id, int world, int zone) const;
+    std::string GetCurrencyKey(int world) const { return GetWorldKey("SoftCurrency", world); }
+    std::string GetHardCurrencyKey(int world) const { return GetWorldKey("HardCurrency", world); }
+    std::string GetTokensKey(int world) const { return GetWorldKey("Tokens", world); }
+    std::string GetDeferredCurrencyKey(int world) const { return GetWorldKey("DeferredSoftCurrency", world); }
+    std::string GetDeferredHardCurrencyKey(int world) const { return GetWorldKey("DeferredHardCurrency", world); }
+    std::string GetDeferredTokensKey(int world) const { return GetWorldKey("DeferredTokens", world); }
+    /// Older versions kept soft currency under these two.
+    std::string GetInvalidCurrencyKey(int world) const { return GetWorldKey("Currency", world); }
+    std::string GetInvalidDeferredCurrencyKey(int world) const { return GetWorldKey("DeferredCurrency", world); }
+    std::string GetZoneUnlockedKey(int zone, int world) const;
+    std::string GetAreaUnlockedKey(AreaId area, int world) const;
+    std::string GetAreaUnlockedKey(std::string_view areaId, int world) const;
+    std::string GetAreaUnlockedTimeKey(AreaId area, int world) const;
+    std::string GetAreaUnlockedTimeKey(std::string_view areaId, int world) const;
+    /// The same for every zone.
+    const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int zone) const;
+    std::string GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
+
+    // ---- Wallet (_wallet) -------------------------------------------------------------------------------------------
+
+    /// An upgrade that waits for hard currency to be turned into coins.
+    struct StoredUpgrade {
+        std::string upgradeId;
+        AreaId areaId{};
+        double currentDifferenceBetweenCostAndCurrency = 0;
+    };
+
+    /// Each world has its own. It never goes below 0.
+    double GetCurrency() const;
+    void SetCurrency(double value);
+    double GetHardCurrency() const;
+    void SetHardCurrency(double value);
+    double GetTokens() const;
+    void SetTokens(double value);
+    double GetDeferredCurrency() const;
+    void SetDeferredCurrency(double value);
+    double GetDeferredHardCurrency() const;
+    void SetDeferredHardCurrency(double value);
+    double GetDeferredTokens() const;
+    void SetDeferredTokens(double value);
+    double GetMaximumDailyCurrency() const;
+    void SetMaximumDailyCurrency(double value);
+    double GetMaximumDailyHardCurrency() const;
+    void SetMaximumDailyHardCurrency(double value);
+    double GetStartingCurrency(int world) const { return GetWorld(world).initialCurrency; }
+    double GetStartingHardCurrency(int world) const { return GetWorld(world).initialHardCurrency; }
+
+    /// Unlike the setters, these also show the change and report it to analytics under an item type and id.
+    void ChangeSoftCurrency(double delta, const std::string& type, const std::string& id, CurrencyAwardEffect effect);
+    void ChangeHardCurrency(double delta, const std::string& type, const std::string& id, CurrencyAwardEffect effect);
+    void ChangeTokens(double delta, const std::string& type, const std::string& id, CurrencyAwardEffect effect);
+    /// Shown and reported only: no balance is kept.
+    void ChangeProEventTournamentEntries(double delta, const std::string& type, const std::string& id,
+                                         CurrencyAwardEffect effect);
+    /// A gain with an earn effect that starts at a point in the world.
+    void AwardUICurrency(double amount, const std::string& type, const std::string& id, Base::Vec3 position);
+    void AwardUIHardCurrency(double amount, const std::string& type, const std::string& id, Base::Vec3 position);
+    /// Pays the soft and hard currency that an earlier run granted and the player never collected.
+    void ApplyDeferredCurrencies();
+    void SetDebugMoney(double value);
+    void SetDebugHardMoney(double value);
+
+    void LogCurrencySource(const std::string& type, const std::string& id, double amount);
+    void LogCurrencySink(const std::string& type, const std::string& id, double amount);
+    void LogHardCurrencySource(const std::string& type, const std::string& id, double amount);
+    void LogHardCurrencySink(const std::string& type, const std::string& id, double amount);
+    void LogTokensSource(const std::string& type, const std::string& id, double amount);
+    void LogTokensSink(const std::string& type, const std::string& id, double amount);
+
+    /// With an empty upgrade id these are about unlocking the area.
+    void OpenCoinConversion(AreaId area, const std::string& upgradeId);
+    double GetHowMuchCurrencyNeededForUpgrade(AreaId area, const std::string& upgradeId) const;
+    void OpenCoinConversionForPros(double delta, const std::string& proId);
+    void SetStoredUpgrade(const std::string& upgradeId, AreaId area, double difference);
+    const std::optional<StoredUpgrade>& GetStoredUpgrade() const { return upgradeStoredForHardCurrency; }
+
+    /// The old balance and the new.
+    Base::Event<double, double> CurrencyHasChanged;
+    Base::Event<double, double> HardCurrencyHasChanged;
+    Base::Event<double, double> TokensHasChanged;
+    Base::Event<> EventEntriesIncremented;
+    /// How many particles, and from where in the world.
+    Base::Event<int, Base::Vec3> ShowSoftCurrencyUIEarnEffect;
+    Base::Event<int, Base::Vec3> ShowHardCurrencyUIEarnEffect;
+
+    // ---- Currency counters (_counters) ------------------------------------------------------------------------------
+
+    /// Moves a counter on towards its balance.
+    void OnIncrementSoftCurrency(double increment, bool animate);
+    void OnIncrementHardCurrency(double increment, bool animate);
+    void OnIncrementRosetteCurrency(double, bool) {}
+    void OnIncrementEventEntryCurrency(double increment, bool animate);
+
+    Engine::Handle<Engine::Animator> GetSoftBounceAnimator() const { return softBounceAnimator; }
+    Engine::Handle<Engine::Animator> GetHardBounceAnimator() const { return hardBounceAnimator; }
+    void SetHardBounceAnimator(Engine::Handle<Engine::Animator> value) { hardBounceAnimator = value; }
+
+    // ---- Worlds, zones and areas (_areas) ---------------------------------------------------------------------------
+
+    enum class AreaUnlockState { CanUnlock, PreviousLocked, TooExpensive, LockedForTournament };
+
+    const Rows<MetaDataStorageIdleWorld>& GetWorldList() const;
+    int GetWorldCount() const { return static_cast<int>(GetWorldList().size()); }
+    /// The first world's row when there is no such world.
+    const MetaDataStorageIdleWorld& GetWorld(int world) const;
+    /// The current world.
+    int GetWorld() const;
+    void SetWorld(int world);
+    void SelectWorld(int world);
+    bool GetWorldUnlocked(int) const { return true; }
+    int GetWorldUnlockLevel(int world) const { return GetWorld(world).unlockLevel; }
+    const std::string& GetWorldCurrencyPrefix(int world) const { return GetWorld(world).currencyPrefix; }
+    const std::string& GetWorldHardCurrencyPrefix(int world) const { return GetWorld(world).hardCurrencyPrefix; }
+
+    const Rows<MetaDataStorageIdleZone>& GetZoneList() const;
+    int GetZoneCount() const { return static_cast<int>(GetZoneList().size()); }
+    bool HasZones() const { return GetZoneCount() > 1; }
+    /// Throws ArgumentOutOfRangeError when there is no such zone.
+    const MetaDataStorageIdleZone& GetZone(int zone) const;
+    /// Null in a game without zones.
+    const MetaDataStorageIdleZone* TryGetZone(int zone) const { return HasZones() ? &GetZone(zone) : nullptr; }
+    /// The selected zone, which is not saved.
+    int GetZone() const { return selectedZone; }
+    void SetZone(int zone) { selectedZone = zone; }
+    bool GetZoneUnlocked(int zone) const;
+    double GetZoneUnlockCost(int zone) const { return GetZone(zone).cost; }
+    int GetZoneUnlockLevel(int zone) const { return GetZone(zone).unlockLevel; }
+    bool CanUnlockZone(int zone, bool ignoreCost = false) const;
+    void UnlockZone(int zone);
+    void SelectZone(int zone);
+
+    static const std::vector<AreaId>& GetAreaList();
+    /// None for an area without a row.
+    Engine::Handle<AreaRow> GetArea(AreaId area) const;
+    Engine::Handle<AreaRow> GetArea(const std::string& areaId) const;
+    bool GetAreaUnlocked(AreaId area) const;
+    bool GetAreaUnlocked(const std::string& areaId) const;
+    double GetAreaUnlockCost(const std::string& areaId) const;
+    virtual AreaUnlockState CanUnlockArea(const std::string& areaId, bool ignoreCost = false) const;
+    /// False, with nothing paid, for an area that only a special offer opens. Throws InvalidOperationError when it is
+    /// already unlocked or costs too much.
+    bool UnlockArea(const std::string& areaId);
+    /// The same, but a shortfall of soft currency is made up by `hcCost`. No balance is checked.
+    bool UnlockAreaWithHardAndSoftCurrency(const std::string& areaId, double hcCost);
+    /// Announces an area that a bought offer has opened.
+    void UnlockIAPArea(const std::string& areaId);
+    void DebugUnlockArea(const std::string& areaId);
+    int GetAreaBuildTime(AreaId) const { return 0; }
+    int GetAreaBuildRushCost(AreaId) const { return 1; }
+    /// Among the unlocked buildings, wrapping round.
+    Engine::Handle<Game::Building> GetNextBuilding(Engine::Handle<Game::Building> building) const;
+    Engine::Handle<Game::Building> GetPreviousBuilding(Engine::Handle<Game::Building> building) const;
+
+    /// The previous one and the new.
+    Base::Event<int, int> WorldHasChanged;
+    Base::Event<int, int> ZoneHasChanged;
+    Base::Event<int> ZoneHasUnlocked;
+    Base::Event<const std::string&> AreaHasUnlocked;
+
+    // ---- Product and income (_income) -------------------------------------------------------------------------------
+
+    /// Pays for `count` products of an area, or of one of its upgrades. `reference` is whatever made them.
+    void ProcessProduct(AreaId area, int count, Engine::Handle<Engine::Object> reference, int zone = 0,
+                        const std::string& upgradeId = {});
+    /// The same in every zone; 0 for an area without a building.
+    double GetProductValue(const std::string& areaId, int zone = 0) const;
+    double GetProductValueWithoutDaily(const std::string&, int = 0) const { return 0; }
+
+    /// These five throw KeyNotFoundError for an area without a row.
+    double GetAreaProductValue(AreaId area, bool useRVBonus = true) const;
+    double GetAreaCapacity(AreaId area) const;
+    double GetAreaProcessingRate(AreaId area) const;
+    double GetAreaInitialFrequency(AreaId area) const;
+    int GetAreaQueueSize(AreaId area) const;
+
+    int GetAreaProcessingCapacity(IdleUpgrade, AreaId) const { return 1; }
+    int GetAreaProessingCapacityCap(IdleUpgrade upgrade, const std::string& areaId) const;
+    float GetCycleTime() const { return GetGlobals().cycleTime; }
+    double AdjustOnlineSoftCurrency(double value) const { return value; }
+    /// No station limits production, so rate and volume are the largest number there is.
+    double GetRate(IdleUpgrade rate, AreaId area, int world = 0, int zone = 0) const;
+    double GetVolume(IdleUpgrade rate, AreaId area, IdleUpgrade capacity1, IdleUpgrade capacity2, int world,
+                     int zone) const;
+    double GetYield(AreaId area, int zone) const;
+    double GetYield() const;
+    /// The last unlocked one in sheet order, if any.
+    Engine::Handle<MetaDataStorageIdleAreasModifier> GetLastArea() const;
+
+    void AccumulateProduct(int count, double amount);
+    void LogAccumulatedProduct();
+    double GetOfflineEarnings120sMovingAverage() const;
+    void SetOfflineEarnings120sMovingAverage(double value);
+
+    /// The count, the value of each, and whatever made them.
+    Base::Event<int, double, Engine::Handle<Engine::Object>> ProductHasProcessed;
+
+    // ---- Area upgrades (_upgrades) ----------------------------------------------------------------------------------
+
+    enum class UpgradeType {
+        Capacity,
+        Rate,
+        Value,
+        Speed,
+        BuggyCapacity,
+        ReceptionistCapacity,
+        CarParkCapacity,
+        HardCurrencyMultiplier,
+        Tournament,
+        Satisfaction
+    };
+
+    struct UpgradeCost {
+        double amount = 0;
+        bool isSoftCurrency = true;
+    };
+
+    /// Gives an area the upgrades in the sheet's rows of one class. The camp has none: its buildings keep their own
+    /// levels.
+    template <std::derived_from<AreaUpgradeRow> Row>
+    void AddUpgrade(AreaId area, AreaClass areaClass) {
+        const Rows<Row> rows = GetBalanceSheet()->GetDataStorage<Row>();
+        areaUpgrades.Add(area, areaClass, {rows.begin(), rows.end()});
+    }
+    /// Empty for an area without upgrades.
+    const std::vector<std::string>& GetAreaUpgrades(AreaId area) const { return areaUpgrades.GetIds(area); }
+    const std::string& GetGenericObjectId(AreaId area, const std::string& upgradeId) const;
+
+    /// Levels that are bought with hard currency are shared by all worlds.
+    int GetUpgradeLevel(AreaId area, const std::string& upgradeId, int world) const;
+    int GetUpgradeDefaultLevel(AreaId area, const std::string& upgradeId) const;
+    int GetMaximumUpgradeLevel(AreaId area, const std::string& upgradeId) const;
+    bool IsHardCurrencyUpgrade(AreaId area, const std::string& upgradeId, int level) const;
+    UpgradeType GetUpgradeType(AreaId area, const std::string& upgradeId) const;
+    float GetAreaCostModifier(UpgradeType type, AreaId area) const;
+    UpgradeCost GetUpgradeCost(AreaId area, const std::string& upgradeId, int world, int zone) const;
+    bool CanAffordUpgrade(AreaId area, const std::string& upgradeId) const;
+
+    /// Throws InvalidOperationError when it costs too much.
+    void Upgrade(const std::string& upgradeId, AreaId area, bool isHardCurrency);
+    void Upgrade(const std::string& upgradeId, AreaId area, int world, int zone);
+    /// Checks no balance.
+    void UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, AreaId area, double hcAmount);
+    void ResetUpgrade(AreaId area, const std::string& upgradeId);
+    void DebugUpgrade(const std::string& upgradeId, AreaId area, int world, int zone);
+
+    double GetUpgradeProductValue(AreaId area, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeProductValueGain(AreaId area, const std::string& upgradeId) const;
+    double GetUpgradeCapacity(AreaId area, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeCapacityGain(AreaId area, const std::string& upgradeId) const;
+    double GetUpgradeProcessingRate(AreaId area, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeRateGain(AreaId area, const std::string& upgradeId) const;
+    double GetHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
+    double GetNextLevelHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
+    double GetUpgradeSpeed(AreaId, const std::string&) const { return 0; }
+    double GetNextLevelUpgradeSpeedGain(AreaId, const std::string&) const { return 0; }
+    int GetUpgradeVisualLevel(AreaId area, const std::string& upgradeId) const;
+    bool HasUpgradeBeenBuilt(AreaId area, const std::string& upgradeId) const;
+    int GetNumberOfUpgradesBuilt(AreaId area) const;
+    /// From 0 to 1; 0 for an area with nothing to upgrade.
+    float GetAreaUpgradeCompletionPercentage(AreaId area) const;
+    int GetHighestLevelOfUpgradeWithGenericId(AreaId area, const std::string& genericId) const;
+    /// False when there is no translation, and `subtitle` is then the key.
+    bool GetUpgradeSubtitle(IdleUpgrade upgrade, std::string& subtitle) const;
+
+    // Stations, which IdleUpgrade names, have no levels in this template.
+    void UpgradePremium(const std::string&, int = 0, int = 0) {}
+    bool CanUpgrade(IdleUpgrade, const std::string& = {}, int = 0, int = 0) const { return false; }
+    bool CanUpgrade(std::span<const IdleUpgrade> upgrades) const;
+    double GetUpgradeLevelDisplay(IdleUpgrade, const std::string& = {}) const { return 0; }
+    double GetUpgradeLevelDisplayMultiplierDouble(IdleUpgrade) const { return 0; }
+    std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade, const std::string& = {}) const { return {}; }
+    std::optional<std::string> GetUpgradeLevelDisplayMultiplier(IdleUpgrade) const { return {}; }
+    std::vector<int> GetMilestones(IdleUpgrade) const { return {}; }
+
+    /// The upgrade's id, its area and its new level.
+    Base::Event<const std::string&, AreaId, int> AreaUpgradeHasChangedLevel;
+    Base::Event<IdleUpgrade, int> UpgradeHasChangedLevel;
+
+    // ---- Hard-currency items and modifiers (_modifiers) -------------------------------------------------------------
+
+    using HardCurrencyItem = MetaDataStorageIdleHardCurrencyItem;
+    using ItemPredicate = std::function<bool(const HardCurrencyItem&)>;
+
+    const Rows<HardCurrencyItem>& GetHardCurrencyItemList() const;
+    int GetHardCurrencyItemLevel(const HardCurrencyItem& item) const;
+    double GetHardCurrencyItemUpgradeCost(const HardCurrencyItem& item) const;
+    float GetHardCurrencyItemMultiplier(const HardCurrencyItem& item) const;
+    int GetHardCurrencyItemOffset(const HardCurrencyItem& item) const;
+    /// Throws InvalidOperationError when it costs too much. Not for an item at its last level.
+    void UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item);
+
+    /// What the first item to match in its first effect slot, and the first to match in its second, give together.
+    float GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
+    float GetHardCurrencyMultiplier(IdleUpgrade upgrade) const;
+    float GetHardCurrencyMultiplier(IdleModifier modifier) const;
+    float GetHardCurrencyMultiplier(const std::string& identifier) const;
+    int GetHardCurrencyOffset(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
+    int GetHardCurrencyOffset(IdleUpgrade upgrade) const;
+    int GetHardCurrencyOffset(IdleModifier modifier) const;
+    int GetHardCurrencyOffset(const std::string& identifier) const;
+    float GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(upgrade); }
+    float GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const;
+    float GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const;
+    int GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const { return GetHardCurrencyOffset(upgrade); }
+
+    static double GetModifierRateMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
+    static double GetModifierValueMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
+    static double GetModifierCostMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
+    static IdleModifier GetValueModifier(IdleUpgrade upgrade);
+    static IdleModifier GetCostModifier(IdleUpgrade upgrade);
+    static double Minimum(double left, double right) { return right < left ? right : left; }
+    double GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const;
+    double GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const;
+    double GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const;
+    double GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const;
+    double GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const;
+    double GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const;
+    /// None for an area without a gate.
+    Engine::Handle<MetaDataStorageIdleInput3Modifier> GetGateModifier(const std::string& areaId) const;
+    Engine::Handle<MetaDataStorageIdleInput3Modifier> GetGateModifier(int gateIndex) const;
+
+    // A game's own modifiers, by upgrade, world and zone. Call GameModifierChanged when their answers change.
+    virtual double GetGameCostMuliplier(IdleUpgrade, int, int) const { return 1; }
+    virtual double GetGameCostMuliplier(IdleUpgrade, const std::string& /*extraId*/, int, int) const { return 1; }
+    virtual double GetGameRateMuliplier(IdleUpgrade, int, int) const { return 1; }
+    virtual double GetGameValueMuliplier(IdleUpgrade, int, int) const { return 1; }
+    virtual int GetGameCapacityModifier(IdleUpgrade, int, int) const { return 0; }
+    void GameModifierChanged() { GameModifierHasChanged.Raise(); }
+
+    /// The item and its new level.
+    Base::Event<Engine::Handle<HardCurrencyItem>, int> HardCurrencyItemHasChangedLevel;
+    Base::Event<> GameModifierHasChanged;
+
+    // ---- Time away, sessions and days (_offline) --------------------------------------------------------------------
+
+    static constexpr int secondsPerMinute = 60;
+    static constexpr int secondsPerHour = 3600;
+    static constexpr int secondsPerDay = 86400;
+    static constexpr const char* OfflineNotificationChannel = "offline";
+    static constexpr const char* TournamentNotificationChannel = "tournament";
+    static constexpr const char* SpinNotificationChannel = "spin";
+
+    /// Measures the time since the last pause, counts the session and hands out the offline reward.
+    void Online();
+
+    /// The wall clock and the steady clock at the last pause, and at the last return.
+    double GetOfflineTime() const;
+    void SetOfflineTime(double value);
+    double GetOfflineUptime() const;
+    void SetOfflineUptime(double value);
+    double GetOnlineTime() const { return onlineTime; }
+    double GetOnlineUptime() const { return onlineUptime; }
+    double GetUptime() const;
+
+    /// Days are counted in UTC from the epoch.
+    int GetToday() const { return GetEpochSeconds() / secondsPerDay; }
+    int GetFirstLaunchDay() const;
+    void SetFirstLaunchDay(int value);
+    int GetDaysPlayed() const { return GetToday() - GetFirstLaunchDay(); }
+    int GetSessionDay() const;
+    void SetSessionDay(int value);
+    int GetDailySessionCount() const;
+    void SetDailySessionCount(int value);
+    double GetDailyLaunchTime() const;
+    void SetDailyLaunchTime(double value);
+    void LogMaximumCurrency();
+    void CheckDailyNotification() {}
+
+    /// A shorter absence is paid without a dialog.
+    int GetMinimumOfflineTime() const;
+    std::optional<int> GetDebugMinimumOfflineTime() const;
+    void SetDebugMinimumOfflineTime(std::optional<int> value);
+
+    double GetOfflineReward(double duration) const;
+    double GetMaximumOfflineReward() const { return GetOfflineReward(GetGlobals().maximumOfflineTime); }
+    double GetMaximumManagedOfflineReward() const { return GetOfflineReward(GetGlobals().maximumManagedOfflineTime); }
+    /// For the time since the last pause; none when that is under a second.
+    std::optional<double> GetManagedOfflineReward() const;
+    double GetOfflineRewardWithoutDaily(double duration) const;
+    virtual std::shared_ptr<DeferredCurrencyChange> UpdateOfflineEarnings(int duration);
+    int GetDurationFromCurrencyAmount(double amount) const;
+    int ConvertTimeToHardCurrency(int duration) const;
+
+    int GetDebugOffline() const { return GetSecondsAway(onlineTime, onlineUptime); }
+    double GetDebugTimeTotal() const { return GetRealEpochSeconds(); }
+    double GetDebugTimeOffline() const { return onlineTime - GetOfflineTime(); }
+    double GetDebugTimeSinceOffline() const { return GetRealEpochSeconds() - GetOfflineTime(); }
+    double GetDebugTimeSinceOnline() const { return GetRealEpochSeconds() - onlineTime; }
+    double GetDebugUptimeTotal() const { return GetUptime(); }
+    double GetDebugUptimeOffline() const { return onlineUptime - GetOfflineUptime(); }
+    double GetDebugUptimeSinceOffline() const { return GetUptime() - GetOfflineUptime(); }
+    double GetDebugUptimeSinceOnline() const { return GetUptime() - onlineUptime; }
+
+    /// Such as "1d 1h 1m 1s". A limit of 1 to 3 keeps that many units, from the largest.
+    static std::string GetTimerText(int timeRemaining, int unitLimit = 0);
+    static void LimitUnits(int unitLimit, bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds);
+
+    /// The seconds that are paid, the reward for the listener to release, the seconds away, and the most that is paid.
+    Base::Event<int, std::shared_ptr<DeferredCurrencyChange>, int, int> OfflineHasEnded;
+
+    // ---- Feature switches and settings (_settings) ------------------------------------------------------------------
+
+    virtual bool SupportsSound() const { return false; }
+    virtual bool SupportsManager() const;
+    virtual bool SupportsDoubleMoney() const { return false; }
+    virtual bool SupportsBanners() const { return false; }
+    virtual bool SupportsUnlocks() const { return false; }
+    virtual bool SupportsGenericMenu1() const { return true; }
+    virtual bool SupportsGenericMenu2() const { return true; }
+    virtual bool SupportsGenericMenu3() const { return true; }
+    virtual bool SupportsEarnEffect() const { return true; }
+    virtual bool UseZonesMenu() const { return true; }
+    virtual bool SupportsIaps() const { return false; }
+    virtual bool SupportsHardCurrency() const;
+    virtual bool SupportsCampaign() const { return false; }
+    virtual bool SupportsNoAds() const;
+    virtual bool SupportsCustomise() const { return false; }
+    virtual bool SupportsSurvey() const;
+    virtual bool SupportsSpecialEventDialog() const { return true; }
+
+    bool GetSoundEnabled() const override;
+    void SetSoundEnabled(bool value) override;
+    virtual bool GetHapticEnabled() const;
+    virtual void SetHapticEnabled(bool value);
+    /// Ignores a language that the game does not have.
+    void SetLanguage(const std::string& languageCode);
+    std::string Localise(const std::string& localeID, const std::string& sheet) const;
+    void LogDesignAnalytics(float value, const std::vector<std::string>& eventData);
+
+    bool IsFirstBoot() const;
+    Base::DateTime GetFirstBootDate() const;
+    /// Saves the game.
+    void SetFirstBootDate(Base::DateTime value);
+    bool IsPrestiging() const;
+    void SetIsPrestiging(bool value);
+    std::string GetDebugInfoText() const override;
+
+    Base::Event<> LanguageHasChanged;
+
+    // ---- The screen and the camp (_screen) --------------------------------------------------------------------------
+
+    /// The screen counts as covered until every such handle has been disposed.
+    [[nodiscard]] Hold SetScreenCovered();
+    /// Whether the world takes taps. SetInputEnabled switches the camera's input too.
+    bool GetInputEnabled() const { return inputEnabled; }
+    void AssignInputEnabled(bool value) { inputEnabled = value; }
+    void SetInputEnabled(bool enable);
+    void FocusOnBuilding(AreaId area, bool showReview = false);
+    /// Pulls the camera far back, for debugging.
+    void UnlockCamera();
+
+    bool GetShowUIButtons() const { return showUIButtons; }
+    void SetShowUIButtons(bool value);
+    void SetSettingsButtonEnabled(bool value);
+    bool IsDisplayingMenu() const;
+    /// These answer whether the dialog was shown.
+    bool ShowJoinDiscord();
+    bool ShowNoAdvertsIAP();
+    bool ShowDoubleMoneyIAP();
+    bool ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab, Action onClose);
+
+    virtual void OpenPanel(AreaId area);
+    virtual void OpenPanel(const std::string& panelId);
+    virtual void OpenVideoRewardPopup(Engine::Handle<Game::AdPowerUpButton>) {}
+    virtual void HideVideoRewardPopup() { SetInputEnabled(true); }
+    /// The building whose panel is open.
+    Engine::Handle<Game::Building> GetCurrentBuilding() const { return currentBuilding; }
+    void SetCurrentBuilding(Engine::Handle<Game::Building> value) { currentBuilding = value; }
+    const std::string& GetCurrentCharacterClass() const { return currentCharacterClass; }
+    void SetCurrentCharacterClass(std::string value) { currentCharacterClass = std::move(value); }
+
+    int GetMaxSoldiers() const { return maxNumberOfCharactersInBase; }
+    void SetMaxSoldiers(int value) { maxNumberOfCharactersInBase = value; }
+    int GetCurrentSoldiers() const;
+    virtual bool IsSpaceInBase() const { return GetCurrentSoldiers() < maxNumberOfCharactersInBase; }
+    virtual void RefreshData();
+    virtual void OnGraduate(Engine::Handle<Game::Character>) {}
+    void CompleteCycle() {}
+
+    Base::Event<bool> UiHasCoveredScreen;
+
+    // ---- Purchases (_purchases) -------------------------------------------------------------------------------------
+
+    bool HasDoubleMoney() const;
+    virtual double GetMoneyMultiplier() const;
+    int GetMaximumOfflineTime() const;
+    const Rows<MetaDataStorageIdleIap>& GetIapList() const;
+    void LoadIap(const AssetLoadHandle& parentHandle);
+
+    // ---- Special offers (_offers) -----------------------------------------------------------------------------------
+
+    bool IsSpecialOfferArea(const std::string& areaId) const;
+    bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
+    double GetSpecialOfferEndTime() const;
+    void SetSpecialOfferEndTime(double value);
+
+    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasBeenPurchased;
+
+    // ---- Rewarded videos, campaign and spins (_rewards) -------------------------------------------------------------
+
+    virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
+    int GetCampaignCount() const;
+    int GetCampaignOfflineTime() const;
+    void SetCampaignOfflineTime(int value);
+    int GetMaximumCampaignOfflineTime() const;
+    Rows<MetaDataStorageIdleSpin> GetSpinList() const;
+
+    // ---- Prompts (_prompts) -----------------------------------------------------------------------------------------
+
+    void ShowDialog();
+    void SetHasBeenOffline(bool value);
+
+protected:
+    IdleTemplateGameManager() = default;
+
+    void OnInitialise() override;
+    void OnLoadSceneAssets(const AssetLoadHandle& parentHandle) override;
+    void SetupScene(const std::shared_ptr<IScene>& scene) override;
+    void SetupNotifications() override;
+    UpdateState OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnShutdown() override;
+
+    virtual void SetupSplitScene(const std::string& name, const std::shared_ptr<IScene>& scene);
+    virtual void ShutdownSplitScene();
+    virtual void RestartSplitScene();
+    virtual void LogUnlockArea(const std::string& areaId);
+
+private:
+    class ScreenCoveredHandle;
+
+    /// Sheet rows are fetched on first use and then kept.
+    template <class Row>
+    using RowCache = std::optional<Rows<Row>>;
+    template <class Row>
+    const Rows<Row>& GetRows(RowCache<Row>& cache) const {
+        if (!cache) cache = GetBalanceSheet()->GetDataStorage<Row>();
+        return *cache;
+    }
+
+    // Set-up, scene and frame
+    void SetupData();
+    void FindSceneControllers(const IScene& scene);
+    void SetupIdleControllers(const IScene& scene);
+    void RecordFirstBoot();
+    void SaveBuildings();
+    Engine::Routine ReplaceSplitScene(int world, Hold busy);
+
+    mutable Engine::Handle<MetaDataStorageIdleGlobals> globals;
+    mutable RowCache<MetaDataStorageIdleAchievement> achievementList;
+    std::shared_ptr<MainMenuPanel> mainMenuPanel;
+    std::shared_ptr<IScene> splitScene;
+    /// Those of a split scene that came before SetupScene, which ends the wait.
+    std::optional<Base::OrderedSet<Engine::Handle<Game::IdleController>>> idleControllerSet;
+    Engine::Handle<Game::AchievementManager> achievementManager;
+    Engine::Handle<Game::BuildingsController> buildingsController;
+    Engine::Handle<Game::DragCameraController> cameraController;
+    Engine::Handle<Game::AdsController> adsController;
+    Engine::Handle<Engine::Camera> mainCam;
+    bool setupSceneComplete = false;
+
+    // Wallet
+    double LoadHardCurrency() const;
+
+    mutable std::optional<double> currency;
+    mutable std::optional<double> hardCurrency;
+    mutable std::optional<double> tokens;
+    mutable std::optional<double> deferredCurrency;
+    mutable std::optional<double> deferredHardCurrency;
+    mutable std::optional<double> deferredTokens;
+    std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
+
+    // Currency counters
+    void FindCollectBursts();
+    void ShowSoftCurrency();
+    void ShowHardCurrency();
+
+    /// What the counters have been told of so far: less than the balance while coins are flying.
+    double softCurrencyDisplay = 0;
+    double hardCurrencyDisplay = 0;
+    double rosetteCurrencyDisplay = 0;
+    double eventEntryDisplay = 0;
+    Engine::Handle<CollectBurst> softBurst;
+    Engine::Handle<CollectBurst> hardBurst;
+    Engine::Handle<CollectBurst> rosetteBurst;
+    Engine::Handle<CollectBurst> eventTicketBurst;
+    Engine::Handle<Engine::Animator> softBounceAnimator;
+    Engine::Handle<Engine::Animator> hardBounceAnimator;
+
+    // Worlds, zones and areas
+    Engine::Handle<Game::Building> FindBuilding(const std::string& areaId) const;
+    Engine::Handle<Game::Building> GetNeighbourBuilding(const Game::Building& building, int step) const;
+    void RequireLocked(const std::string& areaId) const;
+    void StoreAreaUnlocked(const std::string& areaId);
+    void BuyArea(const std::string& areaId, double cost, const std::string& type);
+    void AnnounceAreaUnlocked(const std::string& areaId);
+
+    mutable RowCache<MetaDataStorageIdleWorld> cachedWorldList;
+    mutable RowCache<MetaDataStorageIdleZone> cachedZoneList;
+    /// By area name, in row order.
+    Base::OrderedMap<std::string, Engine::Handle<MetaDataStorageIdleAreasModifier>> areaModifyMap;
+    Base::OrderedMap<std::string, Engine::Handle<AreaRow>> areaControllerMap;
+    int selectedZone = 0;
+
+    // Product and income
+    double SumUpgrades(AreaId area, double AreaUpgradeRow::*column) const;
+    void UpdateEarningsAverage();
+
+    int accumulatedProduct = 0;
+    double accumulatedCurrency = 0;
+    std::optional<Game::MovingAverage> offlineEarningsMovingAverage;
+    double totalEarnings = 0;
+    float earningsTime = 0;
+
+    // Area upgrades
+    /// The row of the upgrade's level in a world, or of one that far ahead, stopping at the last.
+    const AreaUpgradeRow& GetUpgradeRow(AreaId area, const std::string& upgradeId, int world,
+                                        int levelsAhead = 0) const;
+    int StoreNextUpgradeLevel(const std::string& upgradeId, AreaId area, int world);
+    void CompleteUpgrade(const std::string& upgradeId, AreaId area, int world, double cost);
+
+    AreaUpgradeTable areaUpgrades;
+    mutable std::map<std::tuple<AreaId, std::string, int>, std::string> upgradeLevelKeyCache;
+
+    // Hard-currency items and modifiers
+    void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);
+
+    mutable RowCache<HardCurrencyItem> cachedHardCurrencyItemList;
+    Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
+
+    // Time away, sessions and days
+    void Offline();
+    int GetSecondsAway(double time, double uptime) const;
+    void CountSession();
+    void AwardOfflineEarnings(int duration, int rawDuration);
+
+    double onlineTime = 0;
+    double onlineUptime = 0;
+
+    // Settings, the screen and the camp
+    Hold soundEnabledMute;
+    Engine::Handle<Game::Building> currentBuilding;
+    std::string currentCharacterClass;
+    int maxNumberOfCharactersInBase = 500;
+    int screenCoveredCount = 0;
+    bool inputEnabled = false;
+    bool showUIButtons = true;
+
+    // Purchases
+    void InitialiseIapExperiments();
+    void OnIapExperimentChanged(const std::string& iap);
+    void OnConsumablePurchased(const std::string& id);
+    void OnNonConsumablePurchased(const std::string& id);
+
+    /// Null unless the game supports purchases.
+    std::shared_ptr<IapPanel> iapPanel;
+
+    // Special offers
+    void CheckSpecialOffer();
+    void OnSpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
+
+    // Rewarded videos, campaign and spins
+    void SetupRewardedVideoData();
+    void OnVideoRewardAvailabilityChange(bool available);
+
+    // Prompts
+    void InitialiseRateApp();
+    void OnCurrencyChangedReview(double previous, double current);
+};
+
+}  // namespace Template
