@@ -2,6 +2,7 @@
 
 #include "engine/canvas/sprite.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 
 namespace Engine {
@@ -10,7 +11,8 @@ void SpriteRenderer::Describe(Base::TypeBuilder<SpriteRenderer>& type) {
     type.Extends<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
-        .Field("depthTest", &SpriteRenderer::depthTest);
+        .Field("depthTest", &SpriteRenderer::depthTest)
+        .Field("faceCamera", &SpriteRenderer::faceCamera);
 }
 
 Base::Bounds SpriteRenderer::GetBounds() const {
@@ -32,10 +34,19 @@ void SpriteRenderer::CollectDraws(DrawQueue& queue) {
                                   {{max.x, min.y, 0}, {uv.z, uv.y}, tint}};
     list.Clear();
     list.AddQuads({view.texture}, corners);
-    queue.Submit(list, {.matrix = GetTransform().GetLocalToWorld(),
+    queue.Submit(list, {.matrix = GetMatrix(*queue.GetCamera()),
                         .layer = GetGameObject().GetLayer(),
                         .sortingOrder = SortingGroup::Resolve(GetGameObject(), GetSortingOrder()),
                         .depthTest = depthTest});
+}
+
+Base::Mat4 SpriteRenderer::GetMatrix(const Camera& camera) const {
+    Base::Mat4 matrix = GetTransform().GetLocalToWorld();
+    if (faceCamera) {
+        const Base::Mat4 facing = glm::mat4_cast(camera.GetTransform().GetRotation());
+        for (int axis = 0; axis < 3; ++axis) matrix[axis] = facing[axis] * glm::length(matrix[axis]);
+    }
+    return matrix;
 }
 
 Base::Rect SpriteRenderer::GetArea() const {

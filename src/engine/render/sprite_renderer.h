@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class Camera;
 class Sprite;
 
 /// Shows a sprite in the world, unlit, centred on its object in the x-y plane.
@@ -27,10 +28,13 @@ private:
     void CollectDraws(DrawQueue& queue) override;
     /// The sprite without its padding, in the object's space.
     Base::Rect GetArea() const;
+    Base::Mat4 GetMatrix(const Camera& camera) const;
 
     Handle<Sprite> sprite;
     Base::Color color = Base::Color::White;
     bool depthTest = true;
+    /// Turns with the camera instead of with its object.
+    bool faceCamera = false;
     DrawList list;
 };
 

@@ -2,6 +2,7 @@
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/cache/cache_url.h"
 #include "framework/data/files/file_system.h"
+#include "framework/data/files/json_files.h"
 #include "support/framework/framework_test.h"
 
 namespace Testing {
@@ -84,6 +85,25 @@ TEST_F(Files, FailuresAndCancellationsReachOnlyTheirOwnCallback) {
     Step(2);
     EXPECT_THAT(log, ElementsAre("cancelled", "exception", "exception"));
     EXPECT_TRUE(Directory::GetFiles(folder).empty());
+}
+
+TEST_F(Files, JsonFilesReadBackAndTellMissingFromUnreadable) {
+    using Scores = std::vector<int>;
+    std::optional<Scores> read;
+    const auto readAgain = [&] {
+        files->ReadJsonFile<Scores>(file, [&](const std::optional<Scores>& scores) { read = scores; });
+        Step(2);
+    };
+    files->ReadJsonFile<Scores>(file, Noting<std::optional<Scores>>());
+    files->WriteJsonFile(file, Scores{3, 1}, Noting<>());
+    files->WriteJsonFile(file, Engine::Handle<Engine::Component>(files), Noting<>());
+    readAgain();
+    EXPECT_THAT(log, ElementsAre("failed", "complete", "exception"));
+    EXPECT_EQ(read, (Scores{3, 1}));
+
+    File::WriteAllText(file, "[3, ");
+    readAgain();
+    EXPECT_EQ(read, std::nullopt);
 }
 
 using FileThreads = Files;
