@@ -8,17 +8,19 @@
 #include "ui/widgets/images/quorbit_image.h"
 #include "ui/widgets/images/quorbit_image_sheet.h"
 #include "ui/widgets/images/skew_image.h"
+#include "ui/widgets/images/sprite_reference.h"
 
 namespace Quorbit::Ui {
 
 void RegisterImageWidgets(Base::TypeRegistry& types) {
     types.Add<QuorbitImage>("QuorbitImage")
-.Add<QuorbitImageSheet>("QuorbitImageSheet")
-.Add<SkewImage>("SkewImage")
-.Add<AutoAdjustImage>("AutoAdjustImage")
-.Add<GradientImage>("GradientImage")
-.Add<GreyscaleImage>("GreyscaleImage")
-.Add<NonDrawingGraphic>("NonDrawingGraphic");
+        .Add<QuorbitImageSheet>("QuorbitImageSheet")
+        .Add<SkewImage>("SkewImage")
+        .Add<AutoAdjustImage>("AutoAdjustImage")
+        .Add<GradientImage>("GradientImage")
+        .Add<GreyscaleImage>("GreyscaleImage")
+        .Add<NonDrawingGraphic>("NonDrawingGraphic")
+        .Add<SpriteReference>("SpriteReference");
 }
 
 }  // namespace Quorbit::Ui
