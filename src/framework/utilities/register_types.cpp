@@ -1,0 +1,23 @@
+#include "framework/utilities/register_types.h"
+
+#include "base/type_registry.h"
+#include "framework/utilities/device/application_configuration.h"
+#include "framework/utilities/helpers/directory_duplicator.h"
+#include "framework/utilities/pool/pooled_particle_system.h"
+#include "framework/utilities/world/billboard.h"
+#include "framework/utilities/world/rotate_game_object.h"
+#include "framework/utilities/world/sound_manager.h"
+
+namespace Quorbit {
+
+void RegisterUtilityTypes(Base::TypeRegistry& types) {
+    types.Add<ApplicationConfiguration>("ApplicationConfiguration");
+    types.Add<DirectoryDuplicator>("DirectoryDuplicator");
+    types.Add<Template::PooledParticleSystem>("PooledParticleSystem");
+
+    types.Add<Game::Billboard>("Billboard");
+    types.Add<Game::RotateGameObject>("RotateGameObject");
+    types.Add<Game::SoundManager>("SoundManager");
+}
+
+}  // namespace Quorbit
