@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
 #include "framework/data/cache/cache_manager.h"
+#include "framework/data/json/data_storage_export_asset.h"
 #include "framework/data/localisation/localisation_data_storage.h"
 #include "framework/data/localisation/template_data_manager.h"
 #include "framework/data/sheets/google_sheets_data_storage_asset.h"
@@ -19,6 +20,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<DataStorage>("DataStorage");
     types.Add<DataStorageAsset>("DataStorageAsset");
     types.Add<DataStorageNode>("DataStorageNode");
+    types.Add<Json::DataStorageExportAsset>("DataStorageExportAsset");
     types.Add<ApplicationDataStorage>("ApplicationDataStorage");
     types.Add<ApplicationDataStorageAsset>("ApplicationDataStorageAsset");
     types.Add<ConfigurationDataStorage>("ConfigurationDataStorage");
