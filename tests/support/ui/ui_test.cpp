@@ -35,7 +35,7 @@ void UiTest::AddPanel(const std::string& name, const std::string& nodesJson, con
         "components": {{ "UiPanel": {1}, "UiDataStorage": {{ "asset": "@Panels/{0}" }} }},
         "children": [
             {{ "name": "Events", "components": {{ "EventSystem": {{}} }} }},
-            {{ "name": "Canvas", "components": {{ "Canvas": {{}}, "Ui.GraphicRaycaster": {{ "uiPanel": "^" }} }},
+            {{ "name": "Canvas", "components": {{ "Canvas": {{}}, "Ui.GraphicRaycaster": {{}} }},
                "children": {2} }} ] }}])",
                                name, Base::Json(fields).Dump(), objectsJson));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/canvas/layout/aspect_ratio_fitter.h"
+#include "framework/data/cache/cache_url.h"
 #include "ui/model/ui_data_storage_node.h"
 #include "ui/model/values/text_substitution.h"
+#include "ui/widgets/rect_transform_inset.h"
 
 namespace Quorbit::Ui {
 
@@ -16,6 +19,22 @@ class UiDataStorageNodeStringBoolPairValue : public UiDataStorageNodeValue<Strin
 class UiDataStorageNodeStringIntPairValue : public UiDataStorageNodeValue<StringIntPair> {};
 class UiDataStorageNodeStringFloatPairValue : public UiDataStorageNodeValue<StringFloatPair> {};
 class UiDataStorageNodeRectTransformChildValue : public UiDataStorageNodeValue<RectTransformChild> {};
+class UiDataStorageNodeRectTransformValue : public UiDataStorageNodeValue<Engine::Handle<Engine::RectTransform>> {};
+class UiDataStorageNodeTransformInsetValue : public UiDataStorageNodeValue<RectTransformInset> {};
+class UiDataStorageNodeCacheUrlValue : public UiDataStorageNodeValue<CacheUrl> {};
+class UiDataStorageNodeSpriteValue : public UiDataStorageNodeValue<Engine::Handle<Engine::Sprite>> {};
+class UiDataStorageNodeSpriteArrayValue : public UiDataStorageNodeValue<std::vector<Engine::Handle<Engine::Sprite>>> {};
+class UiDataStorageNodeTextureValue : public UiDataStorageNodeValue<Engine::Handle<Engine::Texture>> {};
+class UiDataStorageNodeMaterialValue : public UiDataStorageNodeValue<Engine::Handle<Engine::Material>> {};
+class UiDataStorageNodePrefabValue : public UiDataStorageNodeValue<Engine::Handle<Engine::GameObject>> {};
+class UiDataStorageNodeFontValue : public UiDataStorageNodeValue<Engine::Handle<Engine::Font>> {};
+class UiDataStorageNodeLettrixFontValue : public UiDataStorageNodeValue<Engine::Handle<Engine::Font>> {};
+class UiDataStorageNodeVideoClipValue : public UiDataStorageNodeValue<Engine::Handle<::Platform::VideoClip>> {};
+class UiDataStorageNodeInputContentTypeValue : public UiDataStorageNodeValue<Engine::InputContentType> {};
+class UiDataStorageNodeFontStyleValue : public UiDataStorageNodeValue<Engine::FontStyle> {};
+class UiDataStorageNodeLettrixFontStyleValue : public UiDataStorageNodeValue<Engine::FontStyle> {};
+class UiDataStorageNodeTextAnchorValue : public UiDataStorageNodeValue<Engine::TextAnchor> {};
+class UiDataStorageNodeAspectModeValue : public UiDataStorageNodeValue<Engine::AspectRatioFitter::AspectMode> {};
 
 /// A shared value that can also fill the placeholder named after it.
 template <class T>
