@@ -39,6 +39,7 @@ class TemplateIapManager;
 class TemplatePiggyBankManager;
 class TemplateSaveGameManager;
 class TemplateUiManager;
+class WildcardVariable;
 }  // namespace Template
 
 namespace Game {

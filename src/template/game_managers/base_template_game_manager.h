@@ -129,6 +129,7 @@ protected:
                                                 [[maybe_unused]] const std::string& body,
                                                 [[maybe_unused]] const std::string& button) {}
     static Platform::ILocalNotifications& GetGameNotificationsManager();
+    bool SegmentMatches(const WildcardVariable& pattern) const;
 
 private:
     std::string LocaliseNotificationText(std::string_view key) const;

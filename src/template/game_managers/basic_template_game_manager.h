@@ -226,6 +226,8 @@ private:
     void LoadSaleMetaData(const AssetLoadHandle& parentHandle);
     void UpdateSaleEachSecond();
 
+    /// Between activation and deactivation, which is when the other managers are there.
+    bool managerActive = false;
     float gameStartTime = 0;
     float hiddenMenuEnableTimer = 0;
     bool hiddenMenuEnabled = false;

@@ -52,8 +52,8 @@ public:
 
     /// Whether start-up has stopped for good, at the boot-error panel.
     bool IsHalted() const { return halted; }
-    /// Whether start-up is over and the splash has gone.
-    bool IsReady() const { return IsActivated() && !logoSplash; }
+    /// Whether the splash has gone, and no restart is under way.
+    bool IsReady() const;
     Engine::Handle<LogoSplash> GetLogoSplash() const { return logoSplash; }
     void UnloadLogoSplash();
     /// Starts the game again, by way of the scene "Restart".
@@ -111,6 +111,7 @@ private:
     void AcquireTemplateManagers();
     void InitialiseInstallReferrer();
     void InitialiseTracking(std::function<void()> onComplete);
+    Engine::Routine RequestTracking(std::function<void()> onComplete);
     void SendCrashReport(const std::exception_ptr& exception, const std::string& marker) const;
 
     Engine::Handle<MetaDataStorageTemplate> templateMetaData;

@@ -26,8 +26,8 @@ public:
     /// The player's. The first call of all chooses it and stores the choice.
     const Experiment& GetCurrentExperiment() const;
     /// The two control groups, then the experiments that run here. Fixed by its first use.
-    const std::vector<Experiment>& GetExperimentList() const;
-    const Experiment& GetDefaultExperiment() const { return GetExperimentList().front(); }
+    const std::vector<const Experiment*>& GetExperimentList() const;
+    const Experiment& GetDefaultExperiment() const { return firstControl; }
     /// Null unless new players are forced into one.
     const Experiment* GetForcedExperiment() const;
     bool GetExperimentDisabled(const Experiment& experiment) const;
@@ -48,11 +48,13 @@ protected:
     void OnPause(bool paused) override;
 
 private:
-    const Experiment& FindStoredExperiment(const std::string& key) const;
+    const Experiment& FindStoredExperiment(std::string_view key) const;
 
     Engine::Handle<IdleTemplateInitialiserData> embeddedData;
 
-    mutable std::vector<Experiment> experimentList;
+    const Experiment firstControl{"Control 1"};
+    const Experiment secondControl{"Control 2"};
+    mutable std::vector<const Experiment*> experimentList;
     std::string previousSegment;
     Engine::Handle<Game::IdleGameManager> gameManager;
     Engine::Handle<IdleTemplateExperimentManager> experimentManager;

@@ -11,13 +11,21 @@ namespace Testing {
 
 EngineTest::EngineTest() {
     Engine::RegisterTypes(Base::GetTypes());
-    runtime.emplace();
-    runtime->ErrorCaught.Connect([this](const auto&, const std::string& line) { errors.push_back(line); }).Detach();
-
-    Engine::Machine machine;
     machine.application.contentFolder = GetSourceFolder() / "tests/content";
     machine.application.dataFolder = dataFolder.GetPath();
+    StartRun();
+}
+
+void EngineTest::StartRun() {
+    runtime.emplace();
+    runtime->ErrorCaught.Connect([this](const auto&, const std::string& line) { errors.push_back(line); }).Detach();
     Engine::ProvideMachine(machine);
+    for (const auto& add : contentAdditions) add();
+}
+
+void EngineTest::StartNewRun() {
+    runtime->Quit();
+    StartRun();
 }
 
 EngineTest::~EngineTest() {
@@ -82,11 +90,14 @@ std::vector<std::string> EngineTest::GetVisibleTexts() {
 }
 
 void EngineTest::AddContent(const std::string& path, std::string json) {
-    Engine::GetContentFiles().AddFile(path + std::string(Engine::ContentFiles::jsonExtension), std::move(json));
+    const std::string fileName = path + std::string(Engine::ContentFiles::jsonExtension);
+    contentAdditions.emplace_back(
+        [fileName, json = std::move(json)] { Engine::GetContentFiles().AddFile(fileName, json); })();
 }
 
 void EngineTest::AddContentFolder(const std::string& folder) {
-    Engine::GetContentFiles().AddFolder(GetSourceFolder() / "tests/content" / folder);
+    contentAdditions.emplace_back(
+        [folder] { Engine::GetContentFiles().AddFolder(GetSourceFolder() / "tests/content" / folder); })();
 }
 
 Engine::Handle<Engine::Scene> EngineTest::LoadObjects(const std::string& jsonArray) {

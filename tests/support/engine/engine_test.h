@@ -35,6 +35,8 @@ protected:
     void TearDown() override;
 
     Engine::Runtime& GetRuntime() { return *runtime; }
+    /// Quits, and begins another run with the same preferences, clocks, data folder and added content.
+    void StartNewRun();
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
@@ -86,6 +88,11 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
 private:
+    void StartRun();
+
+    Engine::Machine machine;
+    /// Each adds something to the current run's content.
+    std::vector<std::function<void()>> contentAdditions;
     std::vector<std::string> errors;
     int sceneCount = 0;
     Base::TemporaryFolder dataFolder;
