@@ -1,6 +1,6 @@
 #include "framework/runtime/objects/vantle_scriptable_object.h"
 
-#include "framework/runtime/hierarchy/hierarchy_helper.h"
+#include "framework/utilities/types/type_helper.h"
 
 namespace Quorbit {
 
@@ -9,7 +9,7 @@ void VantleScriptableObject::Describe(Base::TypeBuilder<VantleScriptableObject>&
 }
 
 std::string VantleScriptableObject::ToString() const {
-    return fmt::format("[{}]", HierarchyHelper::GetSimpleName(GetType()));
+    return Helper::TypeHelper::GetDebugString(GetInstance());
 }
 
 }  // namespace Quorbit

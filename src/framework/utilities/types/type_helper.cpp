@@ -7,6 +7,7 @@
 #include "base/type_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/services.h"
+#include "framework/runtime/hierarchy/hierarchy_helper.h"
 
 namespace Quorbit::Helper::TypeHelper {
 namespace {
@@ -86,7 +87,7 @@ Base::Json::Object CreateParameterValuesByName(Base::Instance data, Reflection::
 }
 
 std::string CreateStringForParameters(const Base::TypeInfo& type, const Base::Json::Object& valuesByName) {
-    std::string text = "[" + type.GetName();
+    std::string text = fmt::format("[{}", HierarchyHelper::GetSimpleName(type));
     std::string_view separator = ": ";
     for (const auto& [name, value] : valuesByName) {
         text += std::exchange(separator, ", ");

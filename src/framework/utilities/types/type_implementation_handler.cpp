@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/type_registry.h"
+#include "framework/runtime/hierarchy/hierarchy_helper.h"
 
 namespace Quorbit::Helper {
 namespace {
@@ -32,7 +33,8 @@ TypeImplementationHandler TypeImplementationHandler::CreateForCustomAttribute(Re
 
 Reflection::Types TypeImplementationHandler::GetAllTypesSortedByName() const {
     Reflection::Types sorted = types;
-    std::ranges::sort(sorted, {}, &Base::TypeInfo::GetName);
+    std::ranges::stable_sort(sorted, {},
+                             [](const Base::TypeInfo* type) { return HierarchyHelper::GetSimpleName(*type); });
     return sorted;
 }
 
