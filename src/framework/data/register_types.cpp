@@ -2,10 +2,13 @@
 
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
+#include "framework/data/balance/register_types.h"
 #include "framework/data/cache/cache_manager.h"
+#include "framework/data/configuration/register_types.h"
 #include "framework/data/json/data_storage_export_asset.h"
 #include "framework/data/localisation/localisation_data_storage.h"
 #include "framework/data/localisation/template_data_manager.h"
+#include "framework/data/save/register_types.h"
 #include "framework/data/sheets/google_sheets_data_storage_asset.h"
 #include "framework/data/sheets/sheet_kinds.h"
 
@@ -41,6 +44,10 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<LocalisationVideoRewards>("LocalisationVideoRewards");
     types.Add<LocalisationWorlds>("LocalisationWorlds");
     types.Add<LocalisationZones>("LocalisationZones");
+
+    Template::RegisterBalanceTypes(types);
+    Template::RegisterConfigurationTypes(types);
+    Template::RegisterSaveTypes(types);
 }
 
 }  // namespace Quorbit::DataManagement

@@ -39,7 +39,7 @@ public:
 
     /// A weekly sale also runs in the weeks before its first day.
     bool Active(double epochSeconds) const;
-    /// The end of the occurrence that is running at that moment, or else of the next one.
+    /// The end of the occurrence that is running at that moment.
     double RelativeEndDate(double epochSeconds) const;
 
     std::string code;

@@ -23,7 +23,7 @@ public:
     SaveGame(std::string_view contents, Base::DateTime localTime);
     SaveGame(std::string_view contents, double epochSeconds);
 
-    // Debug games never reach the save platform.
+    // The save platform is not told when one of these is taken or refused.
     static SaveGame ForDebug(Values values, std::string gameName);
     static SaveGame ForDebug(std::string_view contents, std::string gameName);
     /// No debug game comes with this build.
@@ -36,25 +36,23 @@ public:
     /// The JSON text that is stored.
     std::string GetContents() const;
 
-    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    bool Contains(std::string_view key) const { return database.Contains(key); }
     void Set(std::string_view key, Quorbit::BoxedValue value);
     void Remove(std::string_view key);
     void Clear();
 
-    /// The value, when it has exactly the type of the default. Throws InvalidOperationError when it is null.
-    Quorbit::BoxedValue Get(std::string_view key, Quorbit::BoxedValue defaultValue) const;
+    /// Null unless the key holds exactly that type. Throws InvalidOperationError when it holds a JSON null.
+    const Quorbit::BoxedValue* Find(std::string_view key, std::string_view typeName) const;
     template <class T>
-    T Get(std::string_view key, T defaultValue) const {
-        Quorbit::BoxedValue value = Get(key, Quorbit::BoxedValue(std::move(defaultValue)));
-        return std::move(*value.Find<T>());
+    std::optional<T> Get(std::string_view key) const {
+        const Quorbit::BoxedValue* value = Find(key, Quorbit::BoxedValue::TypeNameOf<T>());
+        return value ? std::optional(*value->Find<T>()) : std::nullopt;
     }
     // Integers read back as 64 bits and reals as doubles, so these two take any width.
-    int GetInt(std::string_view key, int defaultValue) const;
-    float GetFloat(std::string_view key, float defaultValue) const;
+    std::optional<int> GetInt(std::string_view key) const;
+    std::optional<float> GetFloat(std::string_view key) const;
 
 private:
-    const Quorbit::BoxedValue* Find(std::string_view key) const;
-
     std::string name;
     Values database;
     std::exception_ptr deserialiseException;

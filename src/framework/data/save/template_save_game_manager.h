@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,10 +117,10 @@ protected:
 private:
     void Load(bool firstSession);
     static std::shared_ptr<Game> RecoverSaveGame();
-    /// False when there is no current game to take the value.
+    /// False when there is no current game to take the value, or saving is disabled.
     bool Set(std::string_view key, Quorbit::BoxedValue value);
     template <class T>
-    T Get(std::string_view key, T fallback) const;
+    std::optional<T> Get(std::string_view key) const;
     void CheckPaused();
     void LoadedSaveGameComplete();
 

@@ -1,0 +1,21 @@
+#include "framework/data/balance/meta_data_storage_changelog.h"
+
+#include "base/text.h"
+
+namespace Template {
+
+void MetaDataStorageNodeChangelog::Describe(Base::TypeBuilder<MetaDataStorageNodeChangelog>& type) {
+    using Self = MetaDataStorageNodeChangelog;
+    type.Extends<MetaDataStorageNode>().Field("version", &Self::version).Field("changes", &Self::changes);
+}
+
+std::string MetaDataStorageNodeChangelog::GetDisplayName(int, const List&) const {
+    constexpr std::size_t LongestShown = 23;
+    constexpr std::size_t CutLength = 20;
+
+    if (changes.empty()) return version.ToString();
+    const bool fits = Base::CountCodePoints(changes) <= LongestShown;
+    return version.ToString() + " [" + (fits ? changes : Base::Substring(changes, 0, CutLength) + "...") + "]";
+}
+
+}  // namespace Template
