@@ -83,6 +83,7 @@ public:
     void SetEnabled(bool) override {}
     void Schedule(const LocalNotification&) override {}
     void Cancel(int) override {}
+    void DismissAllNotifications() override {}
 };
 
 /// There is no store to rate the game in.

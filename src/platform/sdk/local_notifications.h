@@ -46,6 +46,8 @@ public:
     /// Replaces a waiting notification of the same id.
     virtual void Schedule(const LocalNotification& notification) = 0;
     virtual void Cancel(int id) = 0;
+    /// Takes away those that are waiting and those that have been delivered.
+    virtual void DismissAllNotifications() = 0;
 };
 
 }  // namespace Platform

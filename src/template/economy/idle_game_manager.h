@@ -12,9 +12,6 @@ class CharachterDrop;
 /// The camp's game manager: the idle economy, taps on buildings, and the money that pops up over whoever earned it.
 class IdleGameManager : public Template::IdleTemplateGameManager {
 public:
-    /// Only colliders on this layer can be tapped.
-    static constexpr int BuildingLayer = 14;
-
     static void Describe(Base::TypeBuilder<IdleGameManager>& type);
 
     bool IsSpaceInBase() const override;
@@ -32,7 +29,7 @@ private:
 
     Engine::Handle<Demo::CharachterDrop> characterDrop;
     /// When the touch that may yet become a tap began.
-    std::optional<float> tapTime;
+    std::optional<double> tapTime;
 };
 
 }  // namespace Game

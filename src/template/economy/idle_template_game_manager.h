@@ -386,17 +386,17 @@ public:
     void UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item);
 
     /// What the first item to match in its first effect slot, and the first to match in its second, give together.
-    float GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
-    float GetHardCurrencyMultiplier(IdleUpgrade upgrade) const;
-    float GetHardCurrencyMultiplier(IdleModifier modifier) const;
-    float GetHardCurrencyMultiplier(const std::string& identifier) const;
+    double GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
+    double GetHardCurrencyMultiplier(IdleUpgrade upgrade) const;
+    double GetHardCurrencyMultiplier(IdleModifier modifier) const;
+    double GetHardCurrencyMultiplier(const std::string& identifier) const;
     int GetHardCurrencyOffset(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
     int GetHardCurrencyOffset(IdleUpgrade upgrade) const;
     int GetHardCurrencyOffset(IdleModifier modifier) const;
     int GetHardCurrencyOffset(const std::string& identifier) const;
-    float GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(upgrade); }
-    float GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const;
-    float GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const;
+    double GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(upgrade); }
+    double GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const;
+    double GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const;
     int GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const { return GetHardCurrencyOffset(upgrade); }
 
     static double GetModifierRateMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
@@ -626,6 +626,9 @@ protected:
 private:
     class ScreenCoveredHandle;
 
+    /// What all worlds share, such as hard currency, is kept with the first.
+    static constexpr int SharedWorld = 0;
+
     /// Sheet rows are fetched on first use and then kept.
     template <class Row>
     using RowCache = std::optional<Rows<Row>>;
@@ -637,6 +640,7 @@ private:
 
     // Set-up, scene and frame
     void SetupData();
+    void SetupAreas();
     void FindSceneControllers(const IScene& scene);
     void SetupIdleControllers(const IScene& scene);
     void RecordFirstBoot();
@@ -701,8 +705,13 @@ private:
 
     // Product and income
     double SumUpgrades(AreaId area, double AreaUpgradeRow::*column) const;
+    void SetupProductLevelData();
+    void SetupEarningsAverage();
     void UpdateEarningsAverage();
 
+    /// By level.
+    std::vector<double> productValueList;
+    std::vector<double> premiumProductMultiplierList;
     int accumulatedProduct = 0;
     double accumulatedCurrency = 0;
     std::optional<Game::MovingAverage> offlineEarningsMovingAverage;

@@ -150,6 +150,7 @@ public:
         scheduled[notification.id] = notification;
     }
     void Cancel(int id) override { scheduled.erase(id); }
+    void DismissAllNotifications() override { scheduled.clear(); }
 
     /// Off, as on the desktop, until a test sets it. Calls are recorded either way.
     bool available = false;
