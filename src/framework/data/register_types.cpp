@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
 #include "framework/data/balance/register_types.h"
+#include "framework/data/audio/audio_clip_properties.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/configuration/register_types.h"
 #include "framework/data/json/data_storage_export_asset.h"
@@ -19,6 +20,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<Cache::CacheManager>("CacheManager");
     types.Add<AssetManager>("AssetManager");
     types.Add<AssetManagement::AssetCache>("AssetCache");
+    types.Add<AudioManagement::AudioClipProperties>("AudioClipProperties");
 
     types.Add<DataStorage>("DataStorage");
     types.Add<DataStorageAsset>("DataStorageAsset");

@@ -1,6 +1,8 @@
 #include "ui/model/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/model/loading_screen_manager.h"
+#include "ui/model/nodes/register_types.h"
 #include "ui/model/ui_data_storage.h"
 #include "ui/model/ui_manager_reference.h"
 #include "ui/model/ui_panel.h"
@@ -19,6 +21,11 @@ void RegisterModelTypes(Base::TypeRegistry& types) {
     types.Add<UiManagerReference>("UiManagerReference");
 
     RegisterValueTypes(types);
+    RegisterNodeTypes(types);
+
+    types.Add<UiDataPanelLoadingScreen>("UiDataPanelLoadingScreen");
+    types.Add<LoadingScreen>("LoadingScreen");
+    types.Add<LoadingScreenManager>("LoadingScreenManager");
 }
 
 }  // namespace Quorbit::Ui

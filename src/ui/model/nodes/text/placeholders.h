@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,9 +10,15 @@
 
 namespace Quorbit::Ui {
 
-/// Replaces each `{identifier}` by the answer for it, and leaves those without one as they are.
-std::string ReplacePlaceholders(const std::string& text,
-                                const std::function<std::optional<std::string>(std::string_view identifier)>& answer);
+/// Calls `visit(identifier, placeholder)` for each `{identifier}`, in order. Both are views into the text.
+void ForEachPlaceholder(std::string_view text, const auto& visit) {
+    for (std::size_t open = text.find('{'); open != text.npos;) {
+        const std::size_t close = text.find('}', open);
+        if (close == text.npos) return;
+        visit(text.substr(open + 1, close - open - 1), text.substr(open, close - open + 1));
+        open = text.find('{', close);
+    }
+}
 
 /// The first of the nodes that fills placeholders of that name, or none.
 Engine::Handle<IUiDataStorageTextSubstitution> FindSubstitution(
