@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/world/fwd.h"
+
+namespace Game {
+
+/// Translates the world text below it, whose authored text is the key, and follows the language.
+class Sign : public Engine::Component {
+public:
+    /// Shows the building's name from now on.
+    void Refresh(const Building& building);
+
+protected:
+    void Start() override;
+
+private:
+    void Write(const std::string& text) const;
+    void Translate();
+
+    std::string key;
+    bool set = false;
+    bool refreshed = false;
+};
+
+/// Shows the name of the world in the texts below it.
+class NameSign : public Engine::Component {
+public:
+    void SetName(std::string_view name) const;
+};
+
+/// Shows an arrow while the next building can be afforded.
+class Management : public Engine::Component {
+public:
+    static void Describe(Base::TypeBuilder<Management>& type);
+
+protected:
+    void Start() override { StartRoutine(WatchPrices()); }
+
+private:
+    Engine::Routine WatchPrices();
+
+    Engine::Handle<Engine::GameObject> arrow;
+    Engine::Handle<Template::IdleTemplateGameManager> gameManager;
+};
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/world/fwd.h"
+
+namespace Game {
+
+/// Sends the bus in, and off again when its spawner is done. The drive-in clip starts that spawner, and the drive-off
+/// clip ends with BusAnimationHelper's ResetBus.
+class BusController : public Engine::Component {
+public:
+    static void Describe(Base::TypeBuilder<BusController>& type);
+
+    void DisableBus();
+    /// The next bus comes in a second.
+    void SetSpawnBus() { timeTillNextBus = 1; }
+    void SetSpawnCount(int count) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SpawningComplete() { Drive(false); }
+    void Drive(bool in) const;
+
+    float timeBetweenRecruits = 5;
+    /// Its object is the bus.
+    Engine::Handle<Engine::Animator> animator;
+    Engine::Handle<CharacterSpawner> spawner;
+
+    float timeTillNextBus = 0;
+};
+
+class BusAnimationHelper : public Engine::Component {
+public:
+    static void Describe(Base::TypeBuilder<BusAnimationHelper>& type);
+
+    void ResetBus() const { busController->DisableBus(); }
+
+private:
+    Engine::Handle<BusController> busController;
+};
+
+}  // namespace Game
