@@ -1,0 +1,20 @@
+#include "ui/widgets/register_types.h"
+
+#include "base/type_registry.h"
+#include "ui/widgets/images/register_types.h"
+#include "ui/widgets/input/register_types.h"
+#include "ui/widgets/layout/register_types.h"
+#include "ui/widgets/scalers/register_types.h"
+#include "ui/widgets/ui_sound_manager.h"
+
+namespace Quorbit::Ui {
+
+void RegisterWidgetTypes(Base::TypeRegistry& types) {
+    RegisterImageWidgets(types);
+    RegisterInputWidgets(types);
+    RegisterLayoutWidgets(types);
+    RegisterScalerWidgets(types);
+    types.Add<UiSoundManager>("UiSoundManager");
+}
+
+}  // namespace Quorbit::Ui
