@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "framework/data/balance/meta_data_storage_template.h"
+#include "template/economy/register_types.h"
 #include "template/experiments/game_experiment_manager.h"
 #include "template/experiments/idle_template_experiment_manager.h"
 #include "template/game_managers/standalone_game_manager.h"
@@ -28,6 +29,7 @@ void RegisterTemplateTypes(Base::TypeRegistry& types) {
         .Add<Game::GameExperimentManager>("GameExperimentManager")
         .Add<Game::StandaloneGameManager>("StandaloneGameManager")
         .Add<TemplateUiManager>("TemplateUiManager");
+    RegisterEconomyTypes(types);
 }
 
 }  // namespace Template

@@ -1,0 +1,242 @@
+#include <array>
+
+#include "framework/data/save/save_game_manager.h"
+#include "game/world/characters/character.h"
+#include "template/economy/idle_template_game_manager.h"
+
+namespace Template {
+namespace {
+
+using Item = MetaDataStorageIdleHardCurrencyItem;
+using Modifiers = MetaDataStorageIdleModifier;
+
+/// What scales the cost of an upgrade: a kind of item, and a column of the worlds and zones if they have one for it.
+struct CostRule {
+    IdleUpgrade upgrade;
+    IdleModifier modifier;
+    double Modifiers::*multiplier;
+};
+
+constexpr auto CostRules = std::to_array<CostRule>({
+    {IdleUpgrade::InputRate, IdleModifier::InputRateCost, &Modifiers::inputRateCostMultiplier},
+    {IdleUpgrade::InputCapacity1, IdleModifier::InputCapacity1Cost, &Modifiers::inputCapacity1CostMultiplier},
+    {IdleUpgrade::InputCapacity2, IdleModifier::InputCapacity2Cost, &Modifiers::inputCapacity2CostMultiplier},
+    {IdleUpgrade::Input3Rate, IdleModifier::Input3RateCost, nullptr},
+    {IdleUpgrade::Input3Capacity1, IdleModifier::Input3Capacity1Cost, nullptr},
+    {IdleUpgrade::Input3Modifier, IdleModifier::Input3ModifierCost, nullptr},
+    {IdleUpgrade::Product, IdleModifier::ProductCost, &Modifiers::productCostMultiplier},
+    {IdleUpgrade::ProcessingRate, IdleModifier::ProcessingRateCost, &Modifiers::processingCostMultiplier},
+    {IdleUpgrade::ProcessingCapacity1, IdleModifier::ProcessingCapacity1Cost,
+     &Modifiers::processingCapacity1CostMultiplier},
+    {IdleUpgrade::ProcessingCapacity2, IdleModifier::ProcessingCapacity2Cost,
+     &Modifiers::processingCapacity2CostMultiplier},
+    {IdleUpgrade::OutputRate, IdleModifier::OutputRateCost, &Modifiers::outputRateCostMultiplier},
+    {IdleUpgrade::OutputCapacity1, IdleModifier::OutputCapacity1Cost, &Modifiers::outputCapacity1CostMultiplier},
+    {IdleUpgrade::OutputCapacity2, IdleModifier::OutputCapacity2Cost, &Modifiers::outputCapacity2CostMultiplier},
+    {IdleUpgrade::DeliveryRate, IdleModifier::DeliveryRateCost, &Modifiers::deliveryRateCostMultiplier},
+    {IdleUpgrade::DeliveryCapacity1, IdleModifier::DeliveryCapacity1Cost, &Modifiers::deliveryCapacity1CostMultiplier},
+    {IdleUpgrade::DeliveryCapacity2, IdleModifier::DeliveryCapacity2Cost, &Modifiers::deliveryCapacity2CostMultiplier},
+});
+
+const CostRule* FindCostRule(IdleUpgrade upgrade) {
+    const auto found = std::ranges::find(CostRules, upgrade, &CostRule::upgrade);
+    return found == CostRules.end() ? nullptr : &*found;
+}
+
+const Item::Level& GetLevel(const Item& item, int level) {
+    if (level < 0 || level >= item.GetLevelCount()) {
+        throw Base::ArgumentOutOfRangeError("The item '{}' has no level {}", item.id, level);
+    }
+    return item.levelList[static_cast<std::size_t>(level)];
+}
+
+// Whether the effect in an item's first or second slot is this one.
+
+enum class Slot { First, Second };
+
+bool Holds(const Item& item, Slot slot, IdleUpgrade upgrade) {
+    return (slot == Slot::First ? item.GetType1Upgrade() : item.GetType2Upgrade()) == upgrade;
+}
+
+bool Holds(const Item& item, Slot slot, IdleModifier modifier) {
+    return (slot == Slot::First ? item.GetType1Modifier() : item.GetType2Modifier()) == modifier;
+}
+
+bool Holds(const Item& item, Slot slot, const std::string& identifier) {
+    std::string held;
+    return (slot == Slot::First ? item.GetType1Identifier(held) : item.GetType2Identifier(held)) && held == identifier;
+}
+
+/// The predicate refers to `effect`, and must not outlive it.
+template <class Effect>
+IdleTemplateGameManager::ItemPredicate Holding(Slot slot, const Effect& effect) {
+    return [slot, &effect](const Item& item) { return Holds(item, slot, effect); };
+}
+
+const Item* FindItem(const std::vector<Engine::Handle<Item>>& items,
+                     const IdleTemplateGameManager::ItemPredicate& predicate) {
+    const auto found = std::ranges::find_if(items, [&](const auto& item) { return predicate(*item); });
+    return found == items.end() ? nullptr : found->Get();
+}
+
+}  // namespace
+
+auto IdleTemplateGameManager::GetHardCurrencyItemList() const -> const Rows<HardCurrencyItem>& {
+    return GetRows(cachedHardCurrencyItemList);
+}
+
+int IdleTemplateGameManager::GetHardCurrencyItemLevel(const HardCurrencyItem& item) const {
+    return GetSaveGameManager()->GetInt(GetHardCurrencyItemLevelKey(item));
+}
+
+double IdleTemplateGameManager::GetHardCurrencyItemUpgradeCost(const HardCurrencyItem& item) const {
+    return GetLevel(item, GetHardCurrencyItemLevel(item)).cost;
+}
+
+float IdleTemplateGameManager::GetHardCurrencyItemMultiplier(const HardCurrencyItem& item) const {
+    return GetLevel(item, GetHardCurrencyItemLevel(item)).multiplier;
+}
+
+int IdleTemplateGameManager::GetHardCurrencyItemOffset(const HardCurrencyItem& item) const {
+    return GetLevel(item, GetHardCurrencyItemLevel(item)).offset;
+}
+
+void IdleTemplateGameManager::UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item) {
+    const double cost = GetHardCurrencyItemUpgradeCost(*item);
+    if (cost > GetHardCurrency()) throw Base::InvalidOperationError("Cannot afford this upgrade");
+
+    const int level = GetHardCurrencyItemLevel(*item) + 1;
+    ChangeHardCurrency(-cost, "Upgrade", item->id, CurrencyAwardEffect::None);
+    GetSaveGameManager()->SetInt(GetHardCurrencyItemLevelKey(*item), level);
+    LogHardCurrencySink("Upgrade", item->id, cost);
+    HardCurrencyItemHasChangedLevel.Raise(item, level);
+}
+
+void IdleTemplateGameManager::UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int) {
+    const std::string walkSpeed = "walkspeed";
+    if (!Holds(*item, Slot::First, walkSpeed)) return;
+    const auto multiplier = static_cast<float>(GetHardCurrencyMultiplier(walkSpeed));
+    for (const auto& character : Game::Character::GetCharactersRoot()->GetComponentsInChildren<Game::Character>()) {
+        character->SetAgentSpeedMultiplier(multiplier);
+    }
+}
+
+double IdleTemplateGameManager::GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate,
+                                                          const ItemPredicate& type2Predicate) const {
+    const auto factor = [this](const ItemPredicate& predicate) {
+        const Item* item = FindItem(GetHardCurrencyItemList(), predicate);
+        return item ? GetHardCurrencyItemMultiplier(*item) : 1.0;
+    };
+    return factor(type1Predicate) * factor(type2Predicate);
+}
+
+double IdleTemplateGameManager::GetHardCurrencyMultiplier(IdleUpgrade upgrade) const {
+    return GetHardCurrencyMultiplier(Holding(Slot::First, upgrade), Holding(Slot::Second, upgrade));
+}
+
+double IdleTemplateGameManager::GetHardCurrencyMultiplier(IdleModifier modifier) const {
+    return GetHardCurrencyMultiplier(Holding(Slot::First, modifier), Holding(Slot::Second, modifier));
+}
+
+double IdleTemplateGameManager::GetHardCurrencyMultiplier(const std::string& identifier) const {
+    return GetHardCurrencyMultiplier(Holding(Slot::First, identifier), Holding(Slot::Second, identifier));
+}
+
+int IdleTemplateGameManager::GetHardCurrencyOffset(const ItemPredicate& type1Predicate,
+                                                   const ItemPredicate& type2Predicate) const {
+    const auto offset = [this](const ItemPredicate& predicate) {
+        const Item* item = FindItem(GetHardCurrencyItemList(), predicate);
+        return item ? GetHardCurrencyItemOffset(*item) : 0;
+    };
+    return Base::SaturatingAdd(offset(type1Predicate), offset(type2Predicate));
+}
+
+int IdleTemplateGameManager::GetHardCurrencyOffset(IdleUpgrade upgrade) const {
+    return GetHardCurrencyOffset(Holding(Slot::First, upgrade), Holding(Slot::Second, upgrade));
+}
+
+int IdleTemplateGameManager::GetHardCurrencyOffset(IdleModifier modifier) const {
+    return GetHardCurrencyOffset(Holding(Slot::First, modifier), Holding(Slot::Second, modifier));
+}
+
+int IdleTemplateGameManager::GetHardCurrencyOffset(const std::string& identifier) const {
+    return GetHardCurrencyOffset(Holding(Slot::First, identifier), Holding(Slot::Second, identifier));
+}
+
+double IdleTemplateGameManager::GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const {
+    return GetHardCurrencyMultiplier(GetValueModifier(upgrade));
+}
+
+double IdleTemplateGameManager::GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const {
+    return GetHardCurrencyMultiplier(GetCostModifier(upgrade));
+}
+
+double IdleTemplateGameManager::GetModifierRateMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
+    switch (upgrade) {
+        case IdleUpgrade::InputRate: return row.inputRateMultiplier;
+        case IdleUpgrade::ProcessingRate: return row.processingRateMultiplier;
+        case IdleUpgrade::OutputRate: return row.outputRateMultiplier;
+        case IdleUpgrade::DeliveryRate: return row.deliveryRateMultiplier;
+        default: throw Base::InvalidOperationError("Cannot get the rate multiplier for: {}", Base::NameOf(upgrade));
+    }
+}
+
+double IdleTemplateGameManager::GetModifierValueMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
+    if (upgrade == IdleUpgrade::Product) return row.productValueMultiplier;
+    throw Base::InvalidOperationError("Cannot get the value multiplier for: {}", Base::NameOf(upgrade));
+}
+
+double IdleTemplateGameManager::GetModifierCostMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
+    const CostRule* rule = FindCostRule(upgrade);
+    return rule && rule->multiplier ? row.*rule->multiplier : 1;
+}
+
+IdleModifier IdleTemplateGameManager::GetValueModifier(IdleUpgrade upgrade) {
+    if (upgrade == IdleUpgrade::Product) return IdleModifier::ProductValue;
+    throw Base::NotImplementedError("{} has no value modifier", Base::NameOf(upgrade));
+}
+
+IdleModifier IdleTemplateGameManager::GetCostModifier(IdleUpgrade upgrade) {
+    if (const CostRule* rule = FindCostRule(upgrade)) return rule->modifier;
+    throw Base::NotImplementedError("{} has no cost modifier", Base::NameOf(upgrade));
+}
+
+double IdleTemplateGameManager::GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const {
+    return GetModifierRateMuliplier(upgrade, GetWorld(world));
+}
+
+double IdleTemplateGameManager::GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const {
+    return GetModifierValueMuliplier(upgrade, GetWorld(world));
+}
+
+double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const {
+    return GetModifierCostMuliplier(upgrade, GetWorld(world));
+}
+
+double IdleTemplateGameManager::GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const {
+    return HasZones() ? GetModifierRateMuliplier(upgrade, GetZone(zone)) : 1;
+}
+
+double IdleTemplateGameManager::GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const {
+    return HasZones() ? GetModifierValueMuliplier(upgrade, GetZone(zone)) : 1;
+}
+
+double IdleTemplateGameManager::GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const {
+    return HasZones() ? GetModifierCostMuliplier(upgrade, GetZone(zone)) : 1;
+}
+
+Engine::Handle<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(
+    const std::string& areaId) const {
+    const auto found =
+        std::ranges::find_if(gateModifierList, [&](const auto& gate) { return Base::NameOf(gate->id) == areaId; });
+    return found == gateModifierList.end() ? nullptr : *found;
+}
+
+Engine::Handle<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(int gateIndex) const {
+    if (gateIndex < 0 || gateIndex >= std::ssize(gateModifierList)) {
+        throw Base::ArgumentOutOfRangeError("There is no gate {}", gateIndex);
+    }
+    return gateModifierList[static_cast<std::size_t>(gateIndex)];
+}
+
+}  // namespace Template
