@@ -24,14 +24,16 @@ std::string EscapeText(std::string_view text) {
 
 bool ValidateAddress(std::string& address) {
     address = Base::Trim(address, " ");
-    return Base::Contains(address, "@") && !address.starts_with('@') && !address.ends_with('@') && !address.ends_with('.') &&
-           std::ranges::none_of(Base::DecodeUtf8(address), IsControlCharacter);
+    return Base::Contains(address, "@") && !address.starts_with('@') && !address.ends_with('@') &&
+           !address.ends_with('.') && std::ranges::none_of(Base::DecodeUtf8(address), IsControlCharacter);
 }
 
 bool SendEmail(std::string_view address, std::string_view subject, std::string_view body) {
     std::string recipient = Platform::UnescapeUrlText(address.substr(0, address.find('?')));
     if (!ValidateAddress(recipient)) return false;
-    Engine::Service<Platform::IUrlOpener>().Open(fmt::format("mailto:{}?subject={}&body={}", Base::Replace(EscapeText(recipient), "%40", "@"), EscapeText(subject), EscapeText(body)));
+    Engine::Service<Platform::IUrlOpener>().Open(fmt::format("mailto:{}?subject={}&body={}",
+                                                             Base::Replace(EscapeText(recipient), "%40", "@"),
+                                                             EscapeText(subject), EscapeText(body)));
     return true;
 }
 

@@ -5,15 +5,18 @@ namespace Quorbit::RectExtensions {
 using Base::Rect;
 
 Rect NonInverted(const Rect& rectangle) {
-    return Rect::FromMinMax(glm::min(rectangle.GetMin(), rectangle.GetMax()), glm::max(rectangle.GetMin(), rectangle.GetMax()));
+    return Rect::FromMinMax(glm::min(rectangle.GetMin(), rectangle.GetMax()),
+                            glm::max(rectangle.GetMin(), rectangle.GetMax()));
 }
 
 Rect Union(const Rect& rectangle, const Rect& otherRectangle) {
-    return Rect::FromMinMax(glm::min(rectangle.GetMin(), otherRectangle.GetMin()), glm::max(rectangle.GetMax(), otherRectangle.GetMax()));
+    return Rect::FromMinMax(glm::min(rectangle.GetMin(), otherRectangle.GetMin()),
+                            glm::max(rectangle.GetMax(), otherRectangle.GetMax()));
 }
 
 bool Intersect(const Rect& rectangle, const Rect& otherRectangle, Rect& intersection) {
-    intersection = Rect::FromMinMax(glm::max(rectangle.GetMin(), otherRectangle.GetMin()), glm::min(rectangle.GetMax(), otherRectangle.GetMax()));
+    intersection = Rect::FromMinMax(glm::max(rectangle.GetMin(), otherRectangle.GetMin()),
+                                    glm::min(rectangle.GetMax(), otherRectangle.GetMax()));
     return intersection.width >= 0 && intersection.height >= 0;
 }
 

@@ -107,7 +107,9 @@ std::string Random(std::string_view text) {
 
 float Next(Base::Random& generator, float minValue, float maxValue, int precision) {
     const float factor = std::pow(10.0f, static_cast<float>(precision));
-    return static_cast<float>(generator.Range(Base::TruncateToInt(factor * minValue), Base::TruncateToInt(factor * maxValue))) / factor;
+    return static_cast<float>(
+               generator.Range(Base::TruncateToInt(factor * minValue), Base::TruncateToInt(factor * maxValue))) /
+           factor;
 }
 
 Color Mix(Color color, const std::vector<Color>& operands) {
@@ -145,13 +147,15 @@ void SetLayer(Engine::GameObject& parent, int layer, bool includeChildren) {
     for (int i = 0; i < parent.GetChildCount(); ++i) SetLayer(parent.GetChild(i), layer, true);
 }
 
-void DestroyChildren(const Engine::GameObject& parent, const std::vector<Engine::Handle<Engine::GameObject>>& exceptions) {
+void DestroyChildren(const Engine::GameObject& parent,
+                     const std::vector<Engine::Handle<Engine::GameObject>>& exceptions) {
     for (const auto& child : parent.GetChildren()) {
         if (!Contains(exceptions, child)) Engine::Destroy(child);
     }
 }
 
-void DestroyActiveChildren(const Engine::GameObject& parent, const std::vector<Engine::Handle<Engine::GameObject>>& exceptions) {
+void DestroyActiveChildren(const Engine::GameObject& parent,
+                           const std::vector<Engine::Handle<Engine::GameObject>>& exceptions) {
     for (const auto& child : parent.GetChildren()) {
         if (child->IsActiveInHierarchy() && !Contains(exceptions, child)) Engine::Destroy(child);
     }
@@ -159,16 +163,21 @@ void DestroyActiveChildren(const Engine::GameObject& parent, const std::vector<E
 
 Base::Bounds TotalBounds(const Engine::Collider& collider) {
     Base::Bounds bounds = collider.GetBounds();
-    for (const auto& other : collider.GetComponentsInChildren<Engine::Collider>()) bounds.Encapsulate(other->GetBounds());
+    for (const auto& other : collider.GetComponentsInChildren<Engine::Collider>())
+        bounds.Encapsulate(other->GetBounds());
     return bounds;
 }
 
-void SnapTo(const Engine::ScrollView& scrollRect, Engine::RectTransform& content, const Engine::Transform& target, float seekRange) {
+void SnapTo(const Engine::ScrollView& scrollRect, Engine::RectTransform& content, const Engine::Transform& target,
+            float seekRange) {
     Engine::Canvas::ForceUpdateCanvases();
-    const auto heightOf = [&](const Engine::Transform& transform) { return scrollRect.GetTransform().InverseTransformPoint(transform.GetPosition()).y; };
+    const auto heightOf = [&](const Engine::Transform& transform) {
+        return scrollRect.GetTransform().InverseTransformPoint(transform.GetPosition()).y;
+    };
     const float y = heightOf(content) - heightOf(target) - SnapMargin;
     // A scroll that is needed at all leaves twice the margin.
-    if (Base::Distance(content.GetAnchoredPosition(), Base::Vec2(0, y)) > seekRange) content.SetAnchoredPosition({0, y - SnapMargin});
+    if (Base::Distance(content.GetAnchoredPosition(), Base::Vec2(0, y)) > seekRange)
+        content.SetAnchoredPosition({0, y - SnapMargin});
 }
 
 void SnapToTop(Engine::RectTransform& content) {

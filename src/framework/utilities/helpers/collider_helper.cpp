@@ -9,7 +9,8 @@ namespace Quorbit::ColliderHelper {
 namespace {
 
 bool Reaches(const Engine::BoxCollider& visitor, const Engine::BoxCollider& box) {
-    return CheckBoundsIntersection({box.GetCenter(), glm::abs(box.GetSize())}, GetBoxColliderRelativeCorners(visitor, box.GetTransform()));
+    return CheckBoundsIntersection({box.GetCenter(), glm::abs(box.GetSize())},
+                                   GetBoxColliderRelativeCorners(visitor, box.GetTransform()));
 }
 
 }  // namespace
@@ -20,14 +21,17 @@ EdgeRay EdgeRay::Between(const Corners& corners, int start, int end) {
 }
 
 Corners GetBoxColliderWorldCorners(const Engine::BoxCollider& boxCollider) {
-    Corners corners{{{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}}};
+    Corners corners{
+        {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}}};
     for (Base::Vec3& corner : corners) {
-        corner = boxCollider.GetTransform().TransformPoint(boxCollider.GetCenter() + corner * boxCollider.GetSize() * 0.5f);
+        corner =
+            boxCollider.GetTransform().TransformPoint(boxCollider.GetCenter() + corner * boxCollider.GetSize() * 0.5f);
     }
     return corners;
 }
 
-Corners GetBoxColliderRelativeCorners(const Engine::BoxCollider& boxCollider, const Engine::Transform& relativeTransform) {
+Corners GetBoxColliderRelativeCorners(const Engine::BoxCollider& boxCollider,
+                                      const Engine::Transform& relativeTransform) {
     Corners corners = GetBoxColliderWorldCorners(boxCollider);
     for (Base::Vec3& corner : corners) corner = relativeTransform.InverseTransformPoint(corner);
     return corners;
@@ -47,7 +51,8 @@ bool CheckBoundsIntersection(const Base::Bounds& bounds, const Corners& corners)
 }
 
 bool BoxCollidersIntersect(const Engine::BoxCollider& boxCollider, const Engine::BoxCollider& otherBoxCollider) {
-    return boxCollider.GetBounds().Intersects(otherBoxCollider.GetBounds()) && (Reaches(otherBoxCollider, boxCollider) || Reaches(boxCollider, otherBoxCollider));
+    return boxCollider.GetBounds().Intersects(otherBoxCollider.GetBounds()) &&
+           (Reaches(otherBoxCollider, boxCollider) || Reaches(boxCollider, otherBoxCollider));
 }
 
 }  // namespace Quorbit::ColliderHelper

@@ -4,7 +4,8 @@
 
 namespace Quorbit {
 
-EnumerationStringAttribute::EnumerationStringAttribute(const Base::EnumInfo& enumeration, bool ignoreCase, std::string overrideLabel)
+EnumerationStringAttribute::EnumerationStringAttribute(const Base::EnumInfo& enumeration, bool ignoreCase,
+                                                       std::string overrideLabel)
     : LabelAttribute(std::move(overrideLabel)), caseInsensitive(ignoreCase) {
     for (const Base::EnumInfo::Entry& entry : enumeration.GetEntries()) names.emplace_back(entry.name);
 }

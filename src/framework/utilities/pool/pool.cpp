@@ -51,7 +51,8 @@ Handle<IPooledObject> Enrol(Handle<GameObject> copy, const GameObject& prefab, D
     const Handle<IPooledObject> instance = find(*copy);
     if (!instance) {
         Engine::DestroyImmediate(copy);
-        throw Base::NullReferenceError("The template '{}' lacks the pooled component that was asked for", prefab.GetPath());
+        throw Base::NullReferenceError("The template '{}' lacks the pooled component that was asked for",
+                                       prefab.GetPath());
     }
     instance->SetPrefabKey(prefab.GetId());
     return instance;
@@ -59,7 +60,8 @@ Handle<IPooledObject> Enrol(Handle<GameObject> copy, const GameObject& prefab, D
 
 }  // namespace
 
-Handle<IPooledObject> Detail::GetObject(Finder find, Handle<GameObject> prefab, Handle<GameObject> parent, Base::Vec3 position, Base::Quat rotation) {
+Handle<IPooledObject> Detail::GetObject(Finder find, Handle<GameObject> prefab, Handle<GameObject> parent,
+                                        Base::Vec3 position, Base::Quat rotation) {
     Handle<IPooledObject> instance = TakeOldest(AcquirePoolList(*prefab), find);
     if (instance) {
         GameObject& object = GetGameObject(instance);
@@ -93,7 +95,8 @@ void Recycle(Handle<IPooledObject> instance) {
     instance->Recycle();
     auto& lists = Engine::Shared<Pools>().byPrefabKey;
     const auto found = lists.find(instance->GetPrefabKey());
-    if (found == lists.end()) throw Base::KeyNotFoundError("'{}' did not come from the pool", GetGameObject(instance).GetPath());
+    if (found == lists.end())
+        throw Base::KeyNotFoundError("'{}' did not come from the pool", GetGameObject(instance).GetPath());
     PoolList& list = found->second;
     list.idle.push_back(instance);
     GetGameObject(instance).SetParent(list.root);

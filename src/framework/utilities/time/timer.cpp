@@ -5,7 +5,8 @@
 
 namespace Game {
 
-Timer::Timer(MinMaxFloat intervalLimits, std::function<void()> onTimeOut) : callback(std::move(onTimeOut)), limits(intervalLimits) {
+Timer::Timer(MinMaxFloat intervalLimits, std::function<void()> onTimeOut)
+    : callback(std::move(onTimeOut)), limits(intervalLimits) {
     SetNewRandomTimeOut();
 }
 

@@ -44,7 +44,8 @@ private:
 
 class TrustedTime::AcquisitionHandle final : public IAcquisition {
 public:
-    explicit AcquisitionHandle(const std::shared_ptr<Estimate>& target) : owner(target), time(target->GetSteadyTime()) {}
+    explicit AcquisitionHandle(const std::shared_ptr<Estimate>& target)
+        : owner(target), time(target->GetSteadyTime()) {}
 
     void Complete(double endTime) override {
         if (const auto target = owner.lock()) target->EndAcquisition(time, endTime);

@@ -36,7 +36,8 @@ void BitField::Set(int bitIndex, bool value) {
 
 int BitField::ToInt() const {
     if (maxBits > BitsInInt) {
-        throw Base::InvalidOperationError("By doing this you will lose the precision! Int is 32bit, and your bitfield mask is: {}", maxBits);
+        throw Base::InvalidOperationError(
+            "By doing this you will lose the precision! Int is 32bit, and your bitfield mask is: {}", maxBits);
     }
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < bytesArray.size(); ++i) value |= std::uint32_t{bytesArray[i]} << (bitsInByte * i);

@@ -58,7 +58,8 @@ bool VersionNumber::IsSubVersion(const VersionNumber& outerVersion) const {
     return prefix.size() < valueList.size() && std::equal(prefix.begin(), prefix.end(), valueList.begin());
 }
 
-VersionNumber VersionNumber::ReplaceOuter(const VersionNumber& fromOuterVersion, const VersionNumber& toOuterVersion) const {
+VersionNumber VersionNumber::ReplaceOuter(const VersionNumber& fromOuterVersion,
+                                          const VersionNumber& toOuterVersion) const {
     if (!IsSubVersion(fromOuterVersion)) return *this;
     std::vector<int> values = toOuterVersion.valueList;
     values.insert(values.end(), valueList.begin() + fromOuterVersion.GetLength(), valueList.end());
@@ -78,7 +79,8 @@ std::size_t VersionNumber::GetHashCode() const {
     constexpr std::size_t Multiplier = 31;
     // From the last component to the first, so that trailing zeros add nothing.
     std::size_t hash = 0;
-    for (auto value = valueList.rbegin(); value != valueList.rend(); ++value) hash = hash * Multiplier + static_cast<std::size_t>(*value);
+    for (auto value = valueList.rbegin(); value != valueList.rend(); ++value)
+        hash = hash * Multiplier + static_cast<std::size_t>(*value);
     return hash;
 }
 

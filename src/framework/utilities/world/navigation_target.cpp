@@ -5,7 +5,8 @@
 
 namespace Game {
 
-NavigationTarget::NavigationTarget(const Engine::Transform& transform) : NavigationTarget(transform.GetPosition(), transform.GetRotation()) {}
+NavigationTarget::NavigationTarget(const Engine::Transform& transform)
+    : NavigationTarget(transform.GetPosition(), transform.GetRotation()) {}
 
 NavigationTarget::NavigationTarget(Base::Vec3 point, Base::Quat facing) : rotation(facing) {
     SetSampledPosition(point);

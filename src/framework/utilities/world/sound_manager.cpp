@@ -10,7 +10,9 @@ struct CurrentSoundManager {
 }  // namespace
 
 void SoundManager::Describe(Base::TypeBuilder<SoundManager>& type) {
-    type.Extends<Component>().Field("lowPitchRange", &SoundManager::lowPitchRange).Field("highPitchRange", &SoundManager::highPitchRange);
+    type.Extends<Component>()
+        .Field("lowPitchRange", &SoundManager::lowPitchRange)
+        .Field("highPitchRange", &SoundManager::highPitchRange);
 }
 
 Engine::Handle<SoundManager> SoundManager::GetCurrent() {
