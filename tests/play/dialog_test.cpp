@@ -33,6 +33,21 @@ TEST(Dialog, ItCoversThePopupInTheWorldUntilItIsClosedAtAnySize) {
     }
 }
 
+TEST(Dialog, TapsOnTheShadeDoNothingAndTapsOnButtonsPressThem) {
+    const DriveResult result = DriveDialog(R"(
+        wait 0.1
+        tap 270 900
+        state
+        tap 270 757
+        state
+        tap 270 449
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_THAT(GetList(result, 2, "buttons"), Contains("Close"));
+    EXPECT_THAT(GetList(result, 4, "buttons"), ElementsAre("Buy"));
+    EXPECT_THAT(GetList(result, 6, "buttons"), Contains("Close"));
+}
+
 TEST(Dialog, ARowCanBePressedOnlyOnceItIsDraggedIntoView) {
     const DriveResult result = DriveDialog(R"(
         wait 0.1

@@ -51,7 +51,9 @@ Vec4 GetDrawingArea(const ImageMesh& image, bool preserveAspect) {
         min += (size - fitted) * image.pivot;
         size = fitted;
     }
-    const Vec2 unitsPerPixel = size / glm::max(glm::roundEven(image.spriteSize), 1.0f);
+    // Not glm::roundEven, which goes through an int that a huge size overflows.
+    const Vec2 pixels(Base::Round(image.spriteSize.x), Base::Round(image.spriteSize.y));
+    const Vec2 unitsPerPixel = size / glm::max(pixels, 1.0f);
     return {min + MinOf(image.padding) * unitsPerPixel, min + size - MaxOf(image.padding) * unitsPerPixel};
 }
 

@@ -23,7 +23,8 @@ void RawImage::SetNativeSize() {
     if (!texture) return;
     RectTransform& rect = GetRectTransform();
     rect.SetAnchorMax(rect.GetAnchorMin());
-    rect.SetSizeDelta(glm::roundEven(Base::Vec2(texture->GetWidth(), texture->GetHeight()) * uvRect.GetSize()));
+    const Base::Vec2 size = Base::Vec2(texture->GetWidth(), texture->GetHeight()) * uvRect.GetSize();
+    rect.SetSizeDelta({Base::Round(size.x), Base::Round(size.y)});
 }
 
 void RawImage::LateUpdate() {

@@ -24,9 +24,12 @@ std::string TextBody::GetPlainText() const {
 }
 
 void TextBody::SetSprites(std::vector<Handle<Sprite>> value) {
+    if (sprites == value) return;
+    // The generators compare texts and settings, not the sprites behind them.
     shown.Invalidate();
     measured.Invalidate();
-    Change(sprites, value, Effect::Layout);
+    sprites = std::move(value);
+    OnTextChanged(Effect::Layout);
 }
 
 TextSettings TextBody::GetGenerationSettings(Base::Vec2 extents) const {

@@ -46,6 +46,13 @@ TEST(ImageMeshTest, SimpleKeepsItsAspectAboutThePivotAndLeavesOutThePadding) {
     EXPECT_EQ(Vec2(mesh.GetVertices()[2].position), Vec2(300, 100));
 }
 
+TEST(ImageMeshTest, ASpriteTooLargeToCountInPixelsStillFillsItsRectangle) {
+    DrawList mesh;
+    ImageMesh{.rect = {0, 0, 300, 100}, .spriteSize = {1e20f, 1e20f}}.AddSimple(mesh);
+    EXPECT_EQ(Vec2(mesh.GetVertices()[0].position), Vec2(0, 0));
+    EXPECT_EQ(Vec2(mesh.GetVertices()[2].position), Vec2(300, 100));
+}
+
 TEST(ImageMeshTest, SlicedBordersKeepTheirSizeUntilTheyWouldOverlap) {
     DrawList mesh;
     ImageMesh image{.rect = {0, 0, 100, 10}, .spriteSize = {64, 64}, .border = {20, 10, 20, 30}, .pixelsPerUnit = 1};
