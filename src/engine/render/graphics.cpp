@@ -71,7 +71,8 @@ void Graphics::DrawCamera(const Camera& camera, bool onScreen) {
 
     queue.BeginCamera(camera, camera.GetCameraToWorld(), camera.GetCullingMask());
     const std::span<const DrawQueue::Entry> lists = CollectLists();
-    device->DrawCamera(camera.GetPixelRect(), background, batcher->Build(camera), *Shared<RenderScene>().vertices, lists);
+    device->DrawCamera(camera.GetPixelRect(), background, batcher->Build(camera), *Shared<RenderScene>().vertices,
+                       lists);
 }
 
 std::span<const DrawQueue::Entry> Graphics::CollectLists() {

@@ -97,8 +97,8 @@ void Device::BeginPicture(Base::Vec2i pictureSize, bool antiAliased) {
     resources->scene = antiAliased ? &resources->multisampled : &resources->picture;
 }
 
-void Device::DrawCamera(const Base::Rect& viewport, std::optional<Base::Color> background, const WorldBatches& world, VertexPool& pool,
-                        std::span<const DrawQueue::Entry> lists) {
+void Device::DrawCamera(const Base::Rect& viewport, std::optional<Base::Color> background, const WorldBatches& world,
+                        VertexPool& pool, std::span<const DrawQueue::Entry> lists) {
     resources->meshes.Prepare(world, pool);
     resources->scene->Bind();
     const Base::Vec2i corner = viewport.GetMin();

@@ -22,8 +22,8 @@ public:
 
     void BeginPicture(Base::Vec2i size, bool antiAliased);
     /// Without a background, what is already in the picture shows through.
-    void DrawCamera(const Base::Rect& viewport, std::optional<Base::Color> background, const WorldBatches& world, VertexPool& pool,
-                    std::span<const DrawQueue::Entry> lists);
+    void DrawCamera(const Base::Rect& viewport, std::optional<Base::Color> background, const WorldBatches& world,
+                    VertexPool& pool, std::span<const DrawQueue::Entry> lists);
     void FinishPicture(std::span<const DrawQueue::Entry> overlay);
 
     void Present();

@@ -75,8 +75,10 @@ out vec4 result;
 
 float SunShare() {
 #if SHADOWS
-    vec3 along = vec3(0.9, 0.4, 0.0) * shadowStep;
-    vec3 across = vec3(-0.4, 0.9, 0.0) * shadowStep;
+    // Filtered taps on a rotated grid, three texels apart: a wide, even fade, where closer ones left steps along
+    // slanting edges.
+    vec3 along = vec3(1.5, -0.5, 0.0) * shadowStep;
+    vec3 across = vec3(0.5, 1.5, 0.0) * shadowStep;
     float lit = texture(shadowMap, shadowPoint + along) + texture(shadowMap, shadowPoint - along) +
                 texture(shadowMap, shadowPoint + across) + texture(shadowMap, shadowPoint - across);
     vec3 fromCentre = abs(shadowPoint - 0.5);
