@@ -3,11 +3,16 @@
 #include "base/type_registry.h"
 #include "services/telemetry/device/advertising_identifier.h"
 #include "services/telemetry/device/install_referrer.h"
+#include "services/telemetry/social/facebook_social_platform.h"
+#include "services/telemetry/social/social_manager.h"
 
 namespace Quorbit {
 
 void RegisterTelemetryTypes(Base::TypeRegistry& types) {
-    types.Add<AdvertisingIdentifier>("AdvertisingIdentifier").Add<InstallReferrer>("InstallReferrer");
+    types.Add<AdvertisingIdentifier>("AdvertisingIdentifier")
+        .Add<InstallReferrer>("InstallReferrer")
+        .Add<Social::SocialManager>("SocialManager")
+        .Add<Social::FacebookSocialPlatform>("FacebookSocialPlatform");
 }
 
 }  // namespace Quorbit
