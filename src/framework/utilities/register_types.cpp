@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "framework/utilities/device/application_configuration.h"
+#include "framework/utilities/device/keyboard_manager.h"
 #include "framework/utilities/helpers/directory_duplicator.h"
 #include "framework/utilities/pool/pooled_particle_system.h"
 #include "framework/utilities/world/billboard.h"
@@ -13,6 +14,7 @@ namespace Quorbit {
 void RegisterUtilityTypes(Base::TypeRegistry& types) {
     types.Add<ApplicationConfiguration>("ApplicationConfiguration");
     types.Add<DirectoryDuplicator>("DirectoryDuplicator");
+    types.Add<KeyboardManager>("KeyboardManager");
     types.Add<Template::PooledParticleSystem>("PooledParticleSystem");
 
     types.Add<Game::Billboard>("Billboard");

@@ -19,10 +19,21 @@ public:
     /// Either action may be empty.
     bool OpenKeyboard(const Platform::KeyboardRequest& request, CompletionAction completionAction,
                       CancelledAction cancelledAction);
-    /// With the keyboard's default options.
+    /// Options that a form leaves out keep the keyboard's defaults.
     bool OpenKeyboard(const std::string& text, CompletionAction completionAction, CancelledAction cancelledAction);
+    bool OpenKeyboard(const std::string& text, Platform::KeyboardType keyboardType, CompletionAction completionAction,
+                      CancelledAction cancelledAction);
+    bool OpenKeyboard(const std::string& text, Platform::KeyboardType keyboardType, bool autocorrection,
+                      CompletionAction completionAction, CancelledAction cancelledAction);
+    bool OpenKeyboard(const std::string& text, Platform::KeyboardType keyboardType, bool autocorrection, bool multiline,
+                      CompletionAction completionAction, CancelledAction cancelledAction);
+    bool OpenKeyboard(const std::string& text, Platform::KeyboardType keyboardType, bool autocorrection, bool multiline,
+                      bool secure, CompletionAction completionAction, CancelledAction cancelledAction);
+    bool OpenKeyboard(const std::string& text, Platform::KeyboardType keyboardType, bool autocorrection, bool multiline,
+                      bool secure, bool alert, CompletionAction completionAction, CancelledAction cancelledAction);
 
 protected:
+    /// A callback that throws still ends the keyboard, so that the next request is heard.
     UpdateState OnUpdate() override;
 
 private:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "base/type_info.h"
+#include "engine/core/fwd.h"
 
 namespace Quorbit {
 

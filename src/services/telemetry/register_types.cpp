@@ -1,0 +1,20 @@
+#include "services/telemetry/register_types.h"
+
+#include "base/type_registry.h"
+#include "services/telemetry/device/advertising_identifier.h"
+#include "services/telemetry/device/install_referrer.h"
+#include "services/telemetry/sharing/screen_capture_manager.h"
+#include "services/telemetry/social/facebook_social_platform.h"
+#include "services/telemetry/social/social_manager.h"
+
+namespace Quorbit {
+
+void RegisterTelemetryTypes(Base::TypeRegistry& types) {
+    types.Add<AdvertisingIdentifier>("AdvertisingIdentifier")
+        .Add<InstallReferrer>("InstallReferrer")
+        .Add<ScreenCaptureManager>("ScreenCaptureManager")
+        .Add<Social::SocialManager>("SocialManager")
+        .Add<Social::FacebookSocialPlatform>("FacebookSocialPlatform");
+}
+
+}  // namespace Quorbit

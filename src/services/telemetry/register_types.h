@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/fwd.h"
+
+namespace Quorbit {
+
+void RegisterTelemetryTypes(Base::TypeRegistry& types);
+
+}  // namespace Quorbit
