@@ -75,6 +75,14 @@ TEST_F(Texts, AStringKeepsItsTextUntilItIsRefreshed) {
     EXPECT_EQ(text.GetValue(), "Adieu");
 }
 
+TEST_F(Texts, ABadRowNamesItsFileAndField) {
+    AddSheet("data_broken_localisation", R"("LocalisationWorlds": [
+        {"key": "loc_camp", "localisationList": {"en-us": "Camp"}}, {"key": "loc_gate", "text": "Gate"}])");
+    EXPECT_THAT([] { Engine::GetResources().Load<LocalisationDataStorage>("data_broken_localisation"); },
+                ::testing::ThrowsMessage<Base::ContentError>(
+                    ::testing::AllOf(::testing::HasSubstr("data_broken_localisation"), ::testing::HasSubstr("text"))));
+}
+
 TEST(Locale, PrivacyRegions) {
     EXPECT_TRUE(Locale::IsEuRegion("de") && Locale::IsGdprRegion("de"));
     EXPECT_TRUE(Locale::IsGdprRegion("GB") && !Locale::IsEeaRegion("GB"));
