@@ -18,7 +18,7 @@ protected:
         AddSheet("data_template_localisation", R"(
             "LocalisationDataStorageLanguage": [{"code": "en", "languageName": "English"},
                 {"code": "fr", "languageName": "Français"}, {"code": "es", "languageName": "Español"}],
-            "LocalisationDataStorageNode": [
+            "LocalisationGdpr": [
                 {"key": "loc_hello", "localisationList": {"en-us": "Hello", "fr": "Salut", "es": "Hola", "de": "Hallo"}},
                 {"key": "loc_UI_bye", "localisationList": {"en-us": "Bye", "fr": "Adieu"}},
                 {"key": "loc_yes", "localisationList": {"en-us": "Yes"}},

@@ -14,7 +14,8 @@ void LocalisationDataStorageLanguage::Describe(Base::TypeBuilder<LocalisationDat
 
 void LocalisationDataStorageNode::Describe(Base::TypeBuilder<LocalisationDataStorageNode>& type) {
     type.Extends<LocalisationDataStorageBaseNode>()
-        .Field("key", &LocalisationDataStorageNode::key, Base::Required, PrefixAttribute("loc_{Sheet}_"))
+        .Field("key", &LocalisationDataStorageNode::key, Base::Required, ColumnAttribute("Key", true),
+               PrefixAttribute("loc_{Sheet}_"))
         .Field("localisationList", &LocalisationDataStorageNode::localisationList, Base::Required,
                ColumnRangeAttribute("en-GB,en-US"));
 }
