@@ -43,7 +43,9 @@ std::string GetBundleVersion() {
 }
 
 std::int64_t GetBuildNumber() {
-    throw Base::NotImplementedError("The build number must be read at run time, because the platform's build tool can change the version that was entered");
+    throw Base::NotImplementedError(
+        "The build number must be read at run time, because the platform's build tool can change the version that was "
+        "entered");
 }
 
 }  // namespace Quorbit::ApplicationHelper

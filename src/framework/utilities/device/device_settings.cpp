@@ -19,9 +19,7 @@ std::optional<Platform::Intent> CreateIntent(Category category) {
             intent.categories.emplace_back("android.intent.category.DEFAULT");
             intent.flags = NewTaskFlag;
             return intent;
-        case Category::Advertising:
-            intent.action = "com.google.android.gms.settings.ADS_PRIVACY";
-            return intent;
+        case Category::Advertising: intent.action = "com.google.android.gms.settings.ADS_PRIVACY"; return intent;
     }
     return std::nullopt;
 }

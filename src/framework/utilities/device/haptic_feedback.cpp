@@ -13,7 +13,8 @@ constexpr int SelectionMilliseconds = 10;
 /// By ImpactStyle.
 constexpr std::array ImpactMilliseconds{15, 20, 25};
 /// By NotificationType: off and on times in turn.
-constexpr std::array<std::array<int, 4>, 3> NotificationPatterns{{{0, 15, 185, 15}, {0, 25, 175, 25}, {0, 35, 165, 35}}};
+constexpr std::array<std::array<int, 4>, 3> NotificationPatterns{
+    {{0, 15, 185, 15}, {0, 25, 175, 25}, {0, 35, 165, 35}}};
 
 struct Setting {
     bool enabled = true;
