@@ -2,8 +2,8 @@
 
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
-#include "framework/data/balance/register_types.h"
 #include "framework/data/audio/audio_clip_properties.h"
+#include "framework/data/balance/register_types.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/configuration/register_types.h"
 #include "framework/data/json/data_storage_export_asset.h"

@@ -18,13 +18,13 @@ protected:
         AddSheet("data_template_localisation", R"(
             "LocalisationDataStorageLanguage": [{"code": "en", "languageName": "English"},
                 {"code": "fr", "languageName": "Français"}, {"code": "es", "languageName": "Español"}],
-            "LocalisationDataStorageNode": [
+            "LocalisationGdpr": [
                 {"key": "loc_hello", "localisationList": {"en-us": "Hello", "fr": "Salut", "es": "Hola", "de": "Hallo"}},
                 {"key": "loc_UI_bye", "localisationList": {"en-us": "Bye", "fr": "Adieu"}},
                 {"key": "loc_yes", "localisationList": {"en-us": "Yes"}},
                 {"key": "loc_no", "localisationList": {"en-us": "No"}}])");
         AddSheet("data_game_localisation", R"("LocalisationBuildings": [
-            {"key": "loc_hello", "localisationList": {"en-us": "Attention", "fr": "Garde-à-vous", "fr-us": "Bonjour"}},
+            {"key": "loc_hello", "localisationList": {"en-us": "Attention", "fr": "Garde-à-vous", "fr-US": "Bonjour"}},
             {"key": "loc_no", "localisationList": {"de": "Nein"}}])");
         manager = StartManagers<TemplateDataManager>()->GetManager<TemplateDataManager>();
     }
@@ -73,6 +73,21 @@ TEST_F(Texts, AStringKeepsItsTextUntilItIsRefreshed) {
     EXPECT_EQ(text.GetValue(), "Bye");
     text.Refresh();
     EXPECT_EQ(text.GetValue(), "Adieu");
+}
+
+TEST_F(Texts, ABadRowNamesItsFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"key": "loc_gate", "text": "Gate"})", "'text'"},
+        {R"({"key": "loc_gate", "localisationList": {"en-us": "Gate", "EN-US": "Gate"}})", "'en-us' is given twice"},
+    };
+    for (const auto& [row, problem] : cases) {
+        AddSheet("data_broken_localisation", fmt::format(R"("LocalisationWorlds": [
+            {{"key": "loc_camp", "localisationList": {{"en-us": "Camp"}}}}, {}])",
+                                                         row));
+        EXPECT_THAT([] { Engine::GetResources().Load<LocalisationDataStorage>("data_broken_localisation"); },
+                    ::testing::ThrowsMessage<Base::ContentError>(::testing::AllOf(
+                        ::testing::HasSubstr("data_broken_localisation"), ::testing::HasSubstr(problem))));
+    }
 }
 
 TEST(Locale, PrivacyRegions) {

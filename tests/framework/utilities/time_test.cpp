@@ -38,6 +38,11 @@ TEST_F(TimeTest, AnAgeingReadingGivesWayToALessCertainOne) {
     clock.Advance(3600);
     EXPECT_FALSE(Acquire(1.6));
     EXPECT_TRUE(Acquire(1.4));
+
+    // However old the kept reading, a round trip of a few seconds can still replace it.
+    clock.Advance(2 * 14400);
+    EXPECT_FALSE(Acquire(6));
+    EXPECT_TRUE(Acquire(5));
 }
 
 TEST_F(TimeTest, AReadingMayOutliveItsOwner) {

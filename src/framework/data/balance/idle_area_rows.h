@@ -5,6 +5,7 @@
 #include "framework/data/balance/achievement_enums.h"
 #include "framework/data/balance/idle_enums.h"
 #include "framework/data/balance/meta_data_storage_node_idle.h"
+#include "framework/data/sheets/sheet_attributes.h"
 
 namespace Template {
 
@@ -105,7 +106,9 @@ protected:
     MetaDataStorageIdleAreaUpgrades() = default;
 };
 
-class MetaDataStorageIdleAreaEntrance : public MetaDataStorageIdleAreaUpgrades {
+class MetaDataStorageIdleAreaEntrance
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleAreaUpgrades, MetaDataStorageIdleAreaEntrance,
+                                                 "Upgrades - Entrance"> {
 public:
     std::string GetDisplayName(int, const List&) const override { return itemId; }
 };

@@ -9,16 +9,25 @@
 
 namespace Template {
 
+using Quorbit::DataManagement::ColumnAttribute;
+using Quorbit::DataManagement::OptionalColumnAttribute;
+using Quorbit::DataManagement::PreserveCaseAttribute;
+using Quorbit::DataManagement::SheetAttribute;
+using Quorbit::DataManagement::SingleElementAttribute;
+using Quorbit::DataManagement::SubstituteAttribute;
+
 void MetaDataStorageIdlePiggyBank::Describe(Base::TypeBuilder<MetaDataStorageIdlePiggyBank>& type) {
     using Self = MetaDataStorageIdlePiggyBank;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Mark(Quorbit::DataManagement::SingleElementAttribute())
-        .Field("initialPiggyBankCurrency", &Self::initialPiggyBankCurrency)
-        .Field("piggyBankCap", &Self::piggyBankCap)
-        .Field("areaUnlocked", &Self::areaUnlocked)
-        .Field("scUpgrade", &Self::scUpgrade)
-        .Field("hcUpgrade", &Self::hcUpgrade)
-        .Field("adWatched", &Self::adWatched);
+        .Mark(SheetAttribute("Piggy Bank"))
+        .Mark(SingleElementAttribute())
+        .Field("initialPiggyBankCurrency", &Self::initialPiggyBankCurrency,
+               ColumnAttribute("Initial Piggy Bank Currency"))
+        .Field("piggyBankCap", &Self::piggyBankCap, ColumnAttribute("Piggy Bank Cap"))
+        .Field("areaUnlocked", &Self::areaUnlocked, ColumnAttribute("Area unlocked"), OptionalColumnAttribute())
+        .Field("scUpgrade", &Self::scUpgrade, ColumnAttribute("SC upgrade"), OptionalColumnAttribute())
+        .Field("hcUpgrade", &Self::hcUpgrade, ColumnAttribute("HC upgrade"), OptionalColumnAttribute())
+        .Field("adWatched", &Self::adWatched, ColumnAttribute("Ad Watched"), OptionalColumnAttribute());
 }
 
 std::string MetaDataStorageIdlePiggyBank::GetDisplayName(int, const List&) const {
@@ -28,13 +37,14 @@ std::string MetaDataStorageIdlePiggyBank::GetDisplayName(int, const List&) const
 void MetaDataStorageIdleIap::Describe(Base::TypeBuilder<MetaDataStorageIdleIap>& type) {
     using Self = MetaDataStorageIdleIap;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("id", &Self::id)
-        .Field("value", &Self::value)
-        .Field("offlineSeconds", &Self::offlineSeconds)
-        .Field("banner", &Self::banner)
-        .Field("bannerColour1", &Self::bannerColour1)
-        .Field("bannerColour2", &Self::bannerColour2)
-        .Field("disabled", &Self::disabled);
+        .Mark(SheetAttribute("IAPs"))
+        .Field("id", &Self::id, ColumnAttribute("ID"), SubstituteAttribute("AppID"))
+        .Field("value", &Self::value, ColumnAttribute("Value"))
+        .Field("offlineSeconds", &Self::offlineSeconds, ColumnAttribute("OfflineSeconds"))
+        .Field("banner", &Self::banner, ColumnAttribute("Banner"))
+        .Field("bannerColour1", &Self::bannerColour1, ColumnAttribute("Banner Colour 1"))
+        .Field("bannerColour2", &Self::bannerColour2, ColumnAttribute("Banner Colour 2"))
+        .Field("disabled", &Self::disabled, ColumnAttribute("Disabled"));
 }
 
 std::string MetaDataStorageIdleIap::GetDisplayName(int, const List&) const {
@@ -44,13 +54,14 @@ std::string MetaDataStorageIdleIap::GetDisplayName(int, const List&) const {
 void MetaDataStorageIdleNonConsumable::Describe(Base::TypeBuilder<MetaDataStorageIdleNonConsumable>& type) {
     using Self = MetaDataStorageIdleNonConsumable;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("id", &Self::id)
-        .Field("iap", &Self::iap)
-        .Field("currency", &Self::currency)
-        .Field("hardCurrency", &Self::hardCurrency)
-        .Field("uiPrefab", &Self::uiPrefab)
-        .Field("sprite", &Self::sprite)
-        .Field("unlockArea", &Self::unlockArea);
+        .Mark(SheetAttribute("Non Consumables"))
+        .Field("id", &Self::id, ColumnAttribute("ID"))
+        .Field("iap", &Self::iap, ColumnAttribute("IAP"))
+        .Field("currency", &Self::currency, ColumnAttribute("Currency"))
+        .Field("hardCurrency", &Self::hardCurrency, ColumnAttribute("Hard Currency"))
+        .Field("uiPrefab", &Self::uiPrefab, ColumnAttribute("UI"))
+        .Field("sprite", &Self::sprite, ColumnAttribute("Sprite"))
+        .Field("unlockArea", &Self::unlockArea, ColumnAttribute("Unlock Area"));
 }
 
 std::string MetaDataStorageIdleNonConsumable::GetDisplayName(int, const List&) const {
@@ -60,15 +71,16 @@ std::string MetaDataStorageIdleNonConsumable::GetDisplayName(int, const List&) c
 void MetaDataStorageIdleSpecialOffer::Describe(Base::TypeBuilder<MetaDataStorageIdleSpecialOffer>& type) {
     using Self = MetaDataStorageIdleSpecialOffer;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("id", &Self::id)
-        .Field("iap", &Self::iap)
-        .Field("oneOff", &Self::oneOff)
-        .Field("delay", &Self::delay)
-        .Field("duration", &Self::duration)
-        .Field("currency", &Self::currency)
-        .Field("hardCurrency", &Self::hardCurrency)
-        .Field("uiPrefab", &Self::uiPrefab)
-        .Field("unlockArea", &Self::unlockArea);
+        .Mark(SheetAttribute("Special Offers"))
+        .Field("id", &Self::id, ColumnAttribute("ID"))
+        .Field("iap", &Self::iap, ColumnAttribute("IAP"))
+        .Field("oneOff", &Self::oneOff, ColumnAttribute("One Off"))
+        .Field("delay", &Self::delay, ColumnAttribute("Delay"))
+        .Field("duration", &Self::duration, ColumnAttribute("Duration"))
+        .Field("currency", &Self::currency, ColumnAttribute("Currency"))
+        .Field("hardCurrency", &Self::hardCurrency, ColumnAttribute("Hard Currency"))
+        .Field("uiPrefab", &Self::uiPrefab, ColumnAttribute("UI"))
+        .Field("unlockArea", &Self::unlockArea, ColumnAttribute("Unlock Area"));
 }
 
 std::string MetaDataStorageIdleSpecialOffer::GetDisplayName(int, const List&) const {
@@ -78,13 +90,14 @@ std::string MetaDataStorageIdleSpecialOffer::GetDisplayName(int, const List&) co
 void MetaDataStorageIdleSpin::Describe(Base::TypeBuilder<MetaDataStorageIdleSpin>& type) {
     using Self = MetaDataStorageIdleSpin;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("type", &Self::type)
-        .Field("value", &Self::value)
-        .Field("probability", &Self::probability)
-        .Field("icon", &Self::icon)
-        .Field("backgroundColour", &Self::backgroundColour)
-        .Field("rewardPrefab", &Self::rewardPrefab)
-        .Field("rewardMultipliedPrefab", &Self::rewardMultipliedPrefab);
+        .Mark(SheetAttribute("Spin"))
+        .Field("type", &Self::type, ColumnAttribute("Type"))
+        .Field("value", &Self::value, ColumnAttribute("Value"))
+        .Field("probability", &Self::probability, ColumnAttribute("Probability"))
+        .Field("icon", &Self::icon, ColumnAttribute("Icon"))
+        .Field("backgroundColour", &Self::backgroundColour, ColumnAttribute("Background Colour"))
+        .Field("rewardPrefab", &Self::rewardPrefab, ColumnAttribute("Reward Prefab"))
+        .Field("rewardMultipliedPrefab", &Self::rewardMultipliedPrefab, ColumnAttribute("Reward Multiplied Prefab"));
 }
 
 std::string MetaDataStorageIdleSpin::GetDisplayName(int, const List&) const {
@@ -94,14 +107,16 @@ std::string MetaDataStorageIdleSpin::GetDisplayName(int, const List&) const {
 void MetaDataStorageIdleRewardedVideo::Describe(Base::TypeBuilder<MetaDataStorageIdleRewardedVideo>& type) {
     using Self = MetaDataStorageIdleRewardedVideo;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("type", &Self::type)
-        .Field("offerDuration", &Self::offerDuration)
-        .Field("duration1", &Self::duration1)
-        .Field("duration2", &Self::duration2)
-        .Field("lockout", &Self::lockout)
-        .Field("multiplier", &Self::multiplier)
-        .Field("chainTrigger", &Self::chainTrigger)
-        .Field("allowStack", &Self::allowStack);
+        .Mark(SheetAttribute("Rewarded Videos"))
+        .Field("type", &Self::type, ColumnAttribute("Type"))
+        .Field("offerDuration", &Self::offerDuration, ColumnAttribute("Offer Duration"))
+        .Field("duration1", &Self::duration1, ColumnAttribute("Duration 1"))
+        .Field("duration2", &Self::duration2, ColumnAttribute("Duration 2"))
+        .Field("lockout", &Self::lockout, ColumnAttribute("Lockout"))
+        .Field("multiplier", &Self::multiplier, ColumnAttribute("Multiplier"))
+        .Field("chainTrigger", &Self::chainTrigger, ColumnAttribute("Chain Trigger"), OptionalColumnAttribute(),
+               PreserveCaseAttribute())
+        .Field("allowStack", &Self::allowStack, ColumnAttribute("Allow Stack"), OptionalColumnAttribute());
 }
 
 std::string MetaDataStorageIdleRewardedVideo::GetDisplayName(int, const List&) const {
@@ -118,10 +133,10 @@ MetaDataStorageIdleRewardedVideo::Type MetaDataStorageIdleRewardedVideo::GetChai
 void MetaDataStorageIdleOpportunity::Describe(Base::TypeBuilder<MetaDataStorageIdleOpportunity>& type) {
     using Self = MetaDataStorageIdleOpportunity;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("offerDuration", &Self::offerDuration)
-        .Field("duration", &Self::duration)
-        .Field("lockout", &Self::lockout)
-        .Field("multiplier", &Self::multiplier);
+        .Field("offerDuration", &Self::offerDuration, ColumnAttribute("Offer Duration"))
+        .Field("duration", &Self::duration, ColumnAttribute("Duration"))
+        .Field("lockout", &Self::lockout, ColumnAttribute("Lockout"))
+        .Field("multiplier", &Self::multiplier, ColumnAttribute("Multiplier"));
 }
 
 std::string MetaDataStorageIdleOpportunity::GetDisplayName(int, const List&) const {

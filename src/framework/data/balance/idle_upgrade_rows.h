@@ -6,6 +6,7 @@
 
 #include "framework/data/balance/idle_enums.h"
 #include "framework/data/balance/meta_data_storage_node_idle.h"
+#include "framework/data/sheets/sheet_attributes.h"
 
 namespace Template {
 
@@ -69,12 +70,24 @@ protected:
     MetaDataStorageIdleRate() = default;
 };
 
-class MetaDataStorageIdleInputRate : public MetaDataStorageIdleRate {};
-class MetaDataStorageIdleInput2Rate : public MetaDataStorageIdleRate {};
-class MetaDataStorageIdleInput3Rate : public MetaDataStorageIdleRate {};
-class MetaDataStorageIdleProcessingRate : public MetaDataStorageIdleRate {};
-class MetaDataStorageIdleOutputRate : public MetaDataStorageIdleRate {};
-class MetaDataStorageIdleDeliveryRate : public MetaDataStorageIdleRate {};
+class MetaDataStorageIdleInputRate
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleInputRate, "Input Rate"> {
+};
+class MetaDataStorageIdleInput2Rate
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleInput2Rate,
+                                                 "Input 2 Rate"> {};
+class MetaDataStorageIdleInput3Rate
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleInput3Rate,
+                                                 "Input 3 Rate"> {};
+class MetaDataStorageIdleProcessingRate
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleProcessingRate,
+                                                 "Processing Rate"> {};
+class MetaDataStorageIdleOutputRate
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleOutputRate,
+                                                 "Output Rate"> {};
+class MetaDataStorageIdleDeliveryRate
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleDeliveryRate,
+                                                 "Delivery Rate"> {};
 
 /// One level of how much a station holds.
 class MetaDataStorageIdleCapacity : public MetaDataStorageIdleUpgrade {
@@ -87,17 +100,39 @@ protected:
     MetaDataStorageIdleCapacity() = default;
 };
 
-class MetaDataStorageIdleInputCapacity1 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleInputCapacity2 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleInput2Capacity1 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleInput2Capacity2 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleInput3Capacity1 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleProcessingCapacity1 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleProcessingCapacity2 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleOutputCapacity1 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleOutputCapacity2 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleDeliveryCapacity1 : public MetaDataStorageIdleCapacity {};
-class MetaDataStorageIdleDeliveryCapacity2 : public MetaDataStorageIdleCapacity {};
+class MetaDataStorageIdleInputCapacity1
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleInputCapacity1,
+                                                 "Input Capacity 1"> {};
+class MetaDataStorageIdleInputCapacity2
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleInputCapacity2,
+                                                 "Input Capacity 2"> {};
+class MetaDataStorageIdleInput2Capacity1
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleInput2Capacity1,
+                                                 "Input 2 Capacity 1"> {};
+class MetaDataStorageIdleInput2Capacity2
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleInput2Capacity2,
+                                                 "Input 2 Capacity 2"> {};
+class MetaDataStorageIdleInput3Capacity1
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleInput3Capacity1,
+                                                 "Input 3 Capacity 1"> {};
+class MetaDataStorageIdleProcessingCapacity1
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleProcessingCapacity1,
+                                                 "Processing Capacity 1"> {};
+class MetaDataStorageIdleProcessingCapacity2
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleProcessingCapacity2,
+                                                 "Processing Capacity 2"> {};
+class MetaDataStorageIdleOutputCapacity1
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleOutputCapacity1,
+                                                 "Output Capacity 1"> {};
+class MetaDataStorageIdleOutputCapacity2
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleOutputCapacity2,
+                                                 "Output Capacity 2"> {};
+class MetaDataStorageIdleDeliveryCapacity1
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleDeliveryCapacity1,
+                                                 "Delivery Capacity 1"> {};
+class MetaDataStorageIdleDeliveryCapacity2
+    : public Quorbit::DataManagement::SheetRowOf<MetaDataStorageIdleCapacity, MetaDataStorageIdleDeliveryCapacity2,
+                                                 "Delivery Capacity 2"> {};
 
 /// An item bought with hard currency. Each of its two effects names an upgrade, a modifier, or anything else.
 class MetaDataStorageIdleHardCurrencyItem : public MetaDataStorageNodeIdle {

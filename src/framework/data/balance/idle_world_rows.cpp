@@ -6,30 +6,47 @@
 
 namespace Template {
 
+using Quorbit::DataManagement::ColumnAttribute;
+using Quorbit::DataManagement::OptionalColumnAttribute;
+using Quorbit::DataManagement::PreserveCaseAttribute;
+using Quorbit::DataManagement::SheetAttribute;
+using Quorbit::DataManagement::SingleElementAttribute;
+
 void MetaDataStorageIdleGlobals::Describe(Base::TypeBuilder<MetaDataStorageIdleGlobals>& type) {
     using Self = MetaDataStorageIdleGlobals;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Mark(Quorbit::DataManagement::SingleElementAttribute())
-        .Field("cycleTime", &Self::cycleTime)
-        .Field("minimumOfflineTime", &Self::minimumOfflineTime)
-        .Field("maximumOfflineTime", &Self::maximumOfflineTime)
-        .Field("maximumManagedOfflineTime", &Self::maximumManagedOfflineTime)
-        .Field("offlineAdvertMultiplier", &Self::offlineAdvertMultiplier)
-        .Field("offlineEarningsModifier", &Self::offlineEarningsModifier)
-        .Field("offlineEarningsModifierTemp", &Self::offlineEarningsModifierTemp)
-        .Field("minOfflineEarningPerSecond", &Self::minOfflineEarningPerSecond)
-        .Field("bankCollectAdvertMultiplier", &Self::bankCollectAdvertMultiplier)
-        .Field("minimumOpportunityLockout", &Self::minimumOpportunityLockout)
-        .Field("useWorldId", &Self::useWorldId)
-        .Field("graduationEarnMultiplier", &Self::graduationEarnMultiplier)
-        .Field("busArrivalTime", &Self::busArrivalTime)
-        .Field("busExitTime", &Self::busExitTime)
-        .Field("spinsPerDay", &Self::spinsPerDay)
-        .Field("spinRewardMultiplier", &Self::spinRewardMultiplier)
-        .Field("contructionTimeBase", &Self::contructionTimeBase)
-        .Field("contstructionTimeCostBase", &Self::contstructionTimeCostBase)
-        .Field("offlineDurationForOneHardCurrency", &Self::offlineDurationForOneHardCurrency)
-        .Field("surveyHardCurrencyReward", &Self::surveyHardCurrencyReward);
+        .Mark(SheetAttribute("Globals"))
+        .Mark(SingleElementAttribute())
+        .Field("cycleTime", &Self::cycleTime, ColumnAttribute("Cycle Time"), OptionalColumnAttribute())
+        .Field("minimumOfflineTime", &Self::minimumOfflineTime, ColumnAttribute("Minimum Offline Time"))
+        .Field("maximumOfflineTime", &Self::maximumOfflineTime, ColumnAttribute("Maximum Offline Time"))
+        .Field("maximumManagedOfflineTime", &Self::maximumManagedOfflineTime,
+               ColumnAttribute("Maximum Managed Offline Time"))
+        .Field("offlineAdvertMultiplier", &Self::offlineAdvertMultiplier, ColumnAttribute("Offline Advert Multiplier"))
+        .Field("offlineEarningsModifier", &Self::offlineEarningsModifier, ColumnAttribute("Offline Earnings Modifier"))
+        .Field("offlineEarningsModifierTemp", &Self::offlineEarningsModifierTemp,
+               ColumnAttribute("Offline Earnings Modifier (TEMP)"))
+        .Field("minOfflineEarningPerSecond", &Self::minOfflineEarningPerSecond,
+               ColumnAttribute("Min Offline Earnings /s"))
+        .Field("bankCollectAdvertMultiplier", &Self::bankCollectAdvertMultiplier,
+               ColumnAttribute("Bank Collect Advert Multiplier"), OptionalColumnAttribute())
+        .Field("minimumOpportunityLockout", &Self::minimumOpportunityLockout,
+               ColumnAttribute("Minimum Opportunity Lockout"))
+        .Field("useWorldId", &Self::useWorldId, ColumnAttribute("Use World ID"), OptionalColumnAttribute())
+        .Field("graduationEarnMultiplier", &Self::graduationEarnMultiplier,
+               ColumnAttribute("Graduation Earn Multiplier"), OptionalColumnAttribute())
+        .Field("busArrivalTime", &Self::busArrivalTime, ColumnAttribute("Bus Arrival Time"), OptionalColumnAttribute())
+        .Field("busExitTime", &Self::busExitTime, ColumnAttribute("Bus Exit Time"), OptionalColumnAttribute())
+        .Field("spinsPerDay", &Self::spinsPerDay, ColumnAttribute("Spins Per Day"), OptionalColumnAttribute())
+        .Field("spinRewardMultiplier", &Self::spinRewardMultiplier, ColumnAttribute("Spin Reward Multipler"),
+               OptionalColumnAttribute())
+        .Field("contructionTimeBase", &Self::contructionTimeBase, ColumnAttribute("Construction Time Base"))
+        .Field("contstructionTimeCostBase", &Self::contstructionTimeCostBase,
+               ColumnAttribute("Construction Time Cost Base"))
+        .Field("offlineDurationForOneHardCurrency", &Self::offlineDurationForOneHardCurrency,
+               ColumnAttribute("HC to Time Conversion"))
+        .Field("surveyHardCurrencyReward", &Self::surveyHardCurrencyReward,
+               ColumnAttribute("Survey Hard Currency Reward"));
 }
 
 std::string MetaDataStorageIdleGlobals::GetDisplayName(int, const List&) const {
@@ -39,11 +56,15 @@ std::string MetaDataStorageIdleGlobals::GetDisplayName(int, const List&) const {
 void MetaDataStorageIdleGameGlobals::Describe(Base::TypeBuilder<MetaDataStorageIdleGameGlobals>& type) {
     using Self = MetaDataStorageIdleGameGlobals;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Mark(Quorbit::DataManagement::SingleElementAttribute())
-        .Field("baseBonusCustomerSatisfactionTriggerChance", &Self::baseBonusCustomerSatisfactionTriggerChance)
-        .Field("bonusCustomerSatisfactionValue", &Self::bonusCustomerSatisfactionValue)
-        .Field("baseExcellenceService", &Self::baseExcellenceService)
-        .Field("baseExcellenceMultiplier", &Self::baseExcellenceMultiplier);
+        .Mark(SheetAttribute("Game Globals"))
+        .Mark(SingleElementAttribute())
+        .Field("baseBonusCustomerSatisfactionTriggerChance", &Self::baseBonusCustomerSatisfactionTriggerChance,
+               ColumnAttribute("Base Bonus Customer Satisfaction Trigger Chance"))
+        .Field("bonusCustomerSatisfactionValue", &Self::bonusCustomerSatisfactionValue,
+               ColumnAttribute("Bonus Customer Satisfaction Value"))
+        .Field("baseExcellenceService", &Self::baseExcellenceService, ColumnAttribute("Base Excellence Service"))
+        .Field("baseExcellenceMultiplier", &Self::baseExcellenceMultiplier,
+               ColumnAttribute("Base Excellence Multiplier"));
 }
 
 std::string MetaDataStorageIdleGameGlobals::GetDisplayName(int, const List&) const {
@@ -53,39 +74,51 @@ std::string MetaDataStorageIdleGameGlobals::GetDisplayName(int, const List&) con
 void MetaDataStorageIdleModifier::Describe(Base::TypeBuilder<MetaDataStorageIdleModifier>& type) {
     using Self = MetaDataStorageIdleModifier;
     type.Extends<MetaDataStorageNodeIdle>()
-        .Field("unlockLevel", &Self::unlockLevel)
-        .Field("inputRateMultiplier", &Self::inputRateMultiplier)
-        .Field("inputRateCostMultiplier", &Self::inputRateCostMultiplier)
-        .Field("inputCapacity1CostMultiplier", &Self::inputCapacity1CostMultiplier)
-        .Field("inputCapacity2CostMultiplier", &Self::inputCapacity2CostMultiplier)
-        .Field("productValueMultiplier", &Self::productValueMultiplier)
-        .Field("productCostMultiplier", &Self::productCostMultiplier)
-        .Field("processingRateMultiplier", &Self::processingRateMultiplier)
-        .Field("processingCostMultiplier", &Self::processingCostMultiplier)
-        .Field("processingCapacity1CostMultiplier", &Self::processingCapacity1CostMultiplier)
-        .Field("processingCapacity2CostMultiplier", &Self::processingCapacity2CostMultiplier)
-        .Field("outputRateMultiplier", &Self::outputRateMultiplier)
-        .Field("outputRateCostMultiplier", &Self::outputRateCostMultiplier)
-        .Field("outputCapacity1CostMultiplier", &Self::outputCapacity1CostMultiplier)
-        .Field("outputCapacity2CostMultiplier", &Self::outputCapacity2CostMultiplier)
-        .Field("deliveryRateMultiplier", &Self::deliveryRateMultiplier)
-        .Field("deliveryRateCostMultiplier", &Self::deliveryRateCostMultiplier)
-        .Field("deliveryCapacity1CostMultiplier", &Self::deliveryCapacity1CostMultiplier)
-        .Field("deliveryCapacity2CostMultiplier", &Self::deliveryCapacity2CostMultiplier);
+        .Field("unlockLevel", &Self::unlockLevel, ColumnAttribute("Unlock Level"))
+        .Field("inputRateMultiplier", &Self::inputRateMultiplier, ColumnAttribute("Input Rate"))
+        .Field("inputRateCostMultiplier", &Self::inputRateCostMultiplier, ColumnAttribute("Input Rate Cost"))
+        .Field("inputCapacity1CostMultiplier", &Self::inputCapacity1CostMultiplier,
+               ColumnAttribute("Input Capacity 1 Cost"))
+        .Field("inputCapacity2CostMultiplier", &Self::inputCapacity2CostMultiplier,
+               ColumnAttribute("Input Capacity 2 Cost"))
+        .Field("productValueMultiplier", &Self::productValueMultiplier, ColumnAttribute("Product Value"))
+        .Field("productCostMultiplier", &Self::productCostMultiplier, ColumnAttribute("Product Cost"))
+        .Field("processingRateMultiplier", &Self::processingRateMultiplier, ColumnAttribute("Processing Speed"))
+        .Field("processingCostMultiplier", &Self::processingCostMultiplier, ColumnAttribute("Processing Cost"))
+        .Field("processingCapacity1CostMultiplier", &Self::processingCapacity1CostMultiplier,
+               ColumnAttribute("Processing Cap 1 Cost"))
+        .Field("processingCapacity2CostMultiplier", &Self::processingCapacity2CostMultiplier,
+               ColumnAttribute("Processing Cap 2 Cost"))
+        .Field("outputRateMultiplier", &Self::outputRateMultiplier, ColumnAttribute("Output Rate"))
+        .Field("outputRateCostMultiplier", &Self::outputRateCostMultiplier, ColumnAttribute("Output Rate Cost"))
+        .Field("outputCapacity1CostMultiplier", &Self::outputCapacity1CostMultiplier,
+               ColumnAttribute("Output Capacity 1 Cost"))
+        .Field("outputCapacity2CostMultiplier", &Self::outputCapacity2CostMultiplier,
+               ColumnAttribute("Output Capacity 2 Cost"))
+        .Field("deliveryRateMultiplier", &Self::deliveryRateMultiplier, ColumnAttribute("Delivery Rate"))
+        .Field("deliveryRateCostMultiplier", &Self::deliveryRateCostMultiplier, ColumnAttribute("Delivery Rate Cost"))
+        .Field("deliveryCapacity1CostMultiplier", &Self::deliveryCapacity1CostMultiplier,
+               ColumnAttribute("Delivery Capacity 1 Cost"))
+        .Field("deliveryCapacity2CostMultiplier", &Self::deliveryCapacity2CostMultiplier,
+               ColumnAttribute("Delivery Capacity 2 Cost"));
 }
 
 void MetaDataStorageIdleWorld::Describe(Base::TypeBuilder<MetaDataStorageIdleWorld>& type) {
     using Self = MetaDataStorageIdleWorld;
     type.Extends<MetaDataStorageIdleModifier>()
-        .Field("world", &Self::world)
-        .Field("id", &Self::id)
-        .Field("unlockDependency", &Self::unlockDependency)
-        .Field("unlockCost", &Self::unlockCost)
-        .Field("currencyPrefix", &Self::currencyPrefix)
-        .Field("currencySuffix", &Self::currencySuffix)
-        .Field("hardCurrencyPrefix", &Self::hardCurrencyPrefix)
-        .Field("initialCurrency", &Self::initialCurrency)
-        .Field("initialHardCurrency", &Self::initialHardCurrency);
+        .Mark(SheetAttribute("Worlds"))
+        .Field("world", &Self::world, ColumnAttribute("World"))
+        .Field("id", &Self::id, ColumnAttribute("ID"), OptionalColumnAttribute())
+        .Field("unlockDependency", &Self::unlockDependency, ColumnAttribute("Unlock Dependency"),
+               OptionalColumnAttribute(), PreserveCaseAttribute())
+        .Field("unlockCost", &Self::unlockCost, ColumnAttribute("Unlock Cost"), OptionalColumnAttribute())
+        .Field("currencyPrefix", &Self::currencyPrefix, ColumnAttribute("Currency Prefix"), PreserveCaseAttribute())
+        .Field("currencySuffix", &Self::currencySuffix, ColumnAttribute("Currency Suffix"), PreserveCaseAttribute(),
+               OptionalColumnAttribute())
+        .Field("hardCurrencyPrefix", &Self::hardCurrencyPrefix, ColumnAttribute("Hard Currency Prefix"),
+               PreserveCaseAttribute())
+        .Field("initialCurrency", &Self::initialCurrency, ColumnAttribute("Initial Currency"))
+        .Field("initialHardCurrency", &Self::initialHardCurrency, ColumnAttribute("Initial hard Currency"));
 }
 
 std::string MetaDataStorageIdleWorld::GetDisplayName(int, const List&) const {
@@ -94,7 +127,9 @@ std::string MetaDataStorageIdleWorld::GetDisplayName(int, const List&) const {
 
 void MetaDataStorageIdleZone::Describe(Base::TypeBuilder<MetaDataStorageIdleZone>& type) {
     using Self = MetaDataStorageIdleZone;
-    type.Extends<MetaDataStorageIdleModifier>().Field("cost", &Self::cost);
+    type.Extends<MetaDataStorageIdleModifier>()
+        .Mark(SheetAttribute("Zones"))
+        .Field("cost", &Self::cost, ColumnAttribute("Cost"));
 }
 
 std::string MetaDataStorageIdleZone::GetDisplayName(int index, const List&) const {

@@ -1,12 +1,20 @@
 #include "framework/data/balance/meta_data_storage_changelog.h"
 
 #include "base/text.h"
+#include "framework/data/sheets/sheet_attributes.h"
 
 namespace Template {
 
+using Quorbit::DataManagement::ApplicationSheetAttribute;
+using Quorbit::DataManagement::ColumnAttribute;
+using Quorbit::DataManagement::PreserveCaseAttribute;
+
 void MetaDataStorageNodeChangelog::Describe(Base::TypeBuilder<MetaDataStorageNodeChangelog>& type) {
     using Self = MetaDataStorageNodeChangelog;
-    type.Extends<MetaDataStorageNode>().Field("version", &Self::version).Field("changes", &Self::changes);
+    type.Extends<MetaDataStorageNode>()
+        .Mark(ApplicationSheetAttribute())
+        .Field("version", &Self::version, ColumnAttribute("Version"))
+        .Field("changes", &Self::changes, ColumnAttribute("Changes"), PreserveCaseAttribute());
 }
 
 std::string MetaDataStorageNodeChangelog::GetDisplayName(int, const List&) const {

@@ -4,8 +4,14 @@
 
 #include "engine/core/machine/clock.h"
 #include "engine/core/services.h"
+#include "framework/data/sheets/sheet_attributes.h"
 
 namespace Template {
+
+using Quorbit::DataManagement::ApplicationSheetAttribute;
+using Quorbit::DataManagement::ColumnAttribute;
+using Quorbit::DataManagement::SheetAttribute;
+using Quorbit::DataManagement::SubstituteAttribute;
 namespace {
 
 using Base::DateTime;
@@ -31,19 +37,20 @@ DateTime ParseDay(const std::string& text) {
 
 void MetaDataStorageSaleEntry::Describe(Base::TypeBuilder<MetaDataStorageSaleEntry>& type) {
     using Self = MetaDataStorageSaleEntry;
-    const auto addDay = [&type](const char* name, DateTime Self::*day) {
+    const auto addDay = [&type](const char* name, DateTime Self::*day, const char* column) {
         type.Property(
             name, [day](const Self& entry) { return (entry.*day).Format("yyyy-MM-dd"); },
-            [day](Self& entry, const std::string& text) { entry.*day = ParseDay(text); });
+            [day](Self& entry, const std::string& text) { entry.*day = ParseDay(text); }, ColumnAttribute(column));
     };
     type.Extends<MetaDataStorageNodeSale>()
-        .Field("code", &Self::code)
-        .Field("iapId", &Self::iapId)
-        .Field("repeat", &Self::repeat)
-        .Field("disabled", &Self::disabled)
-        .Field("appleReview", &Self::appleReview);
-    addDay("startDate", &Self::startDate);
-    addDay("endDate", &Self::endDate);
+        .Mark(SheetAttribute("Sale"))
+        .Field("code", &Self::code, ColumnAttribute("Code"))
+        .Field("iapId", &Self::iapId, ColumnAttribute("IAP"))
+        .Field("repeat", &Self::repeat, ColumnAttribute("Repeat"))
+        .Field("disabled", &Self::disabled, ColumnAttribute("Disabled"))
+        .Field("appleReview", &Self::appleReview, ColumnAttribute("Apple Review"));
+    addDay("startDate", &Self::startDate, "Start Date");
+    addDay("endDate", &Self::endDate, "End Date");
 }
 
 void MetaDataStorageSaleEntry::OnAfterDeserialise() {
@@ -99,10 +106,11 @@ double MetaDataStorageSaleEntry::GetWeeklyEnd(double epochSeconds) const {
 void MetaDataStorageSaleIap::Describe(Base::TypeBuilder<MetaDataStorageSaleIap>& type) {
     using Self = MetaDataStorageSaleIap;
     type.Extends<MetaDataStorageNodeSale>()
-        .Field("id", &Self::id)
-        .Field("iap", &Self::iap)
-        .Field("replaceIap", &Self::replaceIap)
-        .Field("disabled", &Self::disabled);
+        .Mark(ApplicationSheetAttribute())
+        .Field("id", &Self::id, ColumnAttribute("ID"))
+        .Field("iap", &Self::iap, ColumnAttribute("IAP"), SubstituteAttribute("AppId"))
+        .Field("replaceIap", &Self::replaceIap, ColumnAttribute("Replace IAP"), SubstituteAttribute("AppId"))
+        .Field("disabled", &Self::disabled, ColumnAttribute("Disabled"));
 }
 
 bool MetaDataStorageSale::GetValid() const {

@@ -2,20 +2,27 @@
 
 #include <cstdint>
 
+#include "framework/data/sheets/sheet_attributes.h"
+
 namespace Template {
+
+using Quorbit::DataManagement::ColumnAttribute;
+using Quorbit::DataManagement::PreserveCaseAttribute;
+using Quorbit::DataManagement::SheetAttribute;
 
 void MetaDataStorageTemplateSegment::Describe(Base::TypeBuilder<MetaDataStorageTemplateSegment>& type) {
     using Self = MetaDataStorageTemplateSegment;
     type.Extends<MetaDataStorageNodeTemplate>()
-        .Field("id", &Self::id)
-        .Field("tier", &Self::tier)
-        .Field("variant", &Self::variant)
-        .Field("day1", &Self::day1)
-        .Field("hasPurchases", &Self::hasPurchases)
-        .Field("oneDayAdverts", &Self::oneDayAdverts)
-        .Field("threeDayAdverts", &Self::threeDayAdverts)
-        .Field("sevenDayAdverts", &Self::sevenDayAdverts)
-        .Field("timeSinceAdvert", &Self::timeSinceAdvert);
+        .Mark(SheetAttribute("Segment"))
+        .Field("id", &Self::id, ColumnAttribute("ID"))
+        .Field("tier", &Self::tier, ColumnAttribute("Tier"))
+        .Field("variant", &Self::variant, ColumnAttribute("Variant"))
+        .Field("day1", &Self::day1, ColumnAttribute("Day 1"))
+        .Field("hasPurchases", &Self::hasPurchases, ColumnAttribute("Has Purchases"))
+        .Field("oneDayAdverts", &Self::oneDayAdverts, ColumnAttribute("1 Day Adverts"))
+        .Field("threeDayAdverts", &Self::threeDayAdverts, ColumnAttribute("3 Day Adverts"))
+        .Field("sevenDayAdverts", &Self::sevenDayAdverts, ColumnAttribute("7 Day Adverts"))
+        .Field("timeSinceAdvert", &Self::timeSinceAdvert, ColumnAttribute("Time Since Advert"));
 }
 
 bool MetaDataStorageTemplateSegment::CheckRequirements(std::string_view segmentTier, int day, bool hasIapPurchase,
@@ -40,7 +47,10 @@ bool MetaDataStorageTemplateSegment::CheckRequirements(std::string_view segmentT
 
 void MetaDataStorageTemplateSegmentTier::Describe(Base::TypeBuilder<MetaDataStorageTemplateSegmentTier>& type) {
     using Self = MetaDataStorageTemplateSegmentTier;
-    type.Extends<MetaDataStorageNodeTemplate>().Field("region", &Self::region).Field("tier", &Self::tier);
+    type.Extends<MetaDataStorageNodeTemplate>()
+        .Mark(SheetAttribute("Segment Tier"))
+        .Field("region", &Self::region, ColumnAttribute("Region", true), PreserveCaseAttribute())
+        .Field("tier", &Self::tier, ColumnAttribute("Tier"));
 }
 
 }  // namespace Template

@@ -36,6 +36,10 @@ public:
 
     std::string key;
     Translations localisationList;
+
+protected:
+    /// The sheet's columns may name a language in any case. Throws FormatError for one named twice.
+    void OnAfterDeserialise() override;
 };
 
 // A row class for each tab of the sheets.

@@ -69,7 +69,7 @@ Bytes Compress(std::string_view text) {
     return Platform::Gzip(lowBytes);
 }
 
-Bytes Substitute(Bytes bytes, const Table& table) {
+Bytes Obfuscate(Bytes bytes, const Table& table) {
     for (std::uint8_t& byte : bytes) byte = table[byte];
     return bytes;
 }
@@ -93,7 +93,7 @@ std::string Export(Quorbit::BoxedValue::Map dictionary, std::string comment) {
     };
     const std::string json = Quorbit::Json::JsonicHelper::SerialiseObject(container, /*includePrivateVariables=*/true,
                                                                           Quorbit::Json::JsonTypeHandling::Auto);
-    const std::string lines = BreakIntoLines(Platform::ToBase64(Substitute(Compress(json), ObfuscationTable)));
+    const std::string lines = BreakIntoLines(Platform::ToBase64(Obfuscate(Compress(json), ObfuscationTable)));
     return std::string(ExportHeader).append(lines).append(ExportFooter);
 }
 
@@ -107,7 +107,7 @@ std::string Decode(std::string_view message) {
 
     const Bytes scrambled = Platform::FromBase64(message.substr(0, end).substr(start + header.size()));
     std::string json;
-    for (const std::uint8_t byte : Platform::Gunzip(Substitute(scrambled, ReverseTable))) Base::AppendUtf8(json, byte);
+    for (const std::uint8_t byte : Platform::Gunzip(Obfuscate(scrambled, ReverseTable))) Base::AppendUtf8(json, byte);
     return json;
 }
 

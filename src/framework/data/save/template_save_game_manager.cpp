@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "base/files.h"
-#include "engine/core/machine/application.h"
 #include "engine/core/machine/preferences.h"
 #include "engine/core/resources.h"
+#include "framework/data/files/file_system.h"
 #include "framework/data/save/diagnostic_export.h"
 #include "framework/data/save/key_pattern.h"
 #include "framework/data/save/template_save_game_manager_data.h"
@@ -286,8 +285,13 @@ void TemplateSaveGameManager::DebugFakeLoad() {
 }
 
 void TemplateSaveGameManager::DebugLoadEditorSave() {
-    const auto file = Engine::Service<Engine::Application>().GetContentFolder() / "editorsavegame.json";
-    const std::string contents = Base::ReadFileIfExists(file).value_or("");
+    const auto file = Quorbit::Io::SystemPath::GetStreamingAssetsPath().AppendRelativePath("editorsavegame.json");
+    // A file that cannot be read gives an empty game.
+    std::string contents;
+    try {
+        contents = Quorbit::Io::File::ReadAllText(file);
+    } catch (const Base::IoError&) {
+    }
     LoadedSaveGame(std::make_shared<Game>(Game::ForDebug(contents, "Editor Load")));
 }
 

@@ -90,7 +90,7 @@ public:
 
     /// Announces an empty game.
     void DebugFakeLoad();
-    /// Announces the game in the content folder's "editorsavegame.json".
+    /// Announces the game in "editorsavegame.json" among the streaming assets.
     void DebugLoadEditorSave();
     void DebugDeleteSave();
     bool IsGameWaiting() const { return loadedGame != nullptr; }

@@ -47,9 +47,11 @@ struct Base::Codec<Quorbit::DataManagement::WrittenRows> : ValueCodec<Quorbit::D
 namespace Quorbit::DataManagement {
 
 void DataStorageAsset::Describe(Base::TypeBuilder<DataStorageAsset>& type) {
-    type.Extends<VantleScriptableObject>().Property(
-        "rows", [](const DataStorageAsset& sheet) { return WrittenRows{sheet.nodeMap}; },
-        [](DataStorageAsset&, const WrittenRows&) {});
+    type.Extends<VantleScriptableObject>()
+        .Field("dataStorageTypeList", &DataStorageAsset::dataStorageTypeList)
+        .Property(
+            "rows", [](const DataStorageAsset& sheet) { return WrittenRows{sheet.nodeMap}; },
+            [](DataStorageAsset&, const WrittenRows&) {});
 }
 
 void DataStorageAsset::OnAfterDeserialise() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "base/ordered_map.h"
 #include "framework/data/sheets/data_storage_node.h"
 
@@ -39,6 +40,13 @@ public:
     /// Destroys the sheet and its rows. The next load reads it afresh.
     void Unload();
 
+    /// The row classes that the import tool wrote down with the sheet.
+    const std::vector<std::string>& GetDataStorageTypes() const { return dataStorageTypeList; }
+
+    /// For editing tools, which hear of each row that is edited.
+    void OnEditorNodeChanged(Engine::Handle<DataStorageNode> node) { editorNodeChanged.Raise(node); }
+    Base::Event<Engine::Handle<DataStorageNode>> editorNodeChanged;
+
 protected:
     void OnAfterDeserialise() override;
     void OnDestroy() override;
@@ -47,6 +55,8 @@ protected:
 
 private:
     DataStorageNode::List GetGroup(const Base::TypeInfo& rowType) const;
+
+    std::vector<std::string> dataStorageTypeList;
 
     template <class T>
     static std::vector<Engine::Handle<T>> CastRows(const DataStorageNode::List& rows) {

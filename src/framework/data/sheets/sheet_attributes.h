@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "base/type_builder.h"
 #include "base/type_info.h"
 
 /// Markers that tie row classes and their fields to the tabs and columns of a spreadsheet, for an import tool. The game
@@ -17,8 +20,9 @@ struct SheetAttribute : SourceAttribute {
     std::string name;
 };
 
-/// The tab that is named after the application.
+/// The tab that is named after the application. Without an identifier, the tool takes that of the game it builds.
 struct ApplicationSheetAttribute : SheetAttribute {
+    ApplicationSheetAttribute() : SheetAttribute({}) {}
     explicit ApplicationSheetAttribute(std::string identifier) : SheetAttribute(std::move(identifier)) {}
 };
 
@@ -99,6 +103,25 @@ struct PreserveCaseAttribute : Base::Marker {};
 struct SingleElementAttribute : Base::Marker {};
 /// The field that identifies a UI node.
 struct DataStorageNodeIdentifierAttribute : Base::Marker {};
+
+/// The name of a tab, as a template argument.
+template <std::size_t Length>
+struct SheetName {
+    constexpr SheetName(const char (&text)[Length]) { std::copy_n(text, Length, value); }
+    char value[Length];
+};
+
+/// A row class that adds nothing to its parent but the tab that it is read from:
+///
+///     class MetaDataStorageIdleInputRate : public SheetRowOf<MetaDataStorageIdleRate, MetaDataStorageIdleInputRate,
+///                                                            "Input Rate"> {};
+template <class Parent, class Row, SheetName Tab>
+class SheetRowOf : public Parent {
+public:
+    static void Describe(Base::TypeBuilder<Row>& type) {
+        type.template Extends<Parent>().Mark(SheetAttribute(Tab.value));
+    }
+};
 
 }  // namespace Quorbit::DataManagement
 

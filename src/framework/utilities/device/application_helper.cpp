@@ -2,13 +2,15 @@
 
 #include "engine/core/machine/application.h"
 #include "engine/core/resources.h"
+#include "framework/data/files/path.h"
 
 namespace Quorbit::ApplicationHelper {
 namespace {
 
 const ApplicationConfiguration& GetConfiguration() {
-    const auto configuration = Engine::GetResources().Load<ApplicationConfiguration>(ConfigurationPath);
-    if (!configuration) throw Base::ContentError("Failed to load application-configuration '{}'.", ConfigurationPath);
+    const std::string name = Io::Path::ResourcesPath(ConfigurationPath).GetResourcesString();
+    const auto configuration = Engine::GetResources().Load<ApplicationConfiguration>(name);
+    if (!configuration) throw Base::ContentError("Failed to load application-configuration '{}'.", name);
     return *configuration;
 }
 

@@ -8,7 +8,8 @@
 /// The description of this build.
 namespace Quorbit::ApplicationHelper {
 
-inline constexpr std::string_view ConfigurationPath = "Configuration/AppConfig";
+/// Where the build description lies among the resources.
+inline constexpr std::string_view ConfigurationPath = "Resources/Configuration/AppConfig.asset";
 
 // These five throw ContentError when the configuration is missing.
 

@@ -1,5 +1,6 @@
 #include "framework/utilities/time/trusted_time.h"
 
+#include <limits>
 #include <mutex>
 
 #include "engine/core/machine/clock.h"
@@ -14,7 +15,7 @@ public:
 
     std::optional<double> FindSteadyDifference() const {
         const std::scoped_lock lock(mutex);
-        return kept ? std::optional(kept->steadyDifference) : std::nullopt;
+        return HasReading() ? std::optional(steadyDifference) : std::nullopt;
     }
 
     void EndAcquisition(double startSteadyTime, double acquiredRemoteTime) {
@@ -25,21 +26,29 @@ public:
 
         // The remote clock is taken to have been read halfway through the round trip.
         const double offset = roundTrip / 2;
-        if (kept && offset >= kept->offset + (now - kept->steadyTime) * MaximumDriftRate) return;
-        kept = Reading{offset, now, offset + acquiredRemoteTime - now};
+        // The kept reading grows less certain as it ages, so a longer round trip may take its place later on. The
+        // first reading always counts, against an endless uncertainty.
+        const double threshold =
+            minimumAcquisitionOffset + (now - minimumAcquisitionOffsetSteadyTime) * MaximumDriftRate;
+        if (offset >= threshold) return;
+
+        minimumAcquisitionOffsetSteadyTime = now;
+        steadyDifference = offset + acquiredRemoteTime - now;
+        minimumAcquisitionOffset = offset;
     }
 
 private:
-    struct Reading {
-        /// How uncertain it was when it was taken.
-        double offset;
-        double steadyTime;
-        double steadyDifference;
-    };
+    /// The uncertainty of the kept reading is finite once there is one.
+    bool HasReading() const { return minimumAcquisitionOffset != std::numeric_limits<double>::infinity(); }
 
     const Engine::Clock& clock = Engine::Service<Engine::Clock>();
     mutable std::mutex mutex;
-    std::optional<Reading> kept;
+    /// Half the kept reading's round trip.
+    double minimumAcquisitionOffset = std::numeric_limits<double>::infinity();
+    /// When the kept reading was completed.
+    double minimumAcquisitionOffsetSteadyTime = 0;
+    /// Real time minus steady time, by the kept reading.
+    double steadyDifference = 0;
 };
 
 class TrustedTime::AcquisitionHandle final : public IAcquisition {

@@ -294,6 +294,19 @@ TEST_F(SaveStoreTest, AnUnreadableGameNeverReplacesAGoodOne) {
     EXPECT_EQ(host->restartCount, 0);
 }
 
+TEST_F(SaveStoreTest, TheEditorsSaveCanStandInForThePlayers) {
+    const auto store = Launch<CloudStore>();
+    store->SetInt("level", 1);
+    store->DebugLoadEditorSave();
+    store->DebugReplaceGame();
+
+    EXPECT_EQ(store->GetInt("level"), 3);
+    EXPECT_TRUE(store->GetDictionary<bool>("areas").At("gate"));
+    EXPECT_EQ(host->restartCount, 1);
+    // The platform never hears of a game made for debugging.
+    EXPECT_THAT(store->calls, ElementsAre("{}", GetStoredText()));
+}
+
 TEST_F(SaveStoreTest, AGameIsNamedByItsLocalTime) {
     Engine::Service<Engine::ManualClock>().SetUtcOffset(-3600);
     EXPECT_EQ(SaveGame("{}", 86400.0).GetName(), "Thursday, 01 January 1970 23:00");
