@@ -45,6 +45,16 @@ TEST_F(ProgramsTest, AnswerHelpAndVersionAndRefuseBadOptions) {
             EXPECT_THAT(status == 0 ? program.GetOutput() : program.GetErrorOutput(), HasSubstr(text));
         }
     }
+
+    // The driver's clocks must give dates that the calendar holds.
+    const std::vector<std::string> clocks[] = {
+        {"--epoch", "nan"}, {"--epoch", "1e12"}, {"--epoch", "-1e12"}, {"--uptime", "-1"}, {"--uptime", "inf"}};
+    for (const auto& arguments : clocks) {
+        Program program({"bootcamp-drive", arguments});
+        EXPECT_EQ(program.Wait(), 2) << arguments[0] << ' ' << arguments[1];
+        EXPECT_THAT(program.GetErrorOutput(), HasSubstr("expected seconds from")) << arguments[1];
+    }
+    EXPECT_EQ(Program({"bootcamp-drive", {"--epoch", "-1e9", "--uptime", "0"}}).Wait(), 0);
 }
 
 TEST_F(ProgramsTest, DamagedPreferencesStopTheStartAndAreLeftAlone) {

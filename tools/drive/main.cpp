@@ -1,11 +1,14 @@
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/date_time.h"
 #include "base/errors.h"
+#include "base/number_format.h"
 #include "base/temporary_folder.h"
 #include "drive/driver.h"
 #include "drive/script.h"
@@ -18,6 +21,18 @@ struct Options : App::LaunchOptions {
     double uptime = Engine::ManualClock::DefaultUptime;
     std::string scriptFile;
 };
+
+/// A number of seconds from `lowest` to `highest`. NaN and infinity are refused.
+CLI::Validator SecondsFrom(double lowest, double highest) {
+    const std::string range =
+        fmt::format("seconds from {} to {}", Base::FormatNumber(lowest), Base::FormatNumber(highest));
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const std::optional<double> seconds = Base::ParseDouble(text);
+            return seconds && *seconds >= lowest && *seconds <= highest ? "" : "expected " + range;
+        },
+        "");
+}
 
 /// Keeps standard output for the answers. Whatever else is printed there goes to standard error from now on.
 std::FILE* TakeStandardOutput() {
@@ -56,9 +71,14 @@ int main(int argumentCount, char** arguments) {
     Options options;
     CLI::App commandLine("Plays Boot Camp from a script, without a window. See docs/driver.md.", "bootcamp-drive");
     commandLine.add_option("--seed", options.seed, "Of the random source (1)")->option_text("N");
+    // Any date that the game makes from the clock must lie in the calendar.
+    const double firstDay = Base::DateTime(1, 1, 1).ToEpochSeconds();
+    const double lastSecond = Base::DateTime(9999, 12, 31, 23, 59, 59).ToEpochSeconds();
     commandLine.add_option("--epoch", options.epoch, "The wall clock at the start (1700000000)")
+        ->check(SecondsFrom(firstDay, lastSecond))
         ->option_text("SECONDS");
     commandLine.add_option("--uptime", options.uptime, "The time since boot at the start (1000)")
+        ->check(SecondsFrom(0, lastSecond - firstDay))
         ->option_text("SECONDS");
     commandLine.add_option("SCRIPT", options.scriptFile, "Read in place of standard input")->check(CLI::ExistingFile);
     if (const auto status = options.Parse(commandLine, argumentCount, arguments)) return *status;

@@ -87,6 +87,26 @@ TEST_F(Lifecycle, HooksMayDestroyTheirOwnObjectOrItsAncestor) {
     EXPECT_EQ(Heard(), "A.Start B.Start B.Disable A.Disable C.Disable A.Destroy B.Destroy C.Destroy B.StillThere");
 }
 
+TEST_F(Lifecycle, AnObjectMayDestroyItselfInItsOwnEventHandler) {
+    Probe& a = *Create<Probe>("A");
+    const auto b = Create<Probe>("B");
+    Step();
+    Heard();
+    Base::Event<> alarm;
+    alarm.Add(&a, [&] {
+        DestroyImmediate(&a.GetGameObject());
+        a.Note("StillThere");
+    });
+    alarm.Add(&a, [&] { a.Note("Unreached"); });
+    alarm.Add(b.Get(), [&] { b->Note("Heard"); });
+
+    alarm.Raise();
+    EXPECT_EQ(Heard(), "A.Disable A.Destroy A.StillThere B.Heard");
+    Step();
+    alarm.Raise();
+    EXPECT_EQ(Heard(), "B.Heard");
+}
+
 TEST_F(Lifecycle, AnExceptionAbandonsOnlyItsOwnHook) {
     LoadFamily();
     On("B.Start", [] { throw Base::KeyNotFoundError("no rifle"); });
