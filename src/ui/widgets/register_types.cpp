@@ -6,6 +6,7 @@
 #include "ui/widgets/input/register_types.h"
 #include "ui/widgets/layout/register_types.h"
 #include "ui/widgets/scalers/register_types.h"
+#include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/ui_sound_manager.h"
 
 namespace Quorbit::Ui {
@@ -16,6 +17,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterInputWidgets(types);
     RegisterLayoutWidgets(types);
     RegisterScalerWidgets(types);
+    RegisterScrollWidgets(types);
     types.Add<UiSoundManager>("UiSoundManager");
 }
 
