@@ -5,6 +5,7 @@
 #include "ui/widgets/images/register_types.h"
 #include "ui/widgets/input/register_types.h"
 #include "ui/widgets/layout/register_types.h"
+#include "ui/widgets/rect_transform_follower.h"
 #include "ui/widgets/scalers/register_types.h"
 #include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/ui_sound_manager.h"
@@ -18,7 +19,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterLayoutWidgets(types);
     RegisterScalerWidgets(types);
     RegisterScrollWidgets(types);
-    types.Add<UiSoundManager>("UiSoundManager");
+    types.Add<UiSoundManager>("UiSoundManager").Add<RectTransformFollower>("RectTransformFollower");
 }
 
 }  // namespace Quorbit::Ui
