@@ -9,6 +9,7 @@
 #include "ui/widgets/scalers/register_types.h"
 #include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/ui_sound_manager.h"
+#include "ui/widgets/ui_spinner.h"
 
 namespace Quorbit::Ui {
 
@@ -19,7 +20,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterLayoutWidgets(types);
     RegisterScalerWidgets(types);
     RegisterScrollWidgets(types);
-    types.Add<UiSoundManager>("UiSoundManager").Add<RectTransformFollower>("RectTransformFollower");
+    types.Add<UiSoundManager>("UiSoundManager").Add<RectTransformFollower>("RectTransformFollower").Add<UiSpinner>("UiSpinner");
 }
 
 }  // namespace Quorbit::Ui

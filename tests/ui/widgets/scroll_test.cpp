@@ -3,6 +3,7 @@
 #include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "ui/widgets/scroll/scroll_view_page_snap.h"
+#include "ui/widgets/scroll/scroll_view_selector.h"
 
 namespace Quorbit::Ui {
 namespace {
@@ -122,6 +123,52 @@ TEST_F(ScrollWidgetsTest, ThePagesFollowTheContentsActiveChildren) {
     Find("Content")->GetChild(0).SetSiblingIndex(3);
     Step(2);
     EXPECT_EQ(snap->GetPageCount(), 4);
+}
+
+TEST_F(ScrollWidgetsTest, ASelectorScrollsToALocatorOnceItIsReady) {
+    const auto locator = [](const char* name, int y, bool active = true) {
+        return fmt::format(R"({{ "name": "{}", "active": {}, "components": {{ "RectTransform": {{ "anchor": "BottomLeft",
+            "pivot": [0, 0], "at": [200, {}], "size": 20 }}, "ScrollViewLocator": {{ "locatorId": "{}" }} }} }})",
+                           name, active, y, name);
+    };
+    LoadObjects(R"([{ "name": "Events", "components": { "StandaloneInputModule": {} } },
+        { "name": "Canvas", "components": { "GraphicRaycaster": {} }, "children": [
+            { "name": "View", "components": { "RectTransform": { "size": 200 }, "Image": {},
+                "ScrollRect": { "content": "Content", "movementType": "Clamped" },
+                "ScrollViewSelector": { "scrollRect": ".", "content": "Content", "smoothing": 0.5,
+                    "locatorList": ["Content/A", "Content/B", "Content/C"] } }, "children": [
+                { "name": "Content", "components": { "RectTransform": { "anchor": "BottomLeft", "pivot": [0, 0],
+                    "size": [200, 1000] } }, "children": [)" +
+                locator("A", 600) + "," + locator("B", 150) + "," + locator("C", 1000, false) + "] }] }] }]");
+    const auto selector = Find<ScrollViewSelector>("View");
+    const auto view = Find<ScrollRect>("View");
+    const auto settle = [&] {
+        EXPECT_TRUE(StepUntil([&] { return !selector->IsRegisteredForUpdate(UpdateType::Update); }));
+        return view->GetVerticalNormalizedPosition();
+    };
+    EXPECT_FALSE(selector->Select("A"));
+    Step();
+    EXPECT_TRUE(selector->Select("A"));
+    EXPECT_NEAR(settle(), 0.5f, 0.01f);
+    EXPECT_TRUE(selector->IsFinished());
+
+    // An unknown id starts nothing; an inactive locator is waited for.
+    EXPECT_TRUE(selector->Select("Z"));
+    EXPECT_FALSE(selector->IsRegisteredForUpdate(UpdateType::Update));
+    selector->Select("C");
+    StepSeconds(1);
+    EXPECT_NEAR(view->GetVerticalNormalizedPosition(), 0.5f, 0.01f);
+    Find("C")->SetActive(true);
+    EXPECT_NEAR(settle(), 1, 0.01f);
+
+    selector->Select("B");
+    Step(3);
+    Press(Centre);
+    MoveTo(Centre + Base::Vec2(0, 30));
+    MoveTo(Centre + Base::Vec2(0, 31));
+    EXPECT_NE(settle(), 0);
+    EXPECT_TRUE(selector->IsCancelled());
+    Release(Centre + Base::Vec2(0, 31));
 }
 
 }  // namespace
