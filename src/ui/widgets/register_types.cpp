@@ -1,20 +1,26 @@
 #include "ui/widgets/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/widgets/buttons/register_types.h"
 #include "ui/widgets/images/register_types.h"
 #include "ui/widgets/input/register_types.h"
 #include "ui/widgets/layout/register_types.h"
+#include "ui/widgets/rect_transform_follower.h"
 #include "ui/widgets/scalers/register_types.h"
+#include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/ui_sound_manager.h"
+#include "ui/widgets/ui_spinner.h"
 
 namespace Quorbit::Ui {
 
 void RegisterWidgetTypes(Base::TypeRegistry& types) {
+    RegisterButtonWidgets(types);
     RegisterImageWidgets(types);
     RegisterInputWidgets(types);
     RegisterLayoutWidgets(types);
     RegisterScalerWidgets(types);
-    types.Add<UiSoundManager>("UiSoundManager");
+    RegisterScrollWidgets(types);
+    types.Add<UiSoundManager>("UiSoundManager").Add<RectTransformFollower>("RectTransformFollower").Add<UiSpinner>("UiSpinner");
 }
 
 }  // namespace Quorbit::Ui
