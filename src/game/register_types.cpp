@@ -1,7 +1,11 @@
 #include "game/register_types.h"
 
+#include "services/telemetry/register_types.h"
+
 namespace Game {
 
-void RegisterTypes([[maybe_unused]] Base::TypeRegistry& types) {}
+void RegisterTypes(Base::TypeRegistry& types) {
+    Quorbit::RegisterTelemetryTypes(types);
+}
 
 }  // namespace Game
