@@ -36,12 +36,16 @@ void AnalyticsManager::InitialiseControllers() {
     }
 
     for (const auto& controller : analyticsControllers) controller->SetupController(*this, GetSessionTimeout());
-    for (const auto& controller : analyticsControllers) controller->SetPlayerId(playerId);
+    UpdatePlayerId(playerId);
     for (const auto& controller : analyticsControllers) controller->Activate();
     initialised = true;
 
     if (!experiement.empty()) SetExperiment(std::exchange(experiement, {}));
     if (!segment.empty()) SetSegment(std::exchange(segment, {}));
+}
+
+void AnalyticsManager::UpdatePlayerId(const std::string& id) {
+    for (const auto& controller : analyticsControllers) controller->SetPlayerId(id);
 }
 
 void AnalyticsManager::Activate() {

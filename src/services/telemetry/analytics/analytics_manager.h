@@ -112,6 +112,7 @@ private:
     };
 
     void InitialiseControllers();
+    void UpdatePlayerId(const std::string& id);
     void Deliver(const Event& event);
     void Deliver(const Advert& advert);
     void Deliver(const RevenueData& revenueData);

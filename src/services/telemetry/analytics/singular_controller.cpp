@@ -19,6 +19,10 @@ Platform::IAttributionSdk& GetSdk() {
 void SingularController::SetupController(AnalyticsManager& ownerManager, int sessionTimeout) {
     manager = dynamic_cast<TemplateAnalyticsManager*>(&ownerManager);
 
+    CreateSdkObject(sessionTimeout);
+}
+
+void SingularController::CreateSdkObject(int sessionTimeout) {
     const auto configuration = RuntimeConfiguration::GetInstance();
     if (!configuration) {
         throw Base::ContentError("The attribution service has no settings: there is no '{}'",

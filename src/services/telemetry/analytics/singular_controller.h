@@ -46,6 +46,9 @@ public:
                                        const Platform::ResolvedLink& linkParams);
 
 private:
+    /// Hands the service its settings. It starts only when activated.
+    static void CreateSdkObject(int sessionTimeout);
+
     /// None when the owner is any other analytics manager.
     Engine::Handle<TemplateAnalyticsManager> manager;
     bool activated = false;
