@@ -1,6 +1,9 @@
 #include "services/telemetry/register_types.h"
 
 #include "base/type_registry.h"
+#include "services/telemetry/analytics/game_analytics_controller.h"
+#include "services/telemetry/analytics/singular_controller.h"
+#include "services/telemetry/analytics/template_analytics_manager.h"
 #include "services/telemetry/device/advertising_identifier.h"
 #include "services/telemetry/device/install_referrer.h"
 #include "services/telemetry/sharing/screen_capture_manager.h"
@@ -14,7 +17,11 @@ void RegisterTelemetryTypes(Base::TypeRegistry& types) {
         .Add<InstallReferrer>("InstallReferrer")
         .Add<ScreenCaptureManager>("ScreenCaptureManager")
         .Add<Social::SocialManager>("SocialManager")
-        .Add<Social::FacebookSocialPlatform>("FacebookSocialPlatform");
+        .Add<Social::FacebookSocialPlatform>("FacebookSocialPlatform")
+        .Add<Template::TemplateAnalyticsManager>("TemplateAnalyticsManager");
+    // The analytics manager makes one controller of each of these, in this order.
+    types.Add<Analytics::GameAnalyticsController>("GameAnalyticsController")
+        .Add<Template::SingularController>("SingularController");
 }
 
 }  // namespace Quorbit

@@ -4,6 +4,7 @@
 
 namespace Quorbit {
 
+/// Analytics and its controllers, and the device and social services.
 void RegisterTelemetryTypes(Base::TypeRegistry& types);
 
 }  // namespace Quorbit

@@ -26,10 +26,12 @@ void FrameworkTest::AddScene(const std::string& name, const std::string& objects
 }
 
 Engine::Handle<TestInitialiser> FrameworkTest::StartInitialiser(TestInitialiser::Setup setup,
-                                                                const std::string& assetSceneName) {
+                                                                const std::string& assetSceneName,
+                                                                const std::string& initialiserType) {
     const std::string name = fmt::format("Main{}", ++mainSceneCount);
-    AddScene(name, R"([{ "name": "Initialiser", "components": { "TestInitialiser": { "assetSceneName": ")" +
-                       assetSceneName + R"(" } } }])");
+    AddScene(name,
+             fmt::format(R"([{{ "name": "Initialiser", "components": {{ "{}": {{ "assetSceneName": "{}" }} }} }}])",
+                         initialiserType, assetSceneName));
 
     const auto earlier = std::exchange(initialiser, nullptr);
     const auto onLoaded = Engine::GetScenes().SceneLoaded.Connect([&](Engine::Handle<Engine::Scene> scene) {

@@ -56,9 +56,11 @@ protected:
         return StartInitialiser([](TestInitialiser& started) { started.AcquireManagers<Managers...>(); },
                                 assetSceneName);
     }
-    /// The same, with code of the test's own in OnInitialise.
+    /// The same, with code of the test's own in OnInitialise, and with any registered class derived from
+    /// TestInitialiser.
     Engine::Handle<TestInitialiser> StartInitialiser(TestInitialiser::Setup setup,
-                                                     const std::string& assetSceneName = {});
+                                                     const std::string& assetSceneName = {},
+                                                     const std::string& initialiserType = "TestInitialiser");
 
     /// The one that was started last.
     Engine::Handle<TestInitialiser> GetInitialiser() const { return initialiser; }

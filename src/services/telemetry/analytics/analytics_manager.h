@@ -12,6 +12,9 @@ namespace Quorbit::Analytics {
 
 /// The one door for play, economy and advert events. It hands each to every controller; until it is activated they
 /// wait, and are then delivered by kind: custom events, advert events, revenue.
+///
+/// The controllers are one of each registered class that implements IAnalyticsController, in the order in which the
+/// classes were registered.
 class AnalyticsManager : public Manager {
 public:
     using AdvertType = Analytics::AdvertType;
@@ -90,8 +93,6 @@ protected:
     void OnRegister() override;
     void OnActivate(bool firstActivation) override;
 
-    /// In the order in which they hear each event.
-    virtual Controllers CreateControllers() = 0;
     /// In seconds.
     virtual int GetSessionTimeout() const = 0;
     /// Asked once, when the manager is initialised.
@@ -111,6 +112,7 @@ private:
     };
 
     void InitialiseControllers();
+    void UpdatePlayerId(const std::string& id);
     void Deliver(const Event& event);
     void Deliver(const Advert& advert);
     void Deliver(const RevenueData& revenueData);

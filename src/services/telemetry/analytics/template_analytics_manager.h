@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -42,6 +43,17 @@ public:
 
     /// Seconds in the background after which a resume starts a new session.
     static constexpr int SessionTimeout = 60;
+    /// Sessions from this number on are no longer reported one by one.
+    static constexpr int MaximumSessionLogCount = 250;
+    /// The counted session at which the average length of the earlier ones is reported.
+    static constexpr int MonetisationSessionLogCount = 10;
+    /// In seconds. Searched in this order, so 300 is never chosen.
+    static constexpr std::array<int, 12> MonetisationSessionLengthGroupList{3600, 1800, 600, 180, 120, 300,
+                                                                            90,   60,   45,  30,  15,  0};
+    /// Longer experiment values are not copied into other events.
+    static constexpr int SafeExperimentValueLength = 10;
+    /// Rewarded buttons that take longer than this to become available are reported, in seconds.
+    static constexpr double RewardedVideoDelay = 3;
 
     static void Describe(Base::TypeBuilder<TemplateAnalyticsManager>& type);
 
@@ -172,7 +184,6 @@ protected:
     void OnDeactivate() override;
     void OnPause(bool paused) override;
 
-    Controllers CreateControllers() override;
     int GetSessionTimeout() const override { return SessionTimeout; }
     std::string GetPlayerId() const override;
     void AddCommonParameters(EventData& eventData) const override;
@@ -183,7 +194,7 @@ private:
 
     Quorbit::SaveGameManager& GetSaveGame() const;
     /// Adds 1 to a saved counter, and answers the new count.
-    int Increment(const std::string& key);
+    int Increment(std::string_view key);
 
     void EnterBackground();
     void EnterForeground();
