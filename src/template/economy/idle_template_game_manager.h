@@ -535,8 +535,42 @@ public:
 
     // ---- The screen and the camp (_screen) --------------------------------------------------------------------------
 
-    /// The screen counts as covered until every such handle has been disposed.
-    [[nodiscard]] Hold SetScreenCovered();
+    /// Which dialog of the heads-up display is open.
+    enum class MenuState {
+        None,
+        Settings,
+        OfflineRewards1,
+        OfflineRewards2,
+        Worlds,
+        Zones,
+        Manager,
+        Generic1,
+        Generic2,
+        Discord,
+        NoAds,
+        Review,
+        SpecialOffer,
+        NonConsumable,
+        DoubleMoney,
+        Campaign,
+        Popup,
+        Language,
+        LoadGame,
+        SaveGame,
+        Spin1,
+        Spin2,
+        Spin3,
+        Prestige,
+        Survey,
+        Customise,
+        SpecialEvent
+    };
+    friend DESCRIBE_ENUM(MenuState, None, Settings, OfflineRewards1, OfflineRewards2, Worlds, Zones, Manager, Generic1,
+                         Generic2, Discord, NoAds, Review, SpecialOffer, NonConsumable, DoubleMoney, Campaign, Popup,
+                         Language, LoadGame, SaveGame, Spin1, Spin2, Spin3, Prestige, Survey, Customise, SpecialEvent)
+
+        /// The screen counts as covered until every such handle has been disposed.
+        [[nodiscard]] Hold SetScreenCovered();
     /// Whether the world takes taps. SetInputEnabled switches the camera's input too.
     bool GetInputEnabled() const { return inputEnabled; }
     void AssignInputEnabled(bool value) { inputEnabled = value; }
