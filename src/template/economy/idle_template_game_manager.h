@@ -466,6 +466,9 @@ public:
     int GetMinimumOfflineTime() const;
     std::optional<int> GetDebugMinimumOfflineTime() const;
     void SetDebugMinimumOfflineTime(std::optional<int> value);
+    /// Pays every absence through the dialog; the value is ignored.
+    void SetDebugRemoveMinimumOfflineTime(bool) { SetDebugMinimumOfflineTime(1); }
+    void SetDebugRestoreMinimumOfflineTime(bool) { SetDebugMinimumOfflineTime(std::nullopt); }
 
     double GetOfflineReward(double duration) const;
     double GetMaximumOfflineReward() const { return GetOfflineReward(GetGlobals().maximumOfflineTime); }
