@@ -466,6 +466,9 @@ public:
     int GetMinimumOfflineTime() const;
     std::optional<int> GetDebugMinimumOfflineTime() const;
     void SetDebugMinimumOfflineTime(std::optional<int> value);
+    /// Pays every absence through the dialog; the value is ignored.
+    void SetDebugRemoveMinimumOfflineTime(bool) { SetDebugMinimumOfflineTime(1); }
+    void SetDebugRestoreMinimumOfflineTime(bool) { SetDebugMinimumOfflineTime(std::nullopt); }
 
     double GetOfflineReward(double duration) const;
     double GetMaximumOfflineReward() const { return GetOfflineReward(GetGlobals().maximumOfflineTime); }
@@ -535,8 +538,42 @@ public:
 
     // ---- The screen and the camp (_screen) --------------------------------------------------------------------------
 
-    /// The screen counts as covered until every such handle has been disposed.
-    [[nodiscard]] Hold SetScreenCovered();
+    /// Which dialog of the heads-up display is open.
+    enum class MenuState {
+        None,
+        Settings,
+        OfflineRewards1,
+        OfflineRewards2,
+        Worlds,
+        Zones,
+        Manager,
+        Generic1,
+        Generic2,
+        Discord,
+        NoAds,
+        Review,
+        SpecialOffer,
+        NonConsumable,
+        DoubleMoney,
+        Campaign,
+        Popup,
+        Language,
+        LoadGame,
+        SaveGame,
+        Spin1,
+        Spin2,
+        Spin3,
+        Prestige,
+        Survey,
+        Customise,
+        SpecialEvent
+    };
+    friend DESCRIBE_ENUM(MenuState, None, Settings, OfflineRewards1, OfflineRewards2, Worlds, Zones, Manager, Generic1,
+                         Generic2, Discord, NoAds, Review, SpecialOffer, NonConsumable, DoubleMoney, Campaign, Popup,
+                         Language, LoadGame, SaveGame, Spin1, Spin2, Spin3, Prestige, Survey, Customise, SpecialEvent)
+
+        /// The screen counts as covered until every such handle has been disposed.
+        [[nodiscard]] Hold SetScreenCovered();
     /// Whether the world takes taps. SetInputEnabled switches the camera's input too.
     bool GetInputEnabled() const { return inputEnabled; }
     void AssignInputEnabled(bool value) { inputEnabled = value; }

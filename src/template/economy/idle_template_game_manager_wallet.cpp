@@ -208,15 +208,13 @@ void IdleTemplateGameManager::ChangeProEventTournamentEntries(double delta, cons
 
 void IdleTemplateGameManager::AwardUICurrency(double amount, const std::string& type, const std::string& id,
                                               Base::Vec3 position) {
-    if (!(amount > Base::SmallestFloat)) return;
-    ChangeSoftCurrency(amount, type, id, CurrencyAwardEffect::None);
+    if (amount > Base::SmallestFloat) ChangeSoftCurrency(amount, type, id, CurrencyAwardEffect::None);
     ShowSoftCurrencyUIEarnEffect.Raise(GetEarnEffectParticleCount(amount), position);
 }
 
 void IdleTemplateGameManager::AwardUIHardCurrency(double amount, const std::string& type, const std::string& id,
                                                   Base::Vec3 position) {
-    if (!(amount > Base::SmallestFloat)) return;
-    ChangeHardCurrency(amount, type, id, CurrencyAwardEffect::None);
+    if (amount > Base::SmallestFloat) ChangeHardCurrency(amount, type, id, CurrencyAwardEffect::None);
     ShowHardCurrencyUIEarnEffect.Raise(GetEarnEffectParticleCount(amount), position);
 }
 
@@ -229,12 +227,14 @@ void IdleTemplateGameManager::ApplyDeferredCurrencies() {
 
 void IdleTemplateGameManager::SetDebugMoney(double value) {
     SetCurrency(value);
-    ShowSoftCurrency();
+    softCurrencyDisplay = value;
+    OnIncrementSoftCurrency(0, true);
 }
 
 void IdleTemplateGameManager::SetDebugHardMoney(double value) {
     SetHardCurrency(value);
-    ShowHardCurrency();
+    hardCurrencyDisplay = value;
+    OnIncrementHardCurrency(0, true);
 }
 
 void IdleTemplateGameManager::LogCurrencySource(const std::string& type, const std::string& id, double amount) {

@@ -17,6 +17,9 @@ public:
     using RetryAction = std::function<void(Action retry)>;
 
     bool IsInitialised() const { return false; }
+    /// Whether the store sells the manager and the removal of adverts. It sells neither.
+    bool GetManagerSupported() const { return false; }
+    bool GetNoAdsSupported() const { return false; }
     std::string GetProductCost([[maybe_unused]] const std::string& id) const { return "$0.99"; }
     void AddIapAlias([[maybe_unused]] const std::string& iap, [[maybe_unused]] const std::string& aliasIap) {}
 
@@ -48,6 +51,8 @@ public:
     Base::Event<const std::string&> OnConsumablePurchased;
     Base::Event<const std::string&> OnNonConsumablePurchased;
     Base::Event<> OnNoAdsPurchased;
+    /// The product whose experiment has changed.
+    Base::Event<const std::string&> ExperimentHasChanged;
 
 protected:
     void OnInitialise() override;

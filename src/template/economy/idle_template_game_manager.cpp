@@ -1,0 +1,268 @@
+#include "template/economy/idle_template_game_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/machine/clock.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/idle_controller.h"
+#include "game/world/camera/drag_camera_controller.h"
+#include "game/world/characters/character.h"
+#include "screens/achievements/achievement_manager.h"
+#include "screens/main_menu/main_menu_panel.h"
+#include "services/monetisation/power_ups/ads_controller.h"
+#include "services/monetisation/purchases/template_iap_manager.h"
+#include "services/telemetry/analytics/template_analytics_manager.h"
+#include "template/initialisers/idle_template_initialiser.h"
+#include "template/ui/template_ui_manager.h"
+
+namespace Template {
+namespace {
+
+constexpr const char* SoftCurrencyTextTag = "SoftCurrencyText";
+
+/// Every controller on the object or below it, switched off or not, in hierarchy order.
+std::vector<Engine::Handle<Game::IdleController>> GetIdleControllers(const Engine::GameObject& root) {
+    return root.GetComponentsInChildren<Game::IdleController>(Engine::Inactive::Include);
+}
+
+}  // namespace
+
+void IdleTemplateGameManager::Describe(Base::TypeBuilder<IdleTemplateGameManager>& type) {
+    using Self = IdleTemplateGameManager;
+    type.Extends<BasicTemplateGameManager>()
+        .Method("SetDebugMoney", &Self::SetDebugMoney)
+        .Method("SetDebugHardMoney", &Self::SetDebugHardMoney);
+}
+
+Engine::Handle<IdleTemplateInitialiser> IdleTemplateGameManager::GetIdleInitialiser() const {
+    return GetInitialiser().Cast<IdleTemplateInitialiser>();
+}
+
+Engine::Handle<Quorbit::DataManagement::DataStorage> IdleTemplateGameManager::GetBalanceSheet() const {
+    return GetIdleInitialiser()->GetMetaDataStorage();
+}
+
+std::optional<Game::ExperimentMode> IdleTemplateGameManager::GetExperimentMode() const {
+    return GetIdleInitialiser()->GetCurrentExperiment().GetMode();
+}
+
+const MetaDataStorageIdleGlobals& IdleTemplateGameManager::GetGlobals() const {
+    if (!globals) globals = GetBalanceSheet()->GetSingleDataStorage<MetaDataStorageIdleGlobals>();
+    return *globals;
+}
+
+const MetaDataStorageIdleGameGlobals& IdleTemplateGameManager::GetGameGlobals() const {
+    return *GetBalanceSheet()->GetSingleDataStorage<MetaDataStorageIdleGameGlobals>();
+}
+
+auto IdleTemplateGameManager::GetAchievementList() const -> const Rows<MetaDataStorageIdleAchievement>& {
+    return GetRows(achievementList);
+}
+
+// Lifecycle
+
+void IdleTemplateGameManager::OnInitialise() {
+    BasicTemplateGameManager::OnInitialise();
+    SetupData();
+
+    // A stored "off" takes effect at once.
+    SetSoundEnabled(GetSoundEnabled());
+    SetHapticEnabled(GetHapticEnabled());
+    // Stores the defaults of the first run.
+    SetFirstLaunchDay(GetFirstLaunchDay());
+    SetSpecialOfferEndTime(GetSpecialOfferEndTime());
+    InitialiseRateApp();
+
+    VideoRewardAvailabilityHasChanged.Add(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange);
+    GetIapManager()->OnConsumablePurchased.Add(this, &IdleTemplateGameManager::OnConsumablePurchased);
+    GetIapManager()->OnNonConsumablePurchased.Add(this, &IdleTemplateGameManager::OnNonConsumablePurchased);
+    CurrencyHasChanged.Add(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
+    SpecialOfferHasBeenPurchased.Add(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
+
+    SetupEarningsAverage();
+    InitialiseIapExperiments();
+    // So that achievements are registered before this manager.
+    achievementManager = GetInitialiser()->AcquireManager<Game::AchievementManager>();
+}
+
+/// A second row for an area in either area sheet throws ArgumentError.
+void IdleTemplateGameManager::SetupData() {
+    areaUpgrades = {};
+    SetupProductLevelData();
+    gateModifierList = GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleInput3Modifier>();
+    SetupAreas();
+    SetupRewardedVideoData();
+}
+
+void IdleTemplateGameManager::OnLoadSceneAssets(const AssetLoadHandle& parentHandle) {
+    BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
+    LoadMainMenu(parentHandle);
+    if (SupportsIaps()) LoadIap(parentHandle);
+    idleControllerSet.emplace();
+}
+
+void IdleTemplateGameManager::LoadMainMenu(const AssetLoadHandle& parentHandle) {
+    const auto onLoaded =
+        [self = Engine::Handle<IdleTemplateGameManager>(this)](const std::shared_ptr<MainMenuPanel>& panel) {
+            self->mainMenuPanel = panel;
+            panel->Setup(self);
+        };
+    GetUiManager()->UiManager::Load<MainMenuPanel>("uiscene_idle", onLoaded, parentHandle);
+}
+
+void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
+    Quorbit::Initialiser& initialiser = *GetInitialiser();
+    const auto mark = [&initialiser](std::string marker) { initialiser.SetInitialisationMarker(std::move(marker)); };
+
+    BasicTemplateGameManager::SetupScene(scene);
+    softCurrencyDisplay = GetCurrency();
+    hardCurrencyDisplay = GetHardCurrency();
+    rosetteCurrencyDisplay = GetTokens();
+
+    mark("RootGameObjectList");
+    FindSceneControllers(*scene);
+    inputEnabled = true;
+    mainCam = Engine::Camera::GetMain();
+    if (IsFirstBoot()) RecordFirstBoot();
+
+    mark("AdsController.Setup");
+    mark("BuffUiController.Setup");
+    mark("RootGameObjectList:idleController.Setup");
+    SetupIdleControllers(*scene);
+
+    mark("idleControllerSet:idleController.Setup");
+    // Controllers of a split scene that loads from now on are set up at once.
+    if (const auto waiting = std::exchange(idleControllerSet, std::nullopt)) {
+        for (const auto& controller : *waiting) {
+            if (controller) controller->Setup(*this);
+        }
+    }
+
+    mark("HardCurrencyItemHasChangedLevel");
+    HardCurrencyItemHasChangedLevel.Add(this, &IdleTemplateGameManager::UpdateWalkSpeed);
+    mark("RegisterForUpdate");
+    RegisterForUpdate(UpdateType::Update);
+    mark("ApplyDeferredCurrencies");
+    ApplyDeferredCurrencies();
+    mark("Online");
+    achievementManager->Initialise(*this);
+    Online();
+
+    FindCollectBursts();
+    const auto softCurrencyText = Engine::GetScenes().FindWithTag(SoftCurrencyTextTag);
+    softBounceAnimator = softCurrencyText ? softCurrencyText->GetComponent<Engine::Animator>() : nullptr;
+    setupSceneComplete = true;
+}
+
+/// The first of each in root order.
+void IdleTemplateGameManager::FindSceneControllers(const IScene& scene) {
+    for (const auto& root : scene.GetRootGameObjectList()) {
+        if (!buildingsController) buildingsController = root->GetComponent<Game::BuildingsController>();
+        if (!cameraController) cameraController = root->GetComponentInChildren<Game::DragCameraController>();
+        if (!adsController) adsController = root->GetComponent<Game::AdsController>();
+    }
+}
+
+void IdleTemplateGameManager::SetupIdleControllers(const IScene& scene) {
+    for (const auto& root : scene.GetRootGameObjectList()) {
+        for (const auto& controller : GetIdleControllers(*root)) controller->Setup(*this);
+    }
+}
+
+void IdleTemplateGameManager::RecordFirstBoot() {
+    const Base::DateTime now = Engine::Service<Engine::Clock>().GetLocalNow();
+    SetFirstBootDate(now);
+    GetTemplateInitialiser()->GetAnalyticsManager()->LogDesignEvent({"First Play", now.Format("yyyy_MM_dd")});
+}
+
+auto IdleTemplateGameManager::OnUpdate() -> UpdateState {
+    CheckSpecialOffer();
+    UpdateEarningsAverage();
+    return UpdateState::Updating;
+}
+
+void IdleTemplateGameManager::SaveBuildings() {
+    if (buildingsController) buildingsController->SaveState();
+}
+
+void IdleTemplateGameManager::OnApplicationQuit() {
+    BasicTemplateGameManager::OnApplicationQuit();
+    SaveBuildings();
+}
+
+void IdleTemplateGameManager::OnShutdown() {
+    SaveBuildings();
+    CurrencyHasChanged.Remove(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
+    if (const auto purchases = GetIapManager()) {
+        purchases->OnConsumablePurchased.Remove(this, &IdleTemplateGameManager::OnConsumablePurchased);
+        purchases->OnNonConsumablePurchased.Remove(this, &IdleTemplateGameManager::OnNonConsumablePurchased);
+        purchases->ExperimentHasChanged.Remove(this, &IdleTemplateGameManager::OnIapExperimentChanged);
+    }
+    VideoRewardAvailabilityHasChanged.Remove(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange);
+    SpecialOfferHasBeenPurchased.Remove(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
+    // The sound setting is this manager's: the next one hears the listener at the player's volume.
+    if (const Hold mute = std::exchange(soundEnabledMute, nullptr)) mute->Dispose();
+    BasicTemplateGameManager::OnShutdown();
+}
+
+// Split world scenes
+
+void IdleTemplateGameManager::LoadSplitScene(int world, const AssetLoadHandle& parentHandle,
+                                             std::function<void(const std::shared_ptr<IScene>&)> onComplete) {
+    const std::string name = fmt::format("IdleGame_{:02}", world + 1);
+    const auto onLoaded = [self = Engine::Handle<IdleTemplateGameManager>(this), name,
+                           onComplete](const std::shared_ptr<IScene>& scene) {
+        self->SetupSplitScene(name, scene);
+        self->splitScene = scene;
+        if (onComplete) onComplete(scene);
+    };
+    GetAssetManager()->LoadAssetScene(name, onLoaded, false, {.parentHandle = parentHandle});
+}
+
+void IdleTemplateGameManager::SetupSplitScene(const std::string&, const std::shared_ptr<IScene>& scene) {
+    mainCam = Engine::Camera::GetMain();
+    for (const auto& root : scene->GetRootGameObjectList()) {
+        if (!buildingsController) buildingsController = root->GetComponentInChildren<Game::BuildingsController>();
+        if (!cameraController) cameraController = root->GetComponentInChildren<Game::DragCameraController>();
+        for (const auto& controller : GetIdleControllers(*root)) {
+            if (idleControllerSet) {
+                idleControllerSet->Add(controller);
+            } else {
+                controller->Setup(*this);
+            }
+        }
+    }
+}
+
+void IdleTemplateGameManager::ShutdownSplitScene() {
+    Game::Character::Shutdown();
+    if (buildingsController) buildingsController->ResetAllBuildings();
+    for (const auto& controller : Engine::GetScenes().FindComponents<Game::IdleController>(Engine::Inactive::Include))
+        controller->Reset();
+    if (adsController) adsController->Reset();
+}
+
+void IdleTemplateGameManager::RestartSplitScene() {
+    for (const auto& controller : Engine::GetScenes().FindComponents<Game::IdleController>(Engine::Inactive::Include))
+        controller->Restart();
+}
+
+void IdleTemplateGameManager::SwitchScene(int world) {
+    Hold busy = SetBusy(false, "loc_worlds_loading_message");
+    ShutdownSplitScene();
+    StartRoutine(ReplaceSplitScene(world, std::move(busy)));
+}
+
+Engine::Routine IdleTemplateGameManager::ReplaceSplitScene(int world, Hold busy) {
+    co_await Engine::NextFrame();
+    if (const auto previous = std::exchange(splitScene, nullptr)) previous->Unload(true);
+    LoadSplitScene(world, {}, [self = Engine::Handle<IdleTemplateGameManager>(this), busy](const auto&) {
+        if (self) self->RestartSplitScene();
+        busy->Dispose();
+    });
+}
+
+}  // namespace Template

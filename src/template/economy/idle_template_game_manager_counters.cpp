@@ -1,0 +1,102 @@
+// The currency counters of the heads-up display, and the coins that fly to them.
+
+#include "base/numbers.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/scene.h"
+#include "screens/main_menu/data/idle_panel_data.h"
+#include "screens/main_menu/main_menu_panel.h"
+#include "screens/store/iap_panel.h"
+#include "template/economy/collect_burst.h"
+#include "template/economy/idle_template_game_manager.h"
+#include "ui/model/nodes/ui_data_storage_node_animate.h"
+#include "ui/model/ui_panel.h"
+
+namespace Template {
+namespace {
+
+using CountText = Quorbit::Ui::UiDataStorageNodeNumberCountText;
+using AnimateState = Quorbit::Ui::UiDataStorageNodeAnimate::State;
+
+/// Plays the count from its start value again.
+void RestartCount(const CountText& text) {
+    if (!text.animateCountDataStorage) return;
+    text.animateCountDataStorage->SetAnimateState(AnimateState::Start);
+    text.animateCountDataStorage->SetAnimateState(AnimateState::Forward);
+}
+
+Engine::Handle<Quorbit::Ui::UiPanel> FindUiPanel(const Quorbit::IScene& scene) {
+    for (const auto& root : scene.GetRootGameObjectList()) {
+        if (const auto panel = root->GetComponentInChildren<Quorbit::Ui::UiPanel>(Engine::Inactive::Include)) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void IdleTemplateGameManager::OnIncrementSoftCurrency(double increment, bool animate) {
+    softCurrencyDisplay += increment;
+    if (!mainMenuPanel) return;
+    const auto& text = mainMenuPanel->GetPanelData()->currencyText;
+    const double start = Base::Round(animate ? text->GetRawCurrentValue() : softCurrencyDisplay);
+    const double end = Base::Round(std::min(softCurrencyDisplay, GetCurrency()));
+    text->SetCountValues(start, end);
+    if (iapPanel) iapPanel->GetPanelData()->softCurrencyText->SetNumber(end);
+    if (animate) RestartCount(*text);
+}
+
+void IdleTemplateGameManager::OnIncrementHardCurrency(double increment, bool animate) {
+    hardCurrencyDisplay += increment;
+    if (!mainMenuPanel) return;
+    const auto& text = mainMenuPanel->GetPanelData()->hardCurrencyText;
+    const double start = Base::Round(animate ? text->GetRawCurrentValue() : hardCurrencyDisplay);
+    const double end = Base::Round(GetHardCurrency());
+    text->SetCountValues(start, end);
+    if (iapPanel) iapPanel->GetPanelData()->hardCurrencyText->SetNumber(end);
+    RestartCount(*text);
+}
+
+void IdleTemplateGameManager::OnIncrementEventEntryCurrency(double increment, bool) {
+    eventEntryDisplay += increment;
+    EventEntriesIncremented.Raise();
+}
+
+void IdleTemplateGameManager::ShowSoftCurrency() {
+    softCurrencyDisplay = GetCurrency();
+    OnIncrementSoftCurrency(0, true);
+}
+
+void IdleTemplateGameManager::ShowHardCurrency() {
+    hardCurrencyDisplay = GetHardCurrency();
+    OnIncrementHardCurrency(0, true);
+}
+
+/// From the first of the panel's canvases that has any, one of each kind. Without any, changes show at once.
+void IdleTemplateGameManager::FindCollectBursts() {
+    const auto panel = mainMenuPanel ? FindUiPanel(*mainMenuPanel->GetScene()) : nullptr;
+    if (!panel) return;
+
+    std::vector<Engine::Handle<CollectBurst>> bursts;
+    for (const auto& canvas : panel->GetCanvasList()) {
+        if (!canvas) continue;
+        bursts = canvas->GetComponentsInChildren<CollectBurst>(Engine::Inactive::Include);
+        if (!bursts.empty()) break;
+    }
+    if (bursts.empty()) return;
+
+    const auto single = [&bursts](CollectBurst::Currency kind) {
+        const auto count = std::ranges::count(bursts, kind, [](const auto& burst) { return burst->GetCurrencyType(); });
+        if (count != 1) {
+            throw Base::InvalidOperationError("The main menu has {} coin bursts of {} currency, not one", count,
+                                              Base::NameOf(kind));
+        }
+        return *std::ranges::find(bursts, kind, [](const auto& burst) { return burst->GetCurrencyType(); });
+    };
+    softBurst = single(CollectBurst::Currency::Soft);
+    hardBurst = single(CollectBurst::Currency::Hard);
+    rosetteBurst = single(CollectBurst::Currency::Rosette);
+    eventTicketBurst = single(CollectBurst::Currency::EventTicket);
+}
+
+}  // namespace Template

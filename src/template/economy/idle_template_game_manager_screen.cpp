@@ -1,0 +1,109 @@
+// What the screens and the world ask of the manager: covering the screen, input, the camera, panels and the camp.
+
+#include "framework/runtime/operations/disposable.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/camera/drag_camera_controller.h"
+#include "game/world/characters/character.h"
+#include "screens/main_menu/data/idle_panel_data.h"
+#include "screens/main_menu/main_menu_panel.h"
+#include "services/monetisation/power_ups/ads_controller.h"
+#include "template/economy/idle_template_game_manager.h"
+
+namespace Template {
+namespace {
+
+constexpr float FocusDuration = 1;
+
+}  // namespace
+
+/// Counts itself among those that cover the screen until it is disposed. Disposing it again is harmless.
+class IdleTemplateGameManager::ScreenCoveredHandle final : public Quorbit::IDisposable {
+public:
+    explicit ScreenCoveredHandle(IdleTemplateGameManager& manager) : parent(&manager) {
+        if (manager.screenCoveredCount++ == 0) manager.UiHasCoveredScreen.Raise(true);
+    }
+
+    void Dispose() override {
+        const auto manager = std::exchange(parent, nullptr);
+        if (manager && manager->screenCoveredCount-- == 1) manager->UiHasCoveredScreen.Raise(false);
+    }
+
+private:
+    Engine::Handle<IdleTemplateGameManager> parent;
+};
+
+IdleTemplateGameManager::Hold IdleTemplateGameManager::SetScreenCovered() {
+    return std::make_shared<ScreenCoveredHandle>(*this);
+}
+
+void IdleTemplateGameManager::SetInputEnabled(bool enable) {
+    inputEnabled = enable;
+    if (cameraController) cameraController->SetInputEnabled(enable);
+}
+
+/// Keeps the zoom. With `showReview`, a prompt may follow once the camera is there.
+void IdleTemplateGameManager::FocusOnBuilding(AreaId area, bool showReview) {
+    const auto building = FindBuilding(Base::NameOf(area));
+    if (!building || !cameraController) return;
+    cameraController->PanToTarget(building->GetTransform(), FocusDuration, cameraController->GetZoomLevel(),
+                                  [self = Engine::Handle<IdleTemplateGameManager>(this), showReview] {
+                                      if (showReview && self) self->ShowDialog();
+                                  });
+}
+
+void IdleTemplateGameManager::UnlockCamera() {
+    if (cameraController) {
+        cameraController->SetExperimentValues(100, 10, 1000, {-7.3998995f, 87.75f, -98.8057f}, {0, 0, 0});
+    }
+}
+
+void IdleTemplateGameManager::SetShowUIButtons(bool value) {
+    if (adsController) adsController->GetGameObject().SetActive(value);
+    if (mainMenuPanel) mainMenuPanel->GetPanelData()->uAButtonsActiveSelector->SetCurrentBooleanState(value);
+    showUIButtons = value;
+}
+
+void IdleTemplateGameManager::SetSettingsButtonEnabled(bool value) {
+    if (mainMenuPanel) mainMenuPanel->GetPanelData()->settingsButton->pressEnabled.SetValue(value);
+}
+
+bool IdleTemplateGameManager::IsDisplayingMenu() const {
+    return mainMenuPanel && mainMenuPanel->GetCurrentMenuState() != MenuState::None;
+}
+
+bool IdleTemplateGameManager::ShowJoinDiscord() {
+    return mainMenuPanel && mainMenuPanel->ShowJoinDiscord();
+}
+
+bool IdleTemplateGameManager::ShowNoAdvertsIAP() {
+    return mainMenuPanel && mainMenuPanel->ShowNoAdvertsIAP();
+}
+
+bool IdleTemplateGameManager::ShowDoubleMoneyIAP() {
+    return mainMenuPanel && mainMenuPanel->ShowDoubleMoneyIAP();
+}
+
+bool IdleTemplateGameManager::ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab,
+                                        Action onClose) {
+    return mainMenuPanel && mainMenuPanel->ShowPopup(title, prefab, std::move(onClose));
+}
+
+void IdleTemplateGameManager::OpenPanel(AreaId area) {
+    currentBuilding = FindBuilding(Base::NameOf(area));
+}
+
+/// The template has no panels of its own to open.
+void IdleTemplateGameManager::OpenPanel(const std::string&) {
+    currentBuilding = nullptr;
+}
+
+int IdleTemplateGameManager::GetCurrentSoldiers() const {
+    return Game::Character::GetNumberOfActiveCharacters();
+}
+
+void IdleTemplateGameManager::RefreshData() {
+    if (buildingsController) buildingsController->RefreshData();
+}
+
+}  // namespace Template
