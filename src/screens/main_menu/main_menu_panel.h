@@ -7,9 +7,11 @@
 
 namespace Template {
 
+class MetaDataStorageIdleNonConsumable;
 class UiDataPanelIdleMainMenu;
 
-/// The heads-up display of the idle game: the currency counters, the buttons, and the one dialog that is open.
+/// The heads-up display of the idle game: the currency counters, the buttons, and the HUD's dialogs, one open at a
+/// time. Each opener answers whether it opened its dialog, which it does only while no other is open.
 class MainMenuPanel : public Quorbit::Ui::UiManagerPanel {
 public:
     using MenuState = IdleTemplateGameManager::MenuState;
@@ -22,13 +24,18 @@ public:
     Engine::Handle<UiDataPanelIdleMainMenu> GetPanelData() const { return panelData; }
     MenuState GetCurrentMenuState() const;
 
-    // These open their dialog only while none is open, and answer whether they did.
-
+    bool ShowReview();
     bool ShowJoinDiscord();
+    bool ShowSurveyDialog();
+    bool ShowSpecialEventDialog();
+    bool ShowCampaign();
     bool ShowNoAdvertsIAP();
     bool ShowDoubleMoneyIAP();
     bool ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab,
                    IdleTemplateGameManager::Action onClose);
+    void DebugForceOfflineRewardsDialog();
+    /// Offers a non-consumable purchase on the HUD.
+    void LoadNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsumable> nonConsumable);
 
 private:
     Engine::Handle<UiDataPanelIdleMainMenu> panelData;

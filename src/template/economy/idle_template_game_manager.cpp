@@ -148,7 +148,7 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
     mark("ApplyDeferredCurrencies");
     ApplyDeferredCurrencies();
     mark("Online");
-    achievementManager->Initialise(*this);
+    achievementManager->Initialise(Engine::Handle<IdleTemplateGameManager>(this));
     Online();
 
     FindCollectBursts();

@@ -17,6 +17,7 @@
 #include "framework/utilities/values/moving_average.h"
 #include "template/economy/area_upgrade_table.h"
 #include "template/economy/deferred_change.h"
+#include "template/economy/iap_enums.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
 
@@ -53,6 +54,9 @@ public:
     using DeferredTokensChange = Template::DeferredTokensChange;
     using IapPanel = Template::IapPanel;
     using MainMenuPanel = Template::MainMenuPanel;
+    using DisplayArea = Template::DisplayArea;
+    using IapPanelSection = Template::IapPanelSection;
+    using IapPanelMode = Template::IapPanelMode;
     using AreaRow = Game::MetaDataStorageIdleAreasList;
     using AreaUpgradeRow = Game::MetaDataStorageIdleAreaUpgrades;
 
@@ -614,34 +618,212 @@ public:
 
     // ---- Purchases (_purchases) -------------------------------------------------------------------------------------
 
+    /// A failed purchase shows the store's dialog, and its button runs `failureAction`.
+    void PurchaseManager(Action completionAction, Action failureAction);
+    void PurchaseNoAdverts(Action completionAction, Action failureAction);
+    void PurchaseDoubleMoney(Action completionAction, Action failureAction);
+    /// The game sells no customisation: neither action runs.
+    void PurchaseCustomise(Action completionAction, Action failureAction);
+    /// A purchase that the store refuses to start runs nothing. The reward comes through the store's events.
+    void PurchaseSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer, Action finishedAction,
+                              RetryAction retryAction);
+    void PurchaseNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsumable> nonConsumable, Action finishedAction,
+                               RetryAction retryAction);
+    bool PurchaseSaleSpecialEvent(bool fromDialog, Action finishedAction, RetryAction retryAction);
+    void RestorePurchases();
+
+    virtual bool HasManager() const;
     bool HasDoubleMoney() const;
     virtual double GetMoneyMultiplier() const;
+    bool IsManagerAvailable() const;
     int GetMaximumOfflineTime() const;
+    int GetMaximumManagedOfflineTime() const;
+    std::string GetManagerPrice() const;
+    std::string GetNoAdvertsPrice() const;
+    std::string GetDoubleMoneyPrice() const;
+    std::string GetCustomiseAllPrice() const;
+    /// Those that are not disabled.
     const Rows<MetaDataStorageIdleIap>& GetIapList() const;
+    const Rows<MetaDataStorageIdleNonConsumable>& GetNonConsumableList() const;
+    virtual bool CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& row, DisplayArea displayArea) const;
+    /// Offers on the HUD, from the next frame, those that are not yet owned.
+    virtual void UpdateNonConsumables();
+
+    // The store panel, which only a game that sells things loads. Without it these show nothing, and a dialog's
+    // button or close action runs at once.
     void LoadIap(const AssetLoadHandle& parentHandle);
+    virtual bool GetIapVisible() const;
+    virtual void SetIapVisible(bool visible);
+    void ShowIapStorePanel(IapPanelSection section);
+    void ShowManagerIapError(Action buttonAction);
+    void ShowSpecialOfferIapError(Action buttonAction);
+    void ShowNonConsumableIapError(Action buttonAction);
+    void ShowSpecialEventIapError(Action buttonAction);
+    void ShowNoAdvertsIapError(Action buttonAction);
+    void ShowCustomiseIapError(Action buttonAction);
+    void ShowDoubleMoneyIapError(Action buttonAction);
+    /// The texts are localisation keys. The button does not close the dialog.
+    void ShowIapError(const std::string& title, const std::string& body, const std::string& buttonText,
+                      Action buttonAction);
+    void ShowIapRetry(Action buttonAction, Action closeAction);
+
+    Base::Event<> ManagerHasBeenPurchased;
+    Base::Event<> NoAdvertsHasBeenPurchased;
+    Base::Event<> CustomiseHasBeenPurchased;
+    Base::Event<> DoubleMoneyHasBeenPurchased;
+    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferExperimentHasChanged;
+    Base::Event<> IapPanelHasClosed;
 
     // ---- Special offers (_offers) -----------------------------------------------------------------------------------
 
-    bool IsSpecialOfferArea(const std::string& areaId) const;
-    bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
+    using IdSet = Base::OrderedSet<std::string>;
+
+    /// The sheet's offers, less the one-off offers that have ended.
+    const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferList() const;
+    /// Rebuilt at the next use.
+    void RegenerateSpecialOfferList();
+    /// Every offer that opens an area, ended or not.
+    const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferAreaList() const;
+    bool HasSpecialOffer() const { return !GetSpecialOfferList().empty(); }
+    std::string GetCurrentSpecialOfferId() const;
+    void SetCurrentSpecialOfferId(const std::string& value);
+    /// Null without offers. An id that the sheet has lost gives the first offer.
+    Engine::Handle<MetaDataStorageIdleSpecialOffer> GetCurrentSpecialOffer();
+    void SetCurrentSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
+    bool GetStartedSpecialOffer() const;
+    void SetStartedSpecialOffer(bool value);
+    /// Wall-clock seconds.
+    double GetSpecialOfferStartTime() const;
+    void SetSpecialOfferStartTime(double value);
     double GetSpecialOfferEndTime() const;
     void SetSpecialOfferEndTime(double value);
+    /// Whole seconds, never negative.
+    int GetTimeSinceSpecialOfferStart() const;
+    int GetTimeSinceSpecialOfferEnd() const;
+    const IdSet& GetCompletedSpecialOfferSet() const;
+    void SetCompletedSpecialOfferSet(IdSet value);
+    const IdSet& GetPurchasedSpecialOfferSet() const;
+    void SetPurchasedSpecialOfferSet(IdSet value);
 
+    void StartSpecialOffer();
+    /// Ends the current offer, and makes the next one current.
+    void CompleteSpecialOffer();
+    void ExpireSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
+    void ExpireSpecialOffer(const std::string& id);
+    void ExpireSpecialOffer(AreaId unlockArea);
+    /// Grants a bought offer.
+    void SpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
+
+    bool HasPuchasedSpecialOffer(const MetaDataStorageIdleSpecialOffer& specialOffer) const;
+    bool IsSpecialOfferArea(const std::string& areaId) const;
+    /// An offer's area counts as unlocked only once the offer, or a non-consumable that names the area, is bought.
+    bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
+
+    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasStarted;
+    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasEnded;
     Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasBeenPurchased;
 
     // ---- Rewarded videos, campaign and spins (_rewards) -------------------------------------------------------------
 
-    virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
+    static constexpr const char* OfflineEarningsPlacement = "offline_earnings";
+    static constexpr const char* CampaignPlacement = "ad_campaign";
+    static constexpr const char* SpinPlacement = "spin_more_spins";
+    static constexpr const char* SpinMultiplierPlacement = "spin_multiplier";
+    /// Each campaign video adds this many seconds.
+    static constexpr int CampaignDuration = 3600;
+    static constexpr int MaximumCampaignCount = 4;
+
+    /// In no-adverts mode every placement is open, and a video counts as watched on the next frame.
+    bool CanShowVideoReward(const std::string& placement) const override;
+    bool ShowVideoReward(AdvertServedReason reason, Action onComplete, Action onCancelled, FailedAction onFailed,
+                         const std::string& placement) override;
+    bool AllowRequestAdvert(AdType adType) const override;
+    bool GetOfflineEarningsAdvertAvailable() const { return CanShowVideoReward(OfflineEarningsPlacement); }
+    bool GetCampaignAdvertAvailable() const { return CanShowVideoReward(CampaignPlacement); }
+    bool GetSpinAdvertAvailable() const { return CanShowVideoReward(SpinPlacement); }
+    bool GetSpinMultiplierAdvertAvailable() const { return CanShowVideoReward(SpinMultiplierPlacement); }
+    void RegisterOfflineEarningsAdvertButton() { RegisterVideoRewardButton(OfflineEarningsPlacement); }
+    void RegisterCampaignAdvertButton() { RegisterVideoRewardButton(CampaignPlacement); }
+    void RegisterSpinAdvertButton() { RegisterVideoRewardButton(SpinPlacement); }
+
+    /// Hears whether the video was watched, and the reward to release: with it, a bonus linked to the reward.
+    void OfflineRewardAdvert(std::shared_ptr<DeferredCurrencyChange> reward,
+                             std::function<void(bool, std::shared_ptr<DeferredCurrencyChange>)> onComplete);
+    double GetOfflineAdvertMultiplier() const { return GetGlobals().offlineAdvertMultiplier; }
+
+    /// Each video adds an hour, up to four hours from now.
+    void CampaignAdvert(std::function<void(bool)> onComplete);
+    int GetCampaignTimeRemaining() const;
+    /// The hours begun that remain.
     int GetCampaignCount() const;
+    bool IsCampaignBonusAvailable() const { return false; }
+    double GetMaximumCampaignEndTime() const;
+    int GetMaximumCampaignOfflineTime() const;
+    int GetTotalMaximumOfflineTime() const;
+    double GetCampaignEndTime() const;
+    void SetCampaignEndTime(double value);
     int GetCampaignOfflineTime() const;
     void SetCampaignOfflineTime(int value);
-    int GetMaximumCampaignOfflineTime() const;
+    bool ShowCampaign();
+
+    /// Refills on the first read of each new day.
+    int GetDailySpinCount();
+    void SetDailySpinCount(int value);
+    int GetSpinDay() const;
+    void SetSpinDay(int value);
+    /// Read afresh each time.
     Rows<MetaDataStorageIdleSpin> GetSpinList() const;
+    void SpinAdvert(Action onComplete, Action onFailed, bool multiplier);
+
+    bool ShowOpportunityAdvert(Action completeAction, Action cancelledAction, FailedAction failedAction,
+                               const std::string& placement);
+    double GetOpportunityShownTime() const { return opportunityShownTime; }
+    /// Throws for a type that the sheet has no row for.
+    const MetaDataStorageIdleRewardedVideo& GetRewardedVideoData(MetaDataStorageIdleRewardedVideo::Type adType) const;
+    virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
+    // For a game's own power-ups.
+    virtual void SetRewardBuff(MetaDataStorageIdleRewardedVideo::Type, double) {}
+    virtual std::string GetRVPrefix(MetaDataStorageIdleRewardedVideo::Type) const { return {}; }
+
+    /// Whether the placement can show a video now.
+    Base::Event<bool> OfflineEarningsAvailabilityHasChanged;
+    Base::Event<bool> CampaignAvailabilityHasChanged;
+    Base::Event<bool> SpinAvailabilityHasChanged;
+    Base::Event<bool> SpinMultiplierAvailabilityHasChanged;
 
     // ---- Prompts (_prompts) -----------------------------------------------------------------------------------------
 
+    /// Asks for at most one of the survey, the special event, Discord and a review.
     void ShowDialog();
+    /// True when the survey was due, whether or not its dialog could open.
+    bool ShowSurveyDialog();
+    bool ShowSpecialEventDialog();
+
+    int GetReviewLastSeenDay() const;
+    void SetReviewLastSeenDay(int value);
+    int GetSurveyLastSeenDay() const;
+    void SetSurveyLastSeenDay(int value);
+    int GetSpecialEventLastSeenDay() const;
+    void SetSpecialEventLastSeenDay(int value);
+    bool IsReviewSeenToday() const { return GetReviewLastSeenDay() == GetToday(); }
+    bool IsSurveySeenToday() const { return GetSurveyLastSeenDay() == GetToday(); }
+    bool IsSpecialEventSeenToday() const { return GetSpecialEventLastSeenDay() == GetToday(); }
+    int GetSurveySeenCount() const;
+    void SetSurveySeenCount(int value);
+    bool GetSeenJoinDiscord() const;
+    void SetSeenJoinDiscord(bool value);
+    bool GetHasBeenOffline() const;
     void SetHasBeenOffline(bool value);
+    bool GetSurveyRewardGiven() const;
+    void SetSurveyRewardGiven(bool value);
+
+    // The value given to these is not used.
+    void SetDebugForceDiscordDialog(bool);
+    void SetDebugForceReviewDialog(bool);
+    void SetDebugForceCampaignDialog(bool);
+    void SetDebugForceOfflineRewardsDialog(bool);
+    void SetDebugShowSurveyDialog(bool);
+    void SetDebugShowSpecialEventDialog(bool);
 
 protected:
     IdleTemplateGameManager() = default;
@@ -659,6 +841,10 @@ protected:
     virtual void ShutdownSplitScene();
     virtual void RestartSplitScene();
     virtual void LogUnlockArea(const std::string& areaId);
+
+    // Rewarded videos
+    float GetMaximumAdvertWaitTime() const override { return 1; }
+    void OnAdvertManagerAdvertAvailable(AdType adType, bool available) override;
 
 private:
     class ScreenCoveredHandle;
@@ -790,21 +976,50 @@ private:
     bool showUIButtons = true;
 
     // Purchases
+    struct PurchaseInFlight;
+    enum class NamedProduct { Manager, NoAdverts, DoubleMoney };
+
+    void PurchaseNamedProduct(NamedProduct product, Action completionAction, Action failureAction);
+    Base::Event<>& GetNamedProductEvent(NamedProduct product);
+    void ShowNamedProductIapError(NamedProduct product, Action buttonAction);
+    std::shared_ptr<PurchaseInFlight> StartPurchase(Action showError);
+    static RetryAction MakeRetryHandler(const std::shared_ptr<PurchaseInFlight>& purchase, RetryAction retryAction);
+    void ShowFailedDialog(IapDialogText text, Action buttonAction);
     void InitialiseIapExperiments();
     void OnIapExperimentChanged(const std::string& iap);
     void OnConsumablePurchased(const std::string& id);
     void OnNonConsumablePurchased(const std::string& id);
 
+    mutable RowCache<MetaDataStorageIdleIap> iapList;
+    mutable RowCache<MetaDataStorageIdleNonConsumable> cachedNonConsumableList;
     /// Null unless the game supports purchases.
     std::shared_ptr<IapPanel> iapPanel;
 
     // Special offers
+    IdSet LoadIdSet(std::string_view key) const;
+    void AddCompletedSpecialOffer(const std::string& id);
+    /// The first listed offer that sells this product, if any.
+    Engine::Handle<MetaDataStorageIdleSpecialOffer> FindSpecialOffer(const std::string& iap);
     void CheckSpecialOffer();
     void OnSpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
 
+    mutable std::optional<IdSet> completedSpecialOfferSet;
+    mutable std::optional<IdSet> purchasedSpecialOfferSet;
+    mutable RowCache<MetaDataStorageIdleSpecialOffer> specialOfferList;
+    mutable RowCache<MetaDataStorageIdleSpecialOffer> specialOfferAreaList;
+    Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
+    /// Whether this run has announced the running offer.
+    bool restartedSpecialOffer = false;
+
     // Rewarded videos, campaign and spins
+    /// A campaign never ends further ahead than this.
+    static constexpr int MaximumCampaignAhead = 4 * secondsPerHour;
+
     void SetupRewardedVideoData();
     void OnVideoRewardAvailabilityChange(bool available);
+
+    std::map<MetaDataStorageIdleRewardedVideo::Type, Engine::Handle<MetaDataStorageIdleRewardedVideo>> rewardedVideoMap;
+    double opportunityShownTime = 0;
 
     // Prompts
     void InitialiseRateApp();

@@ -19,7 +19,32 @@ Quorbit::SaveGameManager& GetSaveGame(const Quorbit::Manager& manager) {
 
 void TemplateIapManager::OnInitialise() {
     Manager::OnInitialise();
-    noAdsIap = Engine::Service<Engine::Application>().GetIdentifier() + ".iap1";
+    const std::string identifier = Engine::Service<Engine::Application>().GetIdentifier();
+    noAdsIap = identifier + ".iap1";
+    continueSkipIap = identifier + ".iap22";
+    managerIap = identifier + ".iap2";
+}
+
+bool TemplateIapManager::HasActiveExperiment(std::string& experiment, double& endTime) const {
+    experiment.clear();
+    endTime = 0;
+    return false;
+}
+
+bool TemplateIapManager::GetExperiment(const std::string&, std::string& experiment, double& endTime) const {
+    return HasActiveExperiment(experiment, endTime);
+}
+
+bool TemplateIapManager::GetNoAdsExperiment(std::string& experiment, double& endTime) const {
+    return HasActiveExperiment(experiment, endTime);
+}
+
+bool TemplateIapManager::GetManagerExperiment(std::string& experiment, double& endTime) const {
+    return HasActiveExperiment(experiment, endTime);
+}
+
+bool TemplateIapManager::GetDoubleMoneyExperiment(std::string& experiment, double& endTime) const {
+    return HasActiveExperiment(experiment, endTime);
 }
 
 bool TemplateIapManager::IsNonConsumable(const std::string& iap) const {
