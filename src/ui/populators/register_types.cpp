@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
 namespace Quorbit::Ui {
@@ -20,7 +21,13 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
         .Add<UiEnablePopulator>("UiEnablePopulator")
         .Add<UiSortingGroupPopulator>("UiSortingGroupPopulator")
         .Add<UiOnboardingPopulator>("UiOnboardingPopulator")
-        .Add<UiParticlesPopulator>("UiParticlesPopulator");
+        .Add<UiParticlesPopulator>("UiParticlesPopulator")
+        .Add<UiTextPopulator>("UiTextPopulator")
+        .Add<UiRawTextPopulator>("UiRawTextPopulator")
+        .Add<UiLettrixPopulator>("UiLettrixPopulator")
+        .Add<UiRawLettrixPopulator>("UiRawLettrixPopulator")
+        .Add<UiTypewriteTextPopulator>("UiTypewriteTextPopulator")
+        .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
 }
 
 }  // namespace Quorbit::Ui
