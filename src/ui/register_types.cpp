@@ -1,6 +1,7 @@
 #include "ui/register_types.h"
 
 #include "ui/model/register_types.h"
+#include "ui/populators/register_types.h"
 #include "ui/widgets/register_types.h"
 
 namespace Quorbit::Ui {
@@ -8,6 +9,7 @@ namespace Quorbit::Ui {
 void RegisterTypes(Base::TypeRegistry& types) {
     RegisterModelTypes(types);
     RegisterWidgetTypes(types);
+    RegisterPopulatorTypes(types);
 }
 
 }  // namespace Quorbit::Ui

@@ -1,0 +1,33 @@
+#include "ui/populators/register_types.h"
+
+#include "base/type_registry.h"
+#include "ui/populators/images/image_populators.h"
+#include "ui/populators/text/text_populators.h"
+#include "ui/populators/visibility/visibility_populators.h"
+
+namespace Quorbit::Ui {
+
+void RegisterPopulatorTypes(Base::TypeRegistry& types) {
+    types.Add<UiImagePopulator>("UiImagePopulator")
+        .Add<UiImageSequencePopulator>("UiImageSequencePopulator")
+        .Add<UiManualImageSequencePopulator>("UiManualImageSequencePopulator")
+        .Add<UiRawImagePopulator>("UiRawImagePopulator")
+        .Add<UIMaterialPopulator>("UIMaterialPopulator")
+        .Add<UiOutlinePopulator>("UiOutlinePopulator")
+        .Add<UiPhasePopulatorImage>("UiPhasePopulatorImage")
+        .Add<UiCanvasPopulator>("UiCanvasPopulator")
+        .Add<UiCanvasGroupPopulator>("UiCanvasGroupPopulator")
+        .Add<UiCanvasGroupCombinedPopulator>("UiCanvasGroupCombinedPopulator")
+        .Add<UiEnablePopulator>("UiEnablePopulator")
+        .Add<UiSortingGroupPopulator>("UiSortingGroupPopulator")
+        .Add<UiOnboardingPopulator>("UiOnboardingPopulator")
+        .Add<UiParticlesPopulator>("UiParticlesPopulator")
+        .Add<UiTextPopulator>("UiTextPopulator")
+        .Add<UiRawTextPopulator>("UiRawTextPopulator")
+        .Add<UiLettrixPopulator>("UiLettrixPopulator")
+        .Add<UiRawLettrixPopulator>("UiRawLettrixPopulator")
+        .Add<UiTypewriteTextPopulator>("UiTypewriteTextPopulator")
+        .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
+}
+
+}  // namespace Quorbit::Ui

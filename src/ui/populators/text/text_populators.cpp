@@ -1,0 +1,204 @@
+#include "ui/populators/text/text_populators.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/errors.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/core/time.h"
+#include "engine/text/font.h"
+#include "ui/model/ui_manager.h"
+
+namespace Quorbit::Ui {
+
+namespace {
+
+constexpr float smallestPositive = std::numeric_limits<float>::denorm_min();
+/// A reveal that has run this far is left as it is.
+constexpr float revealEnd = 99999.0f;
+
+}  // namespace
+
+void UiTextPopulatorCommon::Describe(Base::TypeBuilder<UiTextPopulatorCommon>& type) {
+    type.Extends<UiPopulator>().Field("mode", &UiTextPopulatorCommon::mode);
+}
+
+std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
+    switch (mode) {
+        case DisplayMode::AsIs:
+            return text;
+        case DisplayMode::UpperCase:
+            return Base::ToUpper(text);
+        case DisplayMode::LowerCase:
+            return Base::ToLower(text);
+    }
+    throw Base::InvalidOperationError(fmt::format("Unsupported display mode: {}", Base::NameOf(mode)));
+}
+
+template <class Node>
+int UiTextPopulatorCommonOf<Node>::GetScaledFontSize() const {
+    return Base::TruncateToInt(this->fontSize.GetValue() * this->fontScale.GetValue());
+}
+
+template <class Node>
+void UiVantleTextPopulatorCommonOf<Node>::Initialise() {
+    UiTextPopulatorCommonOf<Node>::Initialise();
+    this->BindText(text->GetText());
+    this->colourValue = this->Bind(this->node->colour, text->GetColor());
+    fontValue = this->Bind(this->node->font, text->GetFont());
+    fontStyle = this->Bind(this->node->fontStyle, text->GetFontStyle());
+    this->fontSize = this->Bind(this->node->fontSize, text->GetFontSize());
+}
+
+template <class Node>
+void UiVantleTextPopulatorCommonOf<Node>::Refresh() {
+    if (!text) return;
+    // A plain text is formatted before its look is set, a localised one after.
+    std::optional<std::string> formatted;
+    if constexpr (!UiTextPopulatorCommonOf<Node>::localised) formatted = this->GetFormattedText();
+    text->SetFont(fontValue.GetValue());
+    text->SetFontStyle(fontStyle.GetValue());
+    text->SetColor(this->colourValue.GetValue());
+    text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
+    if (!formatted) formatted = this->GetFormattedText();
+    SetText(*formatted);
+}
+
+template <class Node>
+void UiVantleTextPopulatorCommonOf<Node>::SetText(const std::string& newText) {
+    std::string shown = this->ModeFormat(newText);
+    if (shown != text->GetText()) text->SetText(shown);
+}
+
+template <class Node>
+void UiLettrixPopulatorCommonOf<Node>::Describe(Base::TypeBuilder<UiLettrixPopulatorCommonOf>& type) {
+    using Self = UiLettrixPopulatorCommonOf;
+    type.template Extends<UiPopulatorOf<Node, UiTextPopulatorCommon>>()
+        .Field("text", &Self::text, Base::Required)
+        .Field("displayMode", &Self::displayMode)
+        .Field("displayRate", &Self::displayRate)
+        .Field("displayDelay", &Self::displayDelay);
+}
+
+template <class Node>
+void UiLettrixPopulatorCommonOf<Node>::Initialise() {
+    UiTextPopulatorCommonOf<Node>::Initialise();
+    this->BindText(text->GetText());
+    this->colourValue = this->Bind(this->node->colour, text->GetColor());
+    fontValue = this->Bind(this->node->proFont, text->GetFont());
+    fontStyle = this->Bind(this->node->proFontStyle, text->GetFontStyle());
+    this->fontSize = this->Bind(this->node->fontSize, text->GetFontSize());
+}
+
+template <class Node>
+void UiLettrixPopulatorCommonOf<Node>::Refresh() {
+    if (!text) return;
+    text->SetColor(this->colourValue.GetValue());
+    text->SetFont(fontValue.GetValue());
+    text->SetFontStyle(fontStyle.GetValue());
+    AdvanceReveal();
+    if (!text->GetAutoSize()) text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
+    SetText(this->GetFormattedText());
+}
+
+template <class Node>
+void UiLettrixPopulatorCommonOf<Node>::SetText(const std::string& newText) {
+    std::string shown = this->ModeFormat(newText);
+    if (displayMode == DisplayMode::None) return text->SetText(shown);
+    if (displayMode == DisplayMode::Ellipses) shown += "...";
+    if (shown == text->GetText()) return;
+    displayTimer = displayDelay;
+    displayCount = 0.0f;
+    ApplyVisibleLimit();
+    text->SetText(shown);
+}
+
+template <class Node>
+void UiLettrixPopulatorCommonOf<Node>::AdvanceReveal() {
+    if (displayMode == DisplayMode::None) return;
+    const Engine::Handle<UiManager> manager = this->node ? this->node->GetManager() : nullptr;
+    const float deltaTime = manager ? manager->GetDeltaTime() : 0.0f;
+    if (displayTimer > smallestPositive) {
+        displayTimer -= deltaTime;
+    } else {
+        displayCount += deltaTime * displayRate;
+    }
+    if (displayCount < revealEnd) ApplyVisibleLimit();
+}
+
+template <class Node>
+void UiLettrixPopulatorCommonOf<Node>::ApplyVisibleLimit() {
+    const int count = Base::CeilToInt(displayCount);
+    switch (displayMode) {
+        case DisplayMode::Characters:
+            text->SetMaxVisibleCharacters(count);
+            break;
+        case DisplayMode::Words:
+            text->SetMaxVisibleWords(count);
+            break;
+        case DisplayMode::Ellipses: {
+            // The dots count one, two, three, and round again.
+            const int length = static_cast<int>(Base::CountCodePoints(text->GetText()));
+            text->SetMaxVisibleCharacters(length - 2 + count % 3);
+            break;
+        }
+        case DisplayMode::None:
+            break;
+    }
+}
+
+template class UiTextPopulatorCommonOf<UiDataStorageNodeText>;
+template class UiTextPopulatorCommonOf<UiDataStorageNodeRawText>;
+template class UiVantleTextPopulatorCommonOf<UiDataStorageNodeText>;
+template class UiVantleTextPopulatorCommonOf<UiDataStorageNodeRawText>;
+template class UiLettrixPopulatorCommonOf<UiDataStorageNodeText>;
+template class UiLettrixPopulatorCommonOf<UiDataStorageNodeRawText>;
+
+void UiTypewriteTextPopulator::Describe(Base::TypeBuilder<UiTypewriteTextPopulator>& type) {
+    type.Extends<UiTextPopulator>().Field("letterPause", &UiTypewriteTextPopulator::letterPause);
+}
+
+void UiTypewriteTextPopulator::SetText(const std::string& newText) {
+    std::string shown = ModeFormat(newText);
+    // Every frame hands over the whole text again: only a new one starts another reveal.
+    if (shown == revealedText) return;
+    revealedText = shown;
+    if (shown.empty()) {
+        typewrite.reset();
+        text->SetText(shown);
+        return;
+    }
+    typewrite.emplace(std::move(shown), letterPause);
+    typewrite->Play();
+    text->SetText("");
+    if (!reveal.IsRunning()) reveal = StartRoutine(Reveal());
+}
+
+void UiTypewriteTextPopulator::OnEnable() {
+    UiTextPopulator::OnEnable();
+    // Switching off ended the routine; a reveal that was under way goes on.
+    if (typewrite && !typewrite->IsComplete() && !reveal.IsRunning()) reveal = StartRoutine(Reveal());
+}
+
+Engine::Routine UiTypewriteTextPopulator::Reveal() {
+    while (typewrite && !typewrite->IsComplete()) {
+        typewrite->Update(Engine::Time::GetDeltaTime());
+        if (text) text->SetText(typewrite->GetText());
+        co_await Engine::NextFrame();
+    }
+}
+
+void Ui3dTextPopulator::Describe(Base::TypeBuilder<Ui3dTextPopulator>& type) {
+    type.Extends<UiWidgetPopulatorOf>().Field("textMesh", &Ui3dTextPopulator::widget, Base::Required);
+}
+
+void Ui3dTextPopulator::BindValues() {
+    textValue = BindLocalised(node->text, widget->GetText());
+}
+
+void Ui3dTextPopulator::Refresh() {
+    if (widget) widget->SetText(node->Format(textValue.GetValue().GetValue()));
+}
+
+}  // namespace Quorbit::Ui
