@@ -37,14 +37,13 @@ TEST_F(AreaUpgradeTableTest, EachUpgradeKeepsItsActiveLevelsWhereverTheSheetEnds
     for (const char* lastRow : {"", R"(, { "itemId": "gate", "cost": 99 })"}) {
         SCOPED_TRACE(lastRow);
         AreaUpgradeTable table;
-        table.Add(AreaId::Entrance, AreaClass::Area_Fake1, LoadRows(fmt::format(R"(
+        table.Add(AreaId::Entrance, AreaClass::Area_Fake1, LoadRows(std::string(R"(
             { "itemId": "queue", "genericItemId": "line", "isActiveLevel": true, "cost": 1 },
             { "itemId": "queue", "isActiveLevel": false, "cost": 50 },
             { "itemId": "queue", "isActiveLevel": true, "cost": 2 },
             { "itemId": "queue", "isActiveLevel": true, "cost": 3 },
             { "itemId": "gate", "genericItemId": "door", "isActiveLevel": true, "cost": 10 },
-            { "itemId": "gate", "isActiveLevel": true, "cost": 20 }{})",
-                                                                                 lastRow)));
+            { "itemId": "gate", "isActiveLevel": true, "cost": 20 })") + lastRow));
 
         EXPECT_EQ(table.GetIds(AreaId::Entrance), (std::vector<std::string>{"queue", "gate"}));
         const auto& queue = table.At(AreaId::Entrance, "queue");
