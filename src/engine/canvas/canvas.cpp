@@ -166,8 +166,9 @@ float Canvas::MeasureDensityInWorld() const {
     const Camera* camera = GetEventCamera();
     if (!camera) return pixelDensity;
     const Transform& transform = GetTransform();
-    const float pixels = Base::Distance(RectTransform::WorldToScreenPoint(camera, transform.GetPosition()),
-                                        RectTransform::WorldToScreenPoint(camera, transform.TransformPoint(Base::Right)));
+    const float pixels =
+        Base::Distance(RectTransform::WorldToScreenPoint(camera, transform.GetPosition()),
+                       RectTransform::WorldToScreenPoint(camera, transform.TransformPoint(Base::Right)));
     if (!std::isfinite(pixels)) return pixelDensity;
     return std::exp2(std::ceil(std::log2(Base::Clamp(pixels, LowestWorldDensity, HighestWorldDensity))));
 }

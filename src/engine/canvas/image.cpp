@@ -147,10 +147,11 @@ bool Image::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) 
     try {
         return shown->GetAlphaAt(shape.MapToSprite(*local - shape.rect.GetMin(), type)) >= alphaHitTestMinimumThreshold;
     } catch (const Base::InvalidOperationError& error) {
-        LogError(fmt::format("Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture cannot be "
-                             "read. {} Also make sure to disable sprite packing for this sprite.",
-                             error.what()),
-                 this);
+        LogError(
+            fmt::format("Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture cannot be "
+                        "read. {} Also make sure to disable sprite packing for this sprite.",
+                        error.what()),
+            this);
         return true;
     }
 }

@@ -43,8 +43,14 @@ void RectTransform::Describe(Base::TypeBuilder<RectTransform>& type) {
         .Property("sizeDelta", &Self::GetSizeDelta, &Self::SetSizeDelta)
         .Shorthand("at", &Self::SetAnchoredPosition)
         .Shorthand("size", &Self::SetSizeDelta)
-        .Shorthand("width", [](Self& self, float width) { self.SetSizeDelta({width, self.sizeDelta.y}); })
-        .Shorthand("height", [](Self& self, float height) { self.SetSizeDelta({self.sizeDelta.x, height}); })
+        .Shorthand("width",
+                   [](Self& self, float width) {
+                       self.SetSizeDelta({width, self.sizeDelta.y});
+                   })
+        .Shorthand("height",
+                   [](Self& self, float height) {
+                       self.SetSizeDelta({self.sizeDelta.x, height});
+                   })
         .Shorthand("insets", &Self::SetInsets);
 }
 

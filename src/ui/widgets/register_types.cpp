@@ -20,7 +20,9 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterLayoutWidgets(types);
     RegisterScalerWidgets(types);
     RegisterScrollWidgets(types);
-    types.Add<UiSoundManager>("UiSoundManager").Add<RectTransformFollower>("RectTransformFollower").Add<UiSpinner>("UiSpinner");
+    types.Add<UiSoundManager>("UiSoundManager")
+        .Add<RectTransformFollower>("RectTransformFollower")
+        .Add<UiSpinner>("UiSpinner");
 }
 
 }  // namespace Quorbit::Ui

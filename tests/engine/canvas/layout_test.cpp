@@ -17,10 +17,12 @@ protected:
         Destroy(root);
         std::string list;
         for (char name = 'A'; const std::string& child : children)
-            list += fmt::format(R"({}{{"name": "{}", "components": {{ {} }} }})", list.empty() ? "" : ",", name++, child);
+            list +=
+                fmt::format(R"({}{{"name": "{}", "components": {{ {} }} }})", list.empty() ? "" : ",", name++, child);
         Step();
         root = LoadObject(fmt::format(R"({{"name": "Box", "children": [{}],
-            "components": {{"RectTransform": {{"size": [400, 200]}} {} {} }} }})", list, components.empty() ? "" : ",", components));
+            "components": {{"RectTransform": {{"size": [400, 200]}} {} {} }} }})",
+                                      list, components.empty() ? "" : ",", components));
         Step();
     }
     std::vector<float> Place(std::string_view name) { return Testing::PlaceOf(Find(name)); }

@@ -1,6 +1,7 @@
+#include "template/economy/area_upgrade_table.h"
+
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "support/framework/framework_test.h"
-#include "template/economy/area_upgrade_table.h"
 
 namespace Template {
 namespace {
@@ -15,9 +16,10 @@ protected:
         AddContent(path, fmt::format(R"({{ "type": "MetaDataStorageIdleAsset",
                                            "rows": {{ "MetaDataStorageIdleAreaEntrance": [{}] }} }})",
                                      rows));
-        AddContent(path + "_storage",
-                   fmt::format(R"({{ "name": "Sheet", "components": {{ "MetaDataStorageIdle": {{ "asset": "@{}" }} }} }})",
-                               path));
+        AddContent(
+            path + "_storage",
+            fmt::format(R"({{ "name": "Sheet", "components": {{ "MetaDataStorageIdle": {{ "asset": "@{}" }} }} }})",
+                        path));
         return Engine::Instantiate(Engine::GetResources().Load<MetaDataStorageIdle>(path + "_storage"))
             ->GetDataStorage<Row>();
     }
@@ -37,13 +39,15 @@ TEST_F(AreaUpgradeTableTest, EachUpgradeKeepsItsActiveLevelsWhereverTheSheetEnds
     for (const char* lastRow : {"", R"(, { "itemId": "gate", "cost": 99 })"}) {
         SCOPED_TRACE(lastRow);
         AreaUpgradeTable table;
-        table.Add(AreaId::Entrance, AreaClass::Area_Fake1, LoadRows(std::string(R"(
+        table.Add(AreaId::Entrance, AreaClass::Area_Fake1,
+                  LoadRows(std::string(R"(
             { "itemId": "queue", "genericItemId": "line", "isActiveLevel": true, "cost": 1 },
             { "itemId": "queue", "isActiveLevel": false, "cost": 50 },
             { "itemId": "queue", "isActiveLevel": true, "cost": 2 },
             { "itemId": "queue", "isActiveLevel": true, "cost": 3 },
             { "itemId": "gate", "genericItemId": "door", "isActiveLevel": true, "cost": 10 },
-            { "itemId": "gate", "isActiveLevel": true, "cost": 20 })") + lastRow));
+            { "itemId": "gate", "isActiveLevel": true, "cost": 20 })") +
+                           lastRow));
 
         EXPECT_EQ(table.GetIds(AreaId::Entrance), (std::vector<std::string>{"queue", "gate"}));
         const auto& queue = table.At(AreaId::Entrance, "queue");

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/material.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/images/non_drawing_graphic.h"
 #include "ui/widgets/images/quorbit_image_sheet.h"
 #include "ui/widgets/images/register_types.h"
-#include "base/files.h"
 
 namespace Quorbit::Ui {
 namespace {
@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(ImageWidgetsTest, OverridesHideTheDesignedValuesUntilTheyAreTakenAway) {
-    Load(R"({"name": "A", "components": {"QuorbitImage": {"sprite": "@sprites/coin", "color": "#ff0000", "alpha": 0.5}}})");
+    Load(
+        R"({"name": "A", "components": {"QuorbitImage": {"sprite": "@sprites/coin", "color": "#ff0000", "alpha": 0.5}}})");
     const auto image = Find<QuorbitImage>("A");
     const auto material = Engine::Asset::Create<Engine::Material>();
     image->SetOverrideColour(Color::Blue);
@@ -85,7 +86,8 @@ TEST_F(ImageWidgetsTest, BordersFollowTheRectangleByHowTheSpriteIsSliced) {
 }
 
 TEST_F(ImageWidgetsTest, SheetPlaysRowByRowFromTheTopAndWraps) {
-    Load(R"({"name": "A", "components": {"QuorbitImageSheet": {"sliced": {"texture": {}}, "gridWidth": 4, "gridHeight": 2}}},
+    Load(
+        R"({"name": "A", "components": {"QuorbitImageSheet": {"sliced": {"texture": {}}, "gridWidth": 4, "gridHeight": 2}}},
             {"name": "Still", "components": {"QuorbitImageSheet": {"sprite": {"texture": {}}, "gridWidth": 4, "frameRate": 0}}})");
     EXPECT_EQ(VertexOf("A", 0).uv, Vec2(0, 0.5f));
     Engine::Time::SetTimeScale(0);
@@ -100,7 +102,8 @@ TEST_F(ImageWidgetsTest, SheetPlaysRowByRowFromTheTopAndWraps) {
 TEST_F(ImageWidgetsTest, SkewKeepsTheChosenSideInPlace) {
     const auto skewed = [](const char* name, const char* size, const char* settings) {
         return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{"size": {}}},
-                               "SkewImage": {{"skewAngle": 45, {}}}}}}})", name, size, settings);
+                               "SkewImage": {{"skewAngle": 45, {}}}}}}})",
+                           name, size, settings);
     };
     Load(skewed("One", "[100, 50]", R"("uniformSide": "SideOne")") + "," +
          skewed("Centre", "[100, 50]", R"("skewingMode": "Vertical")") + "," +

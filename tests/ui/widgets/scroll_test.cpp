@@ -127,9 +127,10 @@ TEST_F(ScrollWidgetsTest, ThePagesFollowTheContentsActiveChildren) {
 
 TEST_F(ScrollWidgetsTest, ASelectorScrollsToALocatorOnceItIsReady) {
     const auto locator = [](const char* name, int y, bool active = true) {
-        return fmt::format(R"({{ "name": "{}", "active": {}, "components": {{ "RectTransform": {{ "anchor": "BottomLeft",
+        return fmt::format(
+            R"({{ "name": "{}", "active": {}, "components": {{ "RectTransform": {{ "anchor": "BottomLeft",
             "pivot": [0, 0], "at": [200, {}], "size": 20 }}, "ScrollViewLocator": {{ "locatorId": "{}" }} }} }})",
-                           name, active, y, name);
+            name, active, y, name);
     };
     LoadObjects(R"([{ "name": "Events", "components": { "StandaloneInputModule": {} } },
         { "name": "Canvas", "components": { "GraphicRaycaster": {} }, "children": [

@@ -44,7 +44,6 @@ public:
     float GetPreferredHeight() override { return GetTotals(Axis::Vertical).preferred; }
     float GetFlexibleHeight() override { return GetTotals(Axis::Vertical).flexible; }
 
-
 protected:
     /// The active children that do not ignore layout.
     const std::vector<Handle<RectTransform>>& GetRectChildren() const { return rectChildren; }

@@ -104,7 +104,8 @@ void LinearLayoutGroup::PlaceAcrossLine(Axis axis) {
 
 void LinearLayoutGroup::PlaceInSlot(RectTransform& child, Axis axis, float start, float slotSize) const {
     const float size = Controls(axis) ? slotSize : child.GetRect().GetSize()[IndexOf(axis)];
-    SetChildAlongAxis(child, axis, start + (slotSize - size) * GetLeadingShare(GetChildAlignment())[IndexOf(axis)], size);
+    SetChildAlongAxis(child, axis, start + (slotSize - size) * GetLeadingShare(GetChildAlignment())[IndexOf(axis)],
+                      size);
 }
 
 }  // namespace Engine

@@ -26,12 +26,9 @@ void UiTextPopulatorCommon::Describe(Base::TypeBuilder<UiTextPopulatorCommon>& t
 
 std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
     switch (mode) {
-        case DisplayMode::AsIs:
-            return text;
-        case DisplayMode::UpperCase:
-            return Base::ToUpper(text);
-        case DisplayMode::LowerCase:
-            return Base::ToLower(text);
+        case DisplayMode::AsIs: return text;
+        case DisplayMode::UpperCase: return Base::ToUpper(text);
+        case DisplayMode::LowerCase: return Base::ToLower(text);
     }
     throw Base::InvalidOperationError(fmt::format("Unsupported display mode: {}", Base::NameOf(mode)));
 }
@@ -131,20 +128,15 @@ template <class Node>
 void UiLettrixPopulatorCommonOf<Node>::ApplyVisibleLimit() {
     const int count = Base::CeilToInt(displayCount);
     switch (displayMode) {
-        case DisplayMode::Characters:
-            text->SetMaxVisibleCharacters(count);
-            break;
-        case DisplayMode::Words:
-            text->SetMaxVisibleWords(count);
-            break;
+        case DisplayMode::Characters: text->SetMaxVisibleCharacters(count); break;
+        case DisplayMode::Words: text->SetMaxVisibleWords(count); break;
         case DisplayMode::Ellipses: {
             // The dots count one, two, three, and round again.
             const int length = static_cast<int>(Base::CountCodePoints(text->GetText()));
             text->SetMaxVisibleCharacters(length - 2 + count % 3);
             break;
         }
-        case DisplayMode::None:
-            break;
+        case DisplayMode::None: break;
     }
 }
 

@@ -27,7 +27,8 @@ Base::Vec4 GradientImage::GetRectangle() const {
 
 Engine::Handle<Engine::Material> GradientImage::GetDefaultMaterial() {
     if (!clonedMaterial)
-        clonedMaterial = Engine::Instantiate(Engine::GetResources().Load<Engine::Material>("material_ui_defaultgradient"));
+        clonedMaterial =
+            Engine::Instantiate(Engine::GetResources().Load<Engine::Material>("material_ui_defaultgradient"));
     return clonedMaterial;
 }
 

@@ -123,7 +123,8 @@ EncapsulatingLayoutElement::Sizes EncapsulatingLayoutElement::MeasureChildren() 
     for (const auto& element : childElements) {
         if (!element) continue;
         sizes.preferredWidth = ClampedMaximumWidth(sizes.preferredWidth, element->GetPreferredWidth());
-        sizes.preferredHeight = ClampedMaximumHeight(sizes.preferredHeight, GetHeightAt(*element, sizes.preferredWidth));
+        sizes.preferredHeight =
+            ClampedMaximumHeight(sizes.preferredHeight, GetHeightAt(*element, sizes.preferredWidth));
         sizes.minWidth = ClampedMaximumWidth(sizes.minWidth, element->GetMinWidth());
         sizes.minHeight = ClampedMaximumHeight(sizes.minHeight, element->GetMinHeight());
     }

@@ -19,7 +19,8 @@ void PointLayoutElement::OnEnable() {
 }
 
 float PointLayoutElement::GetSizeFactor() const {
-    const float pointScale = devicePointDpi > Base::SmallestFloat ? Helper::DeviceHelper::GetScreenDpi() / devicePointDpi : 1.0f;
+    const float pointScale =
+        devicePointDpi > Base::SmallestFloat ? Helper::DeviceHelper::GetScreenDpi() / devicePointDpi : 1.0f;
     return PixelLayoutElement::GetSizeFactor() * pointScale;
 }
 

@@ -15,19 +15,19 @@ namespace Quorbit::Ui {
 
 void RegisterLayoutWidgets(Base::TypeRegistry& types) {
     types.Add<QuorbitLayoutGroup>("QuorbitLayoutGroup")
-.Add<QuorbitGridLayoutGroup>("QuorbitGridLayoutGroup")
-.Add<ScaledQuorbitLayoutGroup>("ScaledQuorbitLayoutGroup")
-.Add<ScaledGridLayoutGroup>("ScaledGridLayoutGroup")
-.Add<ScaledHorizontalLayoutGroup>("ScaledHorizontalLayoutGroup")
-.Add<ScaledVerticalLayoutGroup>("ScaledVerticalLayoutGroup")
-.Add<RadialLayoutGroup>("RadialLayoutGroup")
-.Add<PixelLayoutElement>("PixelLayoutElement")
-.Add<PointLayoutElement>("PointLayoutElement")
-.Add<IPhoneXNotchLayoutElement>("IPhoneXNotchLayoutElement")
-.Add<ScaledLayoutElement>("ScaledLayoutElement")
-.Add<ResizableLayoutElement>("ResizableLayoutElement")
-.Add<EncapsulatingLayoutElement>("EncapsulatingLayoutElement")
-.Add<ProgressBarScaler>("ProgressBarScaler");
+        .Add<QuorbitGridLayoutGroup>("QuorbitGridLayoutGroup")
+        .Add<ScaledQuorbitLayoutGroup>("ScaledQuorbitLayoutGroup")
+        .Add<ScaledGridLayoutGroup>("ScaledGridLayoutGroup")
+        .Add<ScaledHorizontalLayoutGroup>("ScaledHorizontalLayoutGroup")
+        .Add<ScaledVerticalLayoutGroup>("ScaledVerticalLayoutGroup")
+        .Add<RadialLayoutGroup>("RadialLayoutGroup")
+        .Add<PixelLayoutElement>("PixelLayoutElement")
+        .Add<PointLayoutElement>("PointLayoutElement")
+        .Add<IPhoneXNotchLayoutElement>("IPhoneXNotchLayoutElement")
+        .Add<ScaledLayoutElement>("ScaledLayoutElement")
+        .Add<ResizableLayoutElement>("ResizableLayoutElement")
+        .Add<EncapsulatingLayoutElement>("EncapsulatingLayoutElement")
+        .Add<ProgressBarScaler>("ProgressBarScaler");
 }
 
 }  // namespace Quorbit::Ui

@@ -11,10 +11,10 @@ namespace Quorbit::Ui {
 
 void RegisterScalerWidgets(Base::TypeRegistry& types) {
     types.Add<QuorbitCanvasScaler>("QuorbitCanvasScaler")
-.Add<QuorbitAspectRatioFitter>("QuorbitAspectRatioFitter")
-.Add<CameraViewportFitter>("CameraViewportFitter")
-.Add<FullScreenTransform>("FullScreenTransform")
-.Add<DeprecatedResolutionConverter>("DeprecatedResolutionConverter");
+        .Add<QuorbitAspectRatioFitter>("QuorbitAspectRatioFitter")
+        .Add<CameraViewportFitter>("CameraViewportFitter")
+        .Add<FullScreenTransform>("FullScreenTransform")
+        .Add<DeprecatedResolutionConverter>("DeprecatedResolutionConverter");
 }
 
 }  // namespace Quorbit::Ui
