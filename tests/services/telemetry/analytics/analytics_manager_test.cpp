@@ -43,7 +43,7 @@ TEST_F(AnalyticsManagerTest, EventsBeforeActivationWaitAndArriveByKindAfterTheCo
                     "NewDesignEvent(Session:1, 0)", "NewAdEvent(Clicked, Interstitial, none, menu)",
                     "NewAdEvent(RewardReceived, RewardedVideo, none, spin)"));
     EXPECT_THAT(attributionSdk.TakeCalls(),
-                ElementsAre("Initialise()", "SetCustomUserId(device-1)", "TrackingOptIn()", "ResumeAllTracking()"));
+                ElementsAre("InitializeSingularSDK()", "SetCustomUserId(device-1)", "TrackingOptIn()", "ResumeAllTracking()"));
     ASSERT_EQ(attributionSdk.revenue.size(), 1u);
     EXPECT_EQ(attributionSdk.revenue[0].revenue, 0.25);
 

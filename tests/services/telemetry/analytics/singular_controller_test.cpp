@@ -119,7 +119,7 @@ TEST_F(SingularControllerTest, ThePlayerIdWaitsForTheServiceToStartOnce) {
 
     controller.Activate();
     controller.SetPlayerId("late");
-    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("Initialise()", "SetCustomUserId(early)", "TrackingOptIn()",
+    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("InitializeSingularSDK()", "SetCustomUserId(early)", "TrackingOptIn()",
                                                         "ResumeAllTracking()", "SetCustomUserId(late)"));
 
     controller.Deactivate();
