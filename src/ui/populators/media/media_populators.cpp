@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/errors.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
 #include "engine/render/material.h"
 
 namespace Quorbit::Ui {
+
+namespace {
+
+/// A player designed with a file name, not an address, has no cached form.
+CacheUrl DesignedCacheUrl(const std::string& url) {
+    try {
+        return url.empty() ? CacheUrl() : CacheUrl(url);
+    } catch (const Base::FormatError&) {
+        return {};
+    }
+}
+
+}  // namespace
 
 void UiProgressPopulator::Describe(Base::TypeBuilder<UiProgressPopulator>& type) {
     using Self = UiProgressPopulator;
@@ -82,7 +96,7 @@ void UiVideoPlayerPopulator::Describe(Base::TypeBuilder<UiVideoPlayerPopulator>&
 void UiVideoPlayerPopulator::BindValues() {
     const std::string& designedUrl = widget->GetUrl();
     url = Bind(node->url, designedUrl);
-    cacheUrl = Bind(node->cacheUrl, designedUrl.empty() ? CacheUrl() : CacheUrl(designedUrl));
+    cacheUrl = Bind(node->cacheUrl, DesignedCacheUrl(designedUrl));
     videoClip = Bind(node->videoClip, widget->GetClip());
     const auto self = Engine::Handle<UiVideoPlayerPopulator>(this);
     loopPointReached = widget->LoopPointReached.Connect([self] {
