@@ -88,6 +88,12 @@ TEST_F(ImagePopulatorTest, ASequenceRunsOnRealTimeAndWrapsWhileTheGameIsPaused) 
     }
     std::ranges::sort(shown);
     EXPECT_EQ(std::ranges::unique(shown).begin() - shown.begin(), 4) << "every frame comes round";
+
+    // Backwards, it counts round the other way.
+    GetNode<UiDataStorageNodeImageSequence>("flip")->speed.SetValue(-24.0f);
+    Step();
+    const auto back = static_cast<int>(Engine::Time::GetUnscaledTime() * -24) % 4;
+    EXPECT_EQ(image->GetSprite(), frames[static_cast<std::size_t>((back + 4) % 4)]);
 }
 
 TEST_F(ImagePopulatorTest, AManualIndexIsHeldWithinTheFramesAndAnEmptySequenceKeepsItsSprite) {

@@ -189,7 +189,7 @@ void UiAnimatePopulatorSingleClip::OnEnable() {
 }
 
 void UiAnimatePopulatorSingleClip::RefreshAnimate() {
-    if (!cachedAnimation) return;
+    if (!cachedAnimation || !node) return;
     if (cachedAnimation->IsPlaying()) cachedAnimation->Stop();
     if (!skipAnimationUpdate) cachedAnimation->Sample(GetClipName(), GetNormalizedPlaybackTime());
     if (const State state = node->GetAnimateState(); state == State::Start || state == State::End) {

@@ -57,6 +57,7 @@ bool UiProgressPopulator::IsSmoothing(float target) const {
 }
 
 void UiProgressPopulator::Refresh() {
+    if (!node) return;
     const float shown = node->GetProgress();
     const float target = inverted ? 1.0f - shown : shown;
     if (IsSmoothing(target)) {
@@ -110,7 +111,6 @@ void UiVideoPlayerPopulator::BindValues() {
 void UiVideoPlayerPopulator::Shutdown() {
     loopPointReached = {};
     prepareCompleted = {};
-    AbortDownload();
 }
 
 void UiVideoPlayerPopulator::RegisterObservers() {
