@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/canvas/image.h"
+#include "engine/render/material.h"
 #include "support/ui/ui_test.h"
 #include "ui/populators/animation/ui_animate_populator.h"
 #include "ui/populators/animation/ui_animator_populator.h"
@@ -53,6 +55,33 @@ TEST_F(AnimatePopulatorTest, AnObjectHidesWhileTheTimelineRestsInItsStateAndShow
     Step();
     node->SetAnimateState(State::Start);
     EXPECT_TRUE(veil->IsActiveSelf());
+}
+
+TEST_F(AnimatePopulatorTest, CurvesDriveAGraphicsTintAndTheFloatsOfMaterialsOfTheirOwn) {
+    AddContent("glow", R"({ "type": "Material", "floats": { "_Glow": 0.5 } })");
+    LoadPanel(R"({ "pulse": { "type": "UiDataStorageNodeAnimate" } })",
+              R"([{ "name": "Icon", "components": { "Image": { "material": "@glow" },
+                        "UiAnimatePopulatorAlpha": { "node": "#pulse", "canvasRenderer": ".",
+                                                     "curve": [[0, 0.25], [1, 0.75]] },
+                        "UiAnimatePopulatorShaderFloatProperty": { "node": "#pulse", "maskableGraphic": ".",
+                            "shaderPropertyName": "_Glow", "curve": [[0, 1], [1, 3]] } } },
+                  { "name": "Tank", "components": { "MeshRenderer": { "material": "@glow" },
+                        "Ui3dAnimatePopulatorShaderFloatProperty": { "node": "#pulse", "meshRenderer": ".",
+                            "shaderPropertyName": "_Glow", "curve": [[0, 2], [1, 4]] } } },
+                  { "name": "Plain", "components": { "Image": { "material": "@glow" } } }])");
+    const auto icon = Find<Engine::Image>("Icon");
+    const auto copy = Find<UiAnimatePopulatorShaderFloatProperty>("Icon")->GetMaterialCopy();
+    const auto shared = Find<Engine::Image>("Plain")->GetMaterial();
+    EXPECT_EQ(icon->GetMaterial(), copy);
+    EXPECT_EQ(icon->GetTint().a, 0.25f);
+    EXPECT_EQ(copy->GetFloat("_Glow"), 1.0f);
+
+    GetNode<UiDataStorageNodeAnimate>("pulse")->SetAnimateState(State::End);
+    Step();
+    EXPECT_EQ(icon->GetTint().a, 0.75f);
+    EXPECT_EQ(copy->GetFloat("_Glow"), 3.0f);
+    EXPECT_EQ(Find<Engine::MeshRenderer>("Tank")->GetSharedMaterial()->GetFloat("_Glow"), 4.0f);
+    EXPECT_EQ(shared->GetFloat("_Glow"), 0.5f);
 }
 
 TEST_F(AnimatePopulatorTest, ASingleClipPosesAtThePlaybackTimeAndLeavesARestingTimelineAlone) {
