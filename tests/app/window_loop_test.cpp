@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -18,6 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Set on the main thread once the game has heard that it is in the background.
+std::atomic<bool> hasPaused = false;
+
 /// Tells the story of the game's life in its preferences, which only the game itself flushes.
 class Chronicler : public Engine::Component {
 public:
@@ -25,6 +29,7 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override {
+        if (paused) hasPaused = true;
         Note(fmt::format("{} in frame {}", paused ? "paused" : "resumed", Engine::Time::GetFrameCount()));
     }
     void OnApplicationQuit() override { Note("quit"); }
@@ -65,7 +70,7 @@ TEST(WindowLoop, AMinimisedGameIsPausedAndSleepsAndClosingItSaves) {
     double busySeconds = 0;
     Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
     std::thread player([&] {
-        std::this_thread::sleep_for(100ms);
+        for (int tries = 0; !hasPaused && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
         const double before = SecondsOnProcessor(mainThreadClock);
         std::this_thread::sleep_for(1s);
         busySeconds = SecondsOnProcessor(mainThreadClock) - before;
