@@ -8,6 +8,7 @@
 #include "ui/widgets/rect_transform_follower.h"
 #include "ui/widgets/scalers/register_types.h"
 #include "ui/widgets/scroll/register_types.h"
+#include "ui/widgets/text/register_types.h"
 #include "ui/widgets/ui_sound_manager.h"
 #include "ui/widgets/ui_spinner.h"
 
@@ -20,6 +21,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterLayoutWidgets(types);
     RegisterScalerWidgets(types);
     RegisterScrollWidgets(types);
+    RegisterTextWidgets(types);
     types.Add<UiSoundManager>("UiSoundManager")
         .Add<RectTransformFollower>("RectTransformFollower")
         .Add<UiSpinner>("UiSpinner");
