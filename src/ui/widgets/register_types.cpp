@@ -1,6 +1,7 @@
 #include "ui/widgets/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/widgets/adjust/register_types.h"
 #include "ui/widgets/buttons/register_types.h"
 #include "ui/widgets/images/register_types.h"
 #include "ui/widgets/input/register_types.h"
@@ -15,6 +16,7 @@
 namespace Quorbit::Ui {
 
 void RegisterWidgetTypes(Base::TypeRegistry& types) {
+    RegisterAdjustWidgets(types);
     RegisterButtonWidgets(types);
     RegisterImageWidgets(types);
     RegisterInputWidgets(types);
