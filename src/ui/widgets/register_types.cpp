@@ -10,6 +10,7 @@
 #include "ui/widgets/scalers/register_types.h"
 #include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/text/register_types.h"
+#include "ui/widgets/ui_render_texture_manager.h"
 #include "ui/widgets/ui_sound_manager.h"
 #include "ui/widgets/ui_spinner.h"
 
@@ -26,7 +27,10 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterTextWidgets(types);
     types.Add<UiSoundManager>("UiSoundManager")
         .Add<RectTransformFollower>("RectTransformFollower")
-        .Add<UiSpinner>("UiSpinner");
+        .Add<UiSpinner>("UiSpinner")
+        .Add<UiRenderTextureManager>("UiRenderTextureManager")
+        .Add<UiRenderTexture>("UiRenderTexture")
+        .Add<UiSpriteAtlasUpdater>("UiSpriteAtlasUpdater");
 }
 
 }  // namespace Quorbit::Ui
