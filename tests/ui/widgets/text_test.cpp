@@ -68,18 +68,18 @@ TEST_F(TextWidgetsTest, ATextTakesTheLargestSizeThatFitsAndTheFontMadeForIt) {
     // Layout still sees the designed size, not the fitted one.
     EXPECT_NEAR(text->GetPreferredWidth(), perSize * 30, 0.5f);
 
-    // A longer text shrinks it, and one that cannot fit at the minimum goes one below it.
+    // A longer text shrinks it; one that cannot fit even at the minimum keeps the size it had, in the font made for
+    // that size.
     text->SetText("Recruits Recruits");
     EXPECT_NEAR(text->GetFontSize(), 30, 1);
     EXPECT_EQ(NativeSizeOf(text->GetFont()), 40);
+    const float fitted = text->GetFontSize();
     text->SetText(std::string(60, 'W'));
-    EXPECT_EQ(text->GetFontSize(), 9);
-    EXPECT_EQ(NativeSizeOf(text->GetFont()), 20);
-    // Without a size to go down to, it keeps the size it had, in the font made for that size.
+    EXPECT_EQ(text->GetFontSize(), fitted);
+    EXPECT_EQ(NativeSizeOf(text->GetFont()), 40);
     text->SetFontSizeMin(1);
     text->SetText(std::string(600, 'W'));
-    EXPECT_EQ(text->GetFontSize(), 9);
-    EXPECT_EQ(NativeSizeOf(text->GetFont()), 20);
+    EXPECT_EQ(text->GetFontSize(), fitted);
 
     // Growing the rectangle fits again.
     text->SetText(std::string(Words));

@@ -84,10 +84,11 @@ void TextElement::RefreshBestFit(const std::string& newText) {
         // The probes try their fonts and sizes on copies of the settings, so the text shown never flickers through
         // them; only the answer is applied.
         const Engine::Handle<Engine::Font> font = FindBestFont(generator, newText, extents);
+        const int minimum = Base::TruncateToInt(GetFontSizeMin());
         const int maximum = GetFontSizeMax() > 0.0f ? Base::TruncateToInt(GetFontSizeMax()) : initialFontSize;
-        const int size = FindLargestFontSizeFittingBounds(generator, font, Base::TruncateToInt(GetFontSizeMin()),
-                                                          maximum, newText, extents);
-        if (size < 1) {
+        const int size = FindLargestFontSizeFittingBounds(generator, font, minimum, maximum, newText, extents);
+        // One below the minimum means that no size fits: the text keeps its size rather than go below the range.
+        if (size < std::max(1, minimum)) {
             SetFont(bestFitFontGroup->GetBestFontForSize(currentSize));
             SetFontSize(static_cast<float>(currentSize));
         } else {
