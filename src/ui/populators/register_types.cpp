@@ -2,16 +2,12 @@
 
 #include "base/type_registry.h"
 #include "ui/populators/images/image_populators.h"
-#include "ui/populators/scroll/scroll_view_populators.h"
 #include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
 namespace Quorbit::Ui {
 
 void RegisterPopulatorTypes(Base::TypeRegistry& types) {
-    types.Add<UiScrollViewPopulator>("UiScrollViewPopulator")
-        .Add<UiScrollViewPageSnapPopulator>("UiScrollViewPageSnapPopulator")
-        .Add<UiScrollViewPagePriorityPopulator>("UiScrollViewPagePriorityPopulator");
     types.Add<UiImagePopulator>("UiImagePopulator")
         .Add<UiImageSequencePopulator>("UiImageSequencePopulator")
         .Add<UiManualImageSequencePopulator>("UiManualImageSequencePopulator")
