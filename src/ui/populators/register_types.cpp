@@ -1,7 +1,10 @@
 #include "ui/populators/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/populators/buttons/register_types.h"
+#include "ui/populators/controls/register_types.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/lists/register_types.h"
 #include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
@@ -28,6 +31,9 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
         .Add<UiRawLettrixPopulator>("UiRawLettrixPopulator")
         .Add<UiTypewriteTextPopulator>("UiTypewriteTextPopulator")
         .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
+    RegisterButtonPopulators(types);
+    RegisterListPopulators(types);
+    RegisterControlPopulators(types);
 }
 
 }  // namespace Quorbit::Ui
