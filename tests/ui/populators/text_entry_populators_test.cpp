@@ -2,6 +2,7 @@
 #include "engine/text/rich_text.h"
 #include "support/ui/ui_test.h"
 #include "ui/model/nodes/text/ui_data_storage_node_text.h"
+#include "ui/model/values/localisation_value.h"
 #include "ui/populators/buttons/ui_text_entry_button_populators.h"
 
 namespace Quorbit::Ui {
@@ -130,6 +131,10 @@ TEST_F(TextEntryPopulatorTest, ALinkButtonShowsItsFormattedTextAndHandsItsPressT
                     "Button": {} } }])");
     EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "Help: https://example.org/help {other}");
     EXPECT_EQ(Find<Engine::RichText>("Bare")->GetText(), "https://example.org");
+    // A text that changes without a word still shows at the next frame.
+    GetNode<UiDataStorageNodeLocalisationValue>("title")->Override(LocalisationString("Support", uiManager));
+    Step();
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "Support: https://example.org/help {other}");
 
     Tap(At(0));
     EXPECT_THAT(urlOpener.opened, ElementsAre("https://example.org/help"));

@@ -99,7 +99,22 @@ bool UiUrlButtonPopulator::Setup() {
 
 void UiUrlButtonPopulator::Refresh() {
     UiInteractablePopulator::Refresh();
-    if (text && buttonData) text->SetText(buttonData->GetFormattedText());
+    if (!text || !buttonData) return;
+    // The texts can change without telling anyone, so they are read every frame, but formatted only when they have
+    // changed: an unchanged label costs no memory.
+    const bool sameNode = std::exchange(shownNode, buttonData) == buttonData;
+    const bool displayChanged = Changed(shownDisplay, buttonData->GetDisplayText());
+    const bool titleChanged = Changed(shownTitle, buttonData->GetTitleText());
+    if (!sameNode || displayChanged || titleChanged) text->SetText(buttonData->GetFormattedText());
+}
+
+bool UiUrlButtonPopulator::Changed(SourceText& seen, Engine::Handle<UiDataStorageNodeLocalisationValue> source) {
+    const bool assigned = source && source->IsAssigned();
+    const std::string& now = assigned ? source->GetAssignedValue().GetValue() : seen.text;
+    if (assigned == seen.assigned && now == seen.text) return false;
+    seen.assigned = assigned;
+    if (assigned) seen.text = now;
+    return true;
 }
 
 void UiUrlButtonPopulator::Feedback() {

@@ -111,8 +111,21 @@ protected:
     void Feedback() override;
 
 private:
+    /// What one source of the formatted text read when the label was last written.
+    struct SourceText {
+        /// False when the source is none or holds nothing.
+        bool assigned = false;
+        std::string text;
+    };
+
+    /// Whether a source reads otherwise than it did; takes what it reads now.
+    static bool Changed(SourceText& seen, Engine::Handle<UiDataStorageNodeLocalisationValue> source);
+
     Engine::Handle<UiDataStorageNodeUrlButton> buttonData;
     Engine::Handle<Engine::RichText> text;
+    Engine::Handle<UiDataStorageNodeUrlButton> shownNode;
+    SourceText shownDisplay;
+    SourceText shownTitle;
 };
 
 }  // namespace Quorbit::Ui
