@@ -116,6 +116,27 @@ TEST_F(ButtonPopulatorTest, ASecondFingerCancelsThePressUntilEveryFingerHasLeft)
     EXPECT_THAT(TakeReports(), ElementsAre("buy down", "buy up", "buy pressed"));
 }
 
+TEST_F(ButtonPopulatorTest, AHandlerMaySwitchOffOrDestroyItsButtonInTheMiddleOfTheFeedback) {
+    LoadButtons({{"Buy", {0, 0}}, {"Sell", {150, 0}}});
+    GetNode<UiDataStorageNodeButton>("buy")
+        ->pressedUpAction
+        .Connect([this] {
+            Find("Buy")->SetActive(false);
+            Find("Buy")->SetActive(true);
+        })
+        .Detach();
+    GetNode<UiDataStorageNodeButton>("sell")
+        ->pressedUpAction.Connect([this] { Engine::Destroy(Find("Sell")); })
+        .Detach();
+    Tap(At({0, 0}));
+    Tap(At({150, 0}));
+    Step();
+    EXPECT_THAT(TakeReports(),
+                ElementsAre("buy down", "buy up", "buy pressed", "sell down", "sell up", "sell pressed"));
+    Tap(At({0, 0}));
+    EXPECT_THAT(TakeReports(), ElementsAre("buy down", "buy up", "buy pressed"));
+}
+
 TEST_F(ButtonPopulatorTest, TheSwipeGuardDropsOnlyQuickClicksThatMovedTooFar) {
     struct Case {
         int frames;

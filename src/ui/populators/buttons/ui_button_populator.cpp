@@ -68,6 +68,8 @@ void UiButtonPopulator::OnPointerClick(const Engine::PointerEventData& eventData
 }
 
 void UiButtonPopulator::Feedback() {
+    // A handler that switches the button off and on again brings it back here: the running feedback goes on alone.
+    if (feeding) return;
     const Engine::Handle<UiButtonPopulator> self = this;
     bool fed = false;
     if (IsButtonInteractable() && buttonData) {
@@ -122,6 +124,12 @@ void UiButtonPopulator::FeedQueue() {
     const Engine::Handle<UiButtonPopulator> self = this;
     const std::optional<Engine::PointerEventData> event = pointerData;
     const Engine::PointerEventData* data = event ? &*event : nullptr;
+    // Cleared however the loop ends; this object outlasts the frame even when a handler destroys it.
+    struct Feeding {
+        explicit Feeding(bool& flag) : flag(flag) { flag = true; }
+        ~Feeding() { flag = false; }
+        bool& flag;
+    } const feedingNow(feeding);
     for (const ClickState state : checkClickStates) {
         const Engine::Handle<UiDataStorageNodeButton> node = buttonData;
         if (!self || !node) return;

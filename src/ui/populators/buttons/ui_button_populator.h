@@ -75,6 +75,7 @@ private:
     double pressedTime = 0.0;
     bool wasHeld = false;
     Engine::Handle<Engine::ClipPlayer> animationBehaviour;
+    bool feeding = false;
 };
 
 /// A button that also reports the last drag over it in each frame.
