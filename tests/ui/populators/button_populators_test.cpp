@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "base/text.h"
 #include "engine/canvas/image.h"
 #include "engine/core/machine/screen.h"
+#include "support/base/paths.h"
 #include "support/ui/ui_test.h"
 #include "ui/populators/buttons/ui_button_populator.h"
 
@@ -183,6 +186,25 @@ TEST_F(ButtonPopulatorTest, TheBackKeyPressesAButtonOnlyWhereATouchWouldReachIt)
     // Only the first button to be pressed in a frame counts.
     EXPECT_THAT(TakeReports(), ElementsAre("back down", "only down", "back up", "back pressed", "only up", "back down",
                                            "back up", "back pressed"));
+}
+
+TEST_F(ButtonPopulatorTest, APressPlaysTheClickAnimationThatTheNodeNames) {
+    // The game's own clip.
+    std::ifstream clip(Testing::GetSourceFolder() / "content/Animation/animation_button_lightclick.jsonc");
+    AddContent("Animation/animation_button_lightclick", std::string(std::istreambuf_iterator<char>(clip), {}));
+    LoadButtons({{"Buy", {0, 0}, R"(, "animation": "LightClick")"}, {"Plain", {150, 0}}});
+    const auto buy = Find<UiButtonPopulator>("Buy");
+    Press(At({0, 0}));
+    Step(2);
+    EXPECT_EQ(buy->GetCurrentAnimation(), ButtonAnimation::LightClick);
+    EXPECT_LT(Find("Buy")->GetTransform().GetLocalScale().x, 0.97f);
+    Release(At({0, 0}));
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Find("Buy")->GetTransform().GetLocalScale().x, 1.0f);
+
+    Tap(At({150, 0}));
+    EXPECT_FALSE(Find("Plain")->GetComponent<Engine::ClipPlayer>());
+    EXPECT_FALSE(Find<UiButtonPopulator>("Plain")->GetCurrentAnimation());
 }
 
 TEST_F(ButtonPopulatorTest, ADisabledNodeShowsEveryListedGraphicInTheDisabledLook) {
