@@ -18,12 +18,11 @@
 // The inlined deletes of this file meet the counting new below, which the compiler cannot see pairs with them.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-namespace {
-
-/// How often this thread has asked for memory with `new`.
-thread_local long allocationCount = 0;
-
-}  // namespace
+namespace Testing {
+/// Every allocation of the program. The count and the forms of new below are weak, so that another test file of this
+/// program may bring the same ones.
+[[gnu::weak]] int allocationCount = 0;
+}  // namespace Testing
 
 namespace Quorbit::Ui {
 namespace {
@@ -185,9 +184,10 @@ TEST_F(ControlPanelTest, AFrameInWhichNoValueChangesAllocatesNothingAndRebuildsN
     CountRebuilds();
     Step(2);
     RebuildCounter::rebuilds = 0;
-    const long before = allocationCount;
+    const int before = Testing::allocationCount;
+    ASSERT_GT(before, 0) << "the count works";
     Step(3);
-    EXPECT_EQ(allocationCount - before, 0);
+    EXPECT_EQ(Testing::allocationCount - before, 0);
     EXPECT_EQ(RebuildCounter::rebuilds, 0);
 }
 
@@ -196,45 +196,45 @@ TEST_F(ControlPanelTest, AFrameInWhichNoValueChangesAllocatesNothingAndRebuildsN
 
 // Every form of new and delete that does not take an alignment, so that each pair meets.
 
-void* operator new(std::size_t size) {
-    ++allocationCount;
+[[gnu::weak]] void* operator new(std::size_t size) {
+    ++Testing::allocationCount;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t size) {
+[[gnu::weak]] void* operator new[](std::size_t size) {
     return operator new(size);
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
+[[gnu::weak]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++Testing::allocationCount;
     return std::malloc(size == 0 ? 1 : size);
 }
 
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+[[gnu::weak]] void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
     return operator new(size, nothrow);
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::weak]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory) noexcept {
+[[gnu::weak]] void operator delete[](void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::weak]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory, std::size_t) noexcept {
+[[gnu::weak]] void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
+[[gnu::weak]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+[[gnu::weak]] void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
