@@ -118,7 +118,8 @@ bool UiButtonPopulator::FeedBackKey() {
 }
 
 void UiButtonPopulator::FeedQueue() {
-    checkClickStates.insert(checkClickStates.end(), clickStates.begin(), clickStates.end());
+    // Taken over whole, so that a handler that throws leaves nothing to be fed again.
+    checkClickStates.assign(clickStates.begin(), clickStates.end());
     clickStates.clear();
     // A handler may end the node, or disable this populator, in the middle.
     const Engine::Handle<UiButtonPopulator> self = this;
