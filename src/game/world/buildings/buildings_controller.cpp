@@ -254,9 +254,10 @@ void BuildingsController::LoadState() const {
 
 void BuildingsController::RefreshBoatName() const {
     const auto gameManager = GetGameManager();
-    if (!gameManager) return;
+    const auto signs = GetComponentsInChildren<NameSign>();
+    if (!gameManager || signs.empty()) return;
     const std::string text = gameManager->Localise(gameManager->GetWorld(gameManager->GetWorld()).id, "worlds");
-    for (const auto& sign : GetComponentsInChildren<NameSign>()) sign->SetName(text);
+    for (const auto& sign : signs) sign->SetName(text);
 }
 
 }  // namespace Game
