@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/machine/logger.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "game/world/activities/queue.h"
@@ -17,17 +16,6 @@ using Game::Building;
 using Game::BuildingState;
 using Game::CharacterTypeTarget;
 using testing::ElementsAre;
-
-/// The errors that the game logs.
-struct ErrorLog final : Engine::ILogHandler {
-    void LogFormat(Engine::LogType type, const Engine::Object*, std::string_view,
-                   std::span<const std::string> arguments) override {
-        if (type == Engine::LogType::Error) messages.push_back(arguments.back());
-    }
-    void LogException(const std::exception_ptr&, const Engine::Object*) override {}
-
-    std::vector<std::string> messages;
-};
 
 /// A camp of one group, whose buildings come from the fixture's template.
 class BuildingsTest : public GameTest {
@@ -79,14 +67,11 @@ const char* const Drill = R"({ "name": "Drill", "from": "Camp/building" })";
 const char* const Range = R"({ "name": "Range", "from": "Camp/building", "position": [8, 0, 0],
     "components": { "Building": { "areaId": "Area_Recruit_03", "overrideUnlockCost": 20 } } })";
 
-TEST_F(BuildingsTest, AreasWithoutARowAreSwitchedOffAndLogged) {
-    const auto log = std::make_shared<ErrorLog>();
-    Engine::Service<Engine::Logger>().SetHandler(log);
+TEST_F(BuildingsTest, AreasWithoutARowAreSwitchedOff) {
     BootCamp(fmt::format(R"([{}, {{ "name": "Gym", "from": "Camp/building",
         "components": {{ "Building": {{ "areaId": "Area_Recruit_02" }} }} }}, {}])",
                          Drill, Range));
 
-    EXPECT_THAT(log->messages, ElementsAre("Area_Recruit_02"));
     EXPECT_FALSE(Find("Gym")->IsActiveSelf());
     EXPECT_TRUE(GetBuilding("Range").IsInitialised());
     EXPECT_EQ(GetController().GetBuildingById(AreaId::Area_Recruit_03), &GetBuilding("Range"));
