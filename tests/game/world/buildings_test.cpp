@@ -2,10 +2,12 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/world_text.h"
 #include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/building_group.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/signs.h"
 #include "support/game/game_test.h"
 
 namespace Testing {
@@ -28,9 +30,9 @@ protected:
               { "areaId": "Area_Recruit_01" }, { "areaId": "Area_Recruit_03" }, { "areaId": "Area_Worker_01" }])");
     }
 
-    /// The buildings are objects of the group "Recruits", and are the controller's list in that order.
-    void BootCamp(const std::string& buildingsJson, const std::string& groupJson = "{}") {
-        std::vector<std::string> names;
+    /// The buildings are objects of the group "Recruits", and are the controller's list in that order. Other objects
+    /// of the world follow the camp.
+    void BootCamp(const std::string& buildingsJson, const std::string& otherObjectsJson = "") {
         const Base::Json buildings = Base::Json::ParseWithComments(buildingsJson);
         std::string list;
         for (const auto& building : buildings.AsArray()) {
@@ -40,8 +42,9 @@ protected:
             {{ "name": "Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
                "components": {{ "Camera": {{}} }} }},
             {{ "name": "Camp", "components": {{ "BuildingsController": {{ "buildings": [{}] }} }},
-               "children": [{{ "name": "Recruits", "components": {{ "BuildingGroup": {} }}, "children": {} }}] }} ])",
-                             list, groupJson, buildingsJson));
+               "children": [{{ "name": "Recruits", "components": {{ "BuildingGroup": {{}} }}, "children": {} }}] }}
+            {}{} ])",
+                             list, buildingsJson, otherObjectsJson.empty() ? "" : ",", otherObjectsJson));
         Boot();
     }
 
@@ -222,6 +225,33 @@ TEST_F(BuildingsTest, TheLocalisedAreaDropsItsNumber) {
             LoadObject(fmt::format(R"({{ "name": "B", "components": {{ "Building": {{ "areaId": "{}" }} }} }})", area));
         EXPECT_EQ(building->GetComponent<Building>()->GetAreaIdForLoc(), name);
     }
+}
+
+TEST_F(BuildingsTest, TheArrowFollowsWhatTheFirstLockedBuildingCosts) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range),
+             R"({ "name": "Management", "components": { "Management": { "arrow": "Arrow" } },
+                  "children": [{ "name": "Arrow", "active": false }] })");
+    const Engine::GameObject& arrow = *Find("Arrow");
+    GetGame().SetCurrency(100);
+    StepSeconds(1.1);
+    EXPECT_TRUE(arrow.IsActiveSelf());
+    // The cheaper building later in the list does not count.
+    GetGame().SetCurrency(50);
+    StepSeconds(1);
+    EXPECT_FALSE(arrow.IsActiveSelf());
+}
+
+TEST_F(BuildingsTest, ASignTranslatesItsKeyUntilItShowsABuildingsName) {
+    BootCamp(fmt::format("[{}]", Drill), R"({ "name": "Sign", "components": { "Sign": {} },
+        "children": [{ "name": "Text", "components": { "WorldText": { "text": "loc_signs_welcome", "richText": true } } }] })");
+    const Engine::WorldText& text = *Find<Engine::WorldText>("Text");
+    EXPECT_EQ(text.GetText(), "loc_signs_welcome");
+    EXPECT_FALSE(text.GetRichText());
+
+    Find<Game::Sign>("Sign")->Refresh(GetBuilding("Drill"));
+    EXPECT_EQ(text.GetText(), "loc_buildings_area_recruit");
+    GetGame().LanguageHasChanged.Raise();
+    EXPECT_EQ(text.GetText(), "loc_buildings_area_recruit");
 }
 
 TEST(UpgradeTest, PricesGrowInAStraightLineFromTheStartingCost) {
