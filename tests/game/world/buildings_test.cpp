@@ -6,6 +6,7 @@
 #include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/building_group.h"
+#include "game/world/buildings/building_kinds.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/signs.h"
 #include "support/game/game_test.h"
@@ -215,6 +216,27 @@ TEST_F(BuildingsTest, WhenEveryQueueIsFullOnlyAnActiveOneIsOffered) {
     const Building& drill = GetBuilding("Drill");
     ASSERT_EQ(drill.GetQueues().size(), 2U);
     for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(drill.GetAvaliableQueue(), Find<Game::Queue>("Open queue"));
+}
+
+TEST_F(BuildingsTest, KindsOfBuildingChangeOneRule) {
+    // A recruit entrance turns recruits away when its queues are full; a bus stop never changes its looks.
+    BootCamp(R"([
+        { "name": "Gate", "from": "Camp/building", "components": { "Building": null, "RecruitEntrance": {
+            "areaId": "Area_Recruit_01", "overrideUnlockedAtStart": true, "OverrideQueueSize": 0,
+            "lockedParent": "Locked", "unlockedParent": "Unlocked" } },
+          "overrides": { "Unlocked": { "children": [{ "name": "Gate queue", "components": { "Queue": {} } }] } } },
+        { "name": "Stop", "from": "Camp/building", "position": [8, 0, 0], "components": { "Building": null,
+            "BusStop": { "areaId": "Area_Recruit_03", "overrideUnlockedAtStart": true,
+                         "lockedParent": "Locked", "unlockedParent": "Unlocked" } } } ])");
+    const Building& gate = GetBuilding("Gate");
+    EXPECT_TRUE(GetPart("Gate", "Unlocked").IsActiveSelf());
+    ASSERT_EQ(gate.GetQueues().size(), 1U);
+    EXPECT_FALSE(gate.GetAvaliableQueue());
+
+    EXPECT_TRUE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_03));
+    EXPECT_EQ(GetBuilding("Stop").GetBuildState(), BuildingState::Locked);
+    EXPECT_FALSE(GetPart("Stop", "Unlocked").IsActiveSelf());
+    EXPECT_THAT(GetController().GetUnlockedBuildings(), ElementsAre(&gate));
 }
 
 TEST_F(BuildingsTest, TheLocalisedAreaDropsItsNumber) {

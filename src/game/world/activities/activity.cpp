@@ -178,7 +178,7 @@ void Activity::EnableActivityExternal() {
 
 void Activity::UpdateActivity() {
     if (showProgressRing) rings.SetProgress(std::clamp(currentTime / GetActivityDuration(), 0.0f, 1.0f));
-    if (!timerStarted) return;
+    if (!timerStarted || !building) return;
     float gain = 1;
     if (!building->IsOverridingDuration()) {
         const auto controller = building->GetBuildingsController();
