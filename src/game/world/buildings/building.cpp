@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/number_format.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/transform.h"
@@ -60,12 +61,7 @@ void Building::Setup(BuildingsController& controller) {
     customLocations = CustomLocations(waypoints);
     FindParts();
 
-    const auto saved = GetSaveGameManager()->GetString(GetWorldKey("time"), "0");
-    try {
-        startBuildTime = std::stoll(saved);
-    } catch (const std::exception&) {
-        startBuildTime = 0;
-    }
+    startBuildTime = Base::ParseLong(GetSaveGameManager()->GetString(GetWorldKey("time"), "0")).value_or(0);
 
     if (!this->controller) this->controller = GetComponent<Engine::Animator>();
     SetupParts();
