@@ -82,6 +82,12 @@ TEST_F(BuildingsTest, AreasWithoutARowAreSwitchedOff) {
     EXPECT_EQ(GetController().GetBuildingById("Area_Recruit_01"), &GetBuilding("Drill"));
     EXPECT_FALSE(GetController().GetBuildingById("Recruit_01"));
     EXPECT_FALSE(GetController().GetBuildingById(AreaId::Area_CarPark_01));
+
+    // Nothing that walks the listed buildings trips over the one without a row.
+    GetGame().SetCurrency(1000);
+    EXPECT_EQ(GetController().GetNumberOfAreasThatCanBeUnlocked(), 2);
+    GetController().DebugUnlockAllAreas();
+    EXPECT_EQ(GetController().GetNumAreasBuilt(), 2);
 }
 
 TEST_F(BuildingsTest, PricesShowBeforeTheirPopupsHaveEverBeenActive) {

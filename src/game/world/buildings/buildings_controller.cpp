@@ -159,7 +159,8 @@ int BuildingsController::GetNumberOfAreasThatCanBeUnlocked() const {
     if (!gameManager) return 0;
     int count = 0;
     for (const auto& building : buildings) {
-        if (!building) continue;
+        // A building without a row in the sheet has been switched off, and can never be unlocked.
+        if (!building || !gameManager->GetArea(building->GetAreaId())) continue;
         const std::string area = Base::NameOf(building->GetAreaId());
         if (gameManager->GetAreaUnlockCost(area) <= gameManager->GetCurrency() && !gameManager->GetAreaUnlocked(area)) {
             ++count;
@@ -172,7 +173,8 @@ void BuildingsController::DebugUnlockAllAreas() const {
     const auto gameManager = GetGameManager();
     if (!gameManager) return;
     for (const auto& building : Buildings(buildings)) {
-        if (building && building->GetBuildState() == BuildingState::Locked) {
+        if (building && building->GetBuildState() == BuildingState::Locked &&
+            gameManager->GetArea(building->GetAreaId())) {
             gameManager->DebugUnlockArea(Base::NameOf(building->GetAreaId()));
         }
     }
