@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "framework/data/json/boxed_value.h"
 #include "game/world/activities/activity.h"
 #include "game/world/activities/animation_activities.h"
 #include "game/world/buildings/building.h"
@@ -215,6 +216,24 @@ TEST_F(ActivitiesTest, ResettingDestroysTheCharactersBelow) {
     EXPECT_THROW(Find("Recruit"), Base::KeyNotFoundError);
     EXPECT_FALSE(mat.IsBusy());
     EXPECT_FALSE(mat.IsEnabled());
+}
+
+TEST_F(ActivitiesTest, TheBuildingStoresItsStartedActivitiesAndForgetsThemOnReset) {
+    BootCamp(R"([{ "name": "Mat", "components": { "Activity": { "actionGraphs": [null] } } },
+                 { "name": "Bench", "components": { "Activity": { "actionGraphs": [null] } } }])");
+    GetActivity("Mat").CharacterEngaged(AddParticipant());
+    Step();
+    const Game::Building& drill = *Find<Game::Building>("Drill");
+    drill.Save();
+
+    const auto data = GetSave().GetDictionary<Quorbit::BoxedValue>("BuildingData_0_Area_Recruit_01");
+    const auto* activities = data.Find("Activities")->Find<Quorbit::BoxedValue::Map>();
+    ASSERT_TRUE(activities);
+    EXPECT_THAT(activities->GetKeys(), ElementsAre("Station_Mat"));
+    EXPECT_TRUE(data.Find("Queues")->Find<Quorbit::BoxedValue::Map>());
+
+    drill.Reset();
+    EXPECT_FALSE(GetSave().HasKey("BuildingData_0_Area_Recruit_01"));
 }
 
 TEST_F(ActivitiesTest, NamesAndNamedObjects) {
