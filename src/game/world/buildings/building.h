@@ -28,6 +28,8 @@ public:
     virtual void RefreshMetadata();
     /// Shows the levels up to the current one.
     virtual void RefreshVisualLevels();
+    /// Levels show through RefreshVisualLevels instead.
+    void SetUpgradeVisualLevel(const std::string& /*upgradeId*/, int /*level*/) {}
 
     bool IsInitialised() const;
     Engine::Handle<BuildingsController> GetBuildingsController() const { return buildingsController; }
@@ -134,6 +136,9 @@ public:
     std::string GetDataKey() const;
 
 protected:
+    /// Heard from the game manager for the building's whole life. Kinds that follow the economy's upgrades override it.
+    virtual void GameManager_AreaUpgradeHasChangedLevel(const std::string& /*upgradeId*/, AreaId, int /*level*/) {}
+
     /// Those that are switched on.
     std::vector<Engine::Handle<Queue>> GetActiveQueues() const;
     /// None when no active queue has room.

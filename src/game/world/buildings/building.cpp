@@ -1,0 +1,441 @@
+#include "game/world/buildings/building.h"
+
+#include <algorithm>
+
+#include "base/number_format.h"
+#include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "framework/data/save/save_game_manager.h"
+#include "framework/utilities/extensions/tovik_extensions.h"
+#include "game/world/actions/action_data_graph.h"
+#include "game/world/activities/activity.h"
+#include "game/world/activities/queue.h"
+#include "game/world/buildings/building_menu.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/signs.h"
+#include "game/world/camera/drag_camera_controller.h"
+#include "game/world/characters/animation_helpers.h"
+#include "game/world/characters/character.h"
+#include "template/economy/idle_template_game_manager.h"
+
+namespace Game {
+
+void Building::Describe(Base::TypeBuilder<Building>& type) {
+    type.Extends<Engine::Component>()
+        .Field("areaId", &Building::areaId)
+        .Field("upgrade", &Building::upgrade)
+        .Field("ProductValue", &Building::productValue)
+        .Field("characterTypeTarget", &Building::characterTypeTarget)
+        .Field("OverrideQueueSize", &Building::overrideQueueSize)
+        .Field("OverrideActivityDuration", &Building::overrideActivityDuration)
+        .Field("overrideUnlockedAtStart", &Building::overrideUnlockedAtStart)
+        .Field("overrideUnlockCost", &Building::overrideUnlockCost)
+        .Field("entrance", &Building::entrance)
+        .Field("joinActivityGraph", &Building::joinActivityGraph)
+        .Field("failToJoinActivityGraph", &Building::failToJoinActivityGraph)
+        .Field("finishActivityGraph", &Building::finishActivityGraph)
+        .Field("unlockedParent", &Building::unlockedParent)
+        .Field("lockedParent", &Building::lockedParent)
+        .Field("waypoints", &Building::waypoints)
+        .Field("leaders", &Building::leaders)
+        .Field("Controller", &Building::controller)
+        .Field("StandingSpots", &Building::standingSpots)
+        .Method("Tap", &Building::Tap)
+        .Method("BuyPressed", &Building::BuyPressed)
+        .Method("UnlockCameraDone", &Building::UnlockCameraDone);
+}
+
+bool IsAreaWanted(AreaId area, const std::vector<AreaId>* excludeList, const std::vector<AreaId>* areasToVisit) {
+    if (excludeList && std::ranges::find(*excludeList, area) != excludeList->end()) return false;
+    return !areasToVisit || std::ranges::find(*areasToVisit, area) != areasToVisit->end();
+}
+
+// Set-up
+
+void Building::Setup(BuildingsController& controller) {
+    buildingsController = &controller;
+    entranceTarget = entrance ? NavigationTarget(*entrance) : NavigationTarget();
+    localCounters.Clear();
+    customLocations = CustomLocations(waypoints);
+    FindParts();
+
+    startBuildTime = Base::ParseLong(GetSaveGameManager()->GetString(GetWorldKey("time"), "0")).value_or(0);
+
+    if (!this->controller) this->controller = GetComponent<Engine::Animator>();
+    SetupParts();
+
+    // Every level is switched on and off once, so that a missing object shows at once.
+    for (int index = 0; index < upgrade.GetLevelCount(); ++index) SwitchLevel(index, true);
+    for (int index = upgrade.GetLevelCount() - 1; index >= 0; --index) SwitchLevel(index, false);
+
+    if (IsInitialised()) {
+        RefreshMetadata();
+        RefreshVisualLevels();
+        if (const auto sign = GetComponentInChildren<Sign>(Engine::Inactive::Include)) {
+            sign->GetGameObject().SetActive(true);
+        }
+    }
+    if (const auto gameManager = GetGameManager()) {
+        gameManager->AreaUpgradeHasChangedLevel.Add(this, &Building::GameManager_AreaUpgradeHasChangedLevel);
+    }
+    ShowPrices();
+    SetupUiCamera();
+}
+
+void Building::FindParts() {
+    unlockMenu = lockedParent ? lockedParent->GetComponentInChildren<BuildingMenu>(Engine::Inactive::Include) : nullptr;
+    upgrade.upgradeMenu =
+        unlockedParent ? unlockedParent->GetComponentInChildren<BuildingMenu>(Engine::Inactive::Include) : nullptr;
+    activities = GetComponentsInChildren<Activity>(Engine::Inactive::Include);
+    queues = GetComponentsInChildren<Queue>(Engine::Inactive::Include);
+    availableActivities.clear();
+    availableActivities.reserve(activities.size());
+}
+
+void Building::SetupParts() {
+    for (const auto& activity : activities) activity->Setup(*this);
+    for (const auto& queue : queues) {
+        queue->SetUp(*this);
+        queue->AddWaitDone([self = Engine::Handle<Building>(this)](Queue& waiting, Engine::Handle<Character>& head) {
+            return self && head && self->Queue_OnWaitDone(waiting, *head);
+        });
+    }
+}
+
+void Building::SetupUiCamera() {
+    uiCamera = GetComponentInChildren<Engine::VirtualCamera>(Engine::Inactive::Include);
+    if (!uiCamera) return;
+    uiCamera->SetPriority(100);
+    uiCamera->GetGameObject().SetActive(false);
+    if (const auto camera = uiCamera->GetComponent<Engine::Camera>()) Engine::Destroy(camera);
+}
+
+void Building::ShowPrices() const {
+    if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(static_cast<int>(upgrade.GetCost(GetLevelOfUpgrade())));
+    if (unlockMenu) unlockMenu->UpdateCost(overrideUnlockCost);
+}
+
+bool Building::IsInitialised() const {
+    return buildingsController && buildingsController->GetGameManager();
+}
+
+Engine::Handle<Template::IdleTemplateGameManager> Building::GetGameManager() const {
+    return buildingsController ? buildingsController->GetGameManager() : nullptr;
+}
+
+Engine::Handle<Quorbit::SaveGameManager> Building::GetSaveGameManager() const {
+    const auto gameManager = GetGameManager();
+    if (!gameManager) throw Base::InvalidOperationError("Building {} has not been set up", Base::NameOf(areaId));
+    return gameManager->GetSaveGameManager();
+}
+
+// Unlocking and visual levels
+
+void Building::RefreshMetadata() {
+    const auto gameManager = GetGameManager();
+    if (!gameManager) return;
+    if (!gameManager->GetAreaUnlocked(areaId)) {
+        buildState = BuildingState::Locked;
+        if (unlockedParent) unlockedParent->SetActive(false);
+        if (lockedParent) lockedParent->SetActive(true);
+        return;
+    }
+    if (IsBuilt()) {
+        buildState = BuildingState::Built;
+        SetBuilt(true);
+        if (unlockedParent) unlockedParent->SetActive(true);
+        if (lockedParent) lockedParent->SetActive(false);
+        for (const auto& queue : queues) {
+            if (queue) queue->SetSize(overrideQueueSize);
+        }
+        return;
+    }
+    FinishBuilding();
+}
+
+void Building::FinishBuilding() {
+    SetBuilt(true);
+    buildState = BuildingState::Built;
+    RefreshMetadata();
+    buildingsController->OnAreaBuilt(Base::NameOf(areaId));
+}
+
+void Building::RefreshVisualLevels() {
+    const int count = upgrade.GetLevelCount();
+    if (count == 0) return;
+    for (int index = count - 1; index >= 0; --index) SwitchLevel(index, false);
+    const int shown = std::min(GetLevelOfUpgrade() + 1, count);
+    for (int index = 0; index < shown; ++index) SwitchLevel(index, true);
+}
+
+void Building::SwitchLevel(int index, bool on) const {
+    const UpgradeLevel& level = upgrade.upgradeLevels[static_cast<std::size_t>(index)];
+    if (!(on ? level.Activate() : level.Deactivate())) {
+        throw Base::InvalidOperationError("Building {} is missing a connection at index {}", Base::NameOf(areaId),
+                                          index);
+    }
+}
+
+// Buying
+
+void Building::Tap() {
+    if (!buildingsController || buildingsController->IsViewingBuildingMenu()) return;
+    if (IsBuilt()) {
+        if (upgrade.upgradeLevels.empty()) {
+            throw Base::InvalidOperationError("No upgrade found in building {}", Base::NameOf(areaId));
+        }
+        if (!upgrade.upgradeMenu) {
+            throw Base::InvalidOperationError(
+                "no upgrade menu.....make sure there is a popup as a child of the unlocked object");
+        }
+        upgrade.upgradeMenu->ToggleOpen(true);
+        return;
+    }
+    if (!unlockMenu) {
+        throw Base::InvalidOperationError(
+            "No unlock menu.....make sure there is a popup as a child of the locked object");
+    }
+    unlockMenu->ToggleOpen(true);
+}
+
+std::optional<double> Building::GetNextPrice() const {
+    if (!IsInitialised()) return std::nullopt;
+    if (!IsBuilt()) return overrideUnlockCost;
+    const int level = GetLevelOfUpgrade();
+    if (level + 1 >= upgrade.GetLevelCount()) return std::nullopt;
+    return upgrade.GetCost(level);
+}
+
+void Building::BuyPressed() {
+    const auto gameManager = GetGameManager();
+    if (!gameManager) return;
+    const std::string area = Base::NameOf(areaId);
+    if (IsBuilt()) {
+        const int level = GetLevelOfUpgrade();
+        const double cost = upgrade.GetCost(level);
+        if (gameManager->GetCurrency() < cost || level + 1 >= upgrade.GetLevelCount()) return;
+        gameManager->ChangeSoftCurrency(-cost, "upgrade", area, Template::CurrencyAwardEffect::None);
+        SetLevelOfUpgrade(level + 1);
+        if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(static_cast<int>(upgrade.GetCost(level + 1)));
+        RefreshVisualLevels();
+        return;
+    }
+    if (gameManager->GetCurrency() < overrideUnlockCost) return;
+    // The controller hears of the unlock, and this building is built before the call returns.
+    gameManager->UnlockArea(area);
+    if (unlockMenu) unlockMenu->Close();
+}
+
+void Building::UnlockCameraDone() {
+    const auto gameManager = GetGameManager();
+    if (!gameManager) return;
+    if (const auto camera = gameManager->GetCameraController()) camera->PanToTarget(*this, 0, -1);
+    if (uiCamera) uiCamera->GetGameObject().SetActive(false);
+    gameManager->SetInputEnabled(true);
+}
+
+// Saved values
+
+std::string Building::GetWorldKey(std::string_view id) const {
+    return fmt::format("{}_world{}_{}", Base::NameOf(areaId), GetGameManager()->GetWorld(), id);
+}
+
+int Building::GetLevelOfUpgrade() const {
+    return GetSaveGameManager()->GetInt("levelOfUpgrade_" + Base::NameOf(areaId));
+}
+
+void Building::SetLevelOfUpgrade(int value) {
+    GetSaveGameManager()->SetInt("levelOfUpgrade_" + Base::NameOf(areaId), value);
+}
+
+bool Building::IsBuilt() const {
+    return GetSaveGameManager()->GetBoolean(GetWorldKey("built"));
+}
+
+void Building::SetBuilt(bool value) {
+    GetSaveGameManager()->SetBoolean(GetWorldKey("built"), value);
+}
+
+void Building::SetStartBuildTime(std::int64_t value) {
+    const auto save = GetSaveGameManager();
+    if (value <= 0) {
+        save->DeleteKey(GetWorldKey("time"));
+    } else {
+        save->SetString(GetWorldKey("time"), std::to_string(value));
+        save->Save();
+    }
+}
+
+// What the balance sheet says
+
+std::string Building::GetAreaIdForLoc() const {
+    std::string name = Base::NameOf(areaId);
+    for (int number = 1; number <= 18; ++number) {
+        const std::string suffix = fmt::format("_{:02}", number);
+        for (auto found = name.find(suffix); found != std::string::npos; found = name.find(suffix)) {
+            name.erase(found, suffix.size());
+        }
+    }
+    return name;
+}
+
+std::string Building::GetLocalisedName() const {
+    if (!IsInitialised()) return {};
+    return GetGameManager()->Localise(GetAreaIdForLoc(), "buildings");
+}
+
+double Building::GetProcessingCapacity() const {
+    return GetGameManager()->GetAreaCapacity(areaId);
+}
+
+double Building::GetProcessingRate() const {
+    return GetGameManager()->GetAreaProcessingRate(areaId);
+}
+
+double Building::GetInitialFrequency() const {
+    return GetGameManager()->GetAreaInitialFrequency(areaId);
+}
+
+double Building::GetProductValueNoRV() const {
+    return GetGameManager()->GetAreaProductValue(areaId, false);
+}
+
+float Building::GetPercentageOfCompletedUpgrades() const {
+    return GetGameManager()->GetAreaUpgradeCompletionPercentage(areaId);
+}
+
+// Visitors
+
+void Building::JoinBuilding(Character& joiningCharacter) {
+    joiningCharacter.InterruptActions(joinActivityGraph, *this, nullptr);
+}
+
+std::vector<Engine::Handle<Queue>> Building::GetActiveQueues() const {
+    std::vector<Engine::Handle<Queue>> active;
+    for (const auto& queue : queues) {
+        if (queue && queue->GetGameObject().IsActiveInHierarchy()) active.push_back(queue);
+    }
+    return active;
+}
+
+Engine::Handle<Queue> Building::GetRoomiestQueue() const {
+    Engine::Handle<Queue> roomiest;
+    for (const auto& queue : GetActiveQueues()) {
+        if (queue->GetPotentialSpaces() > 0 &&
+            (!roomiest || queue->GetPotentialSpaces() > roomiest->GetPotentialSpaces())) {
+            roomiest = queue;
+        }
+    }
+    return roomiest;
+}
+
+Engine::Handle<Queue> Building::GetAvaliableQueue() const {
+    if (const auto roomiest = GetRoomiestQueue()) return roomiest;
+    // Only a queue that is switched on now can take the character.
+    const auto active = GetActiveQueues();
+    return active.empty() ? nullptr : TovikExtensions::GetGenerator().Pick(active);
+}
+
+Engine::Handle<Activity> Building::GetNextAvailableActivity(const Character& character,
+                                                            Engine::Handle<Queue> sourceQueue) {
+    availableActivities.clear();
+    const auto isOpen = [](const Engine::Handle<Activity>& activity) {
+        return activity && activity->GetGameObject().IsActiveInHierarchy() && !activity->IsBusy();
+    };
+    const auto linked = sourceQueue ? sourceQueue->GetLinkedActivity() : nullptr;
+    if (linked && linked->GetGameObject().IsActiveInHierarchy()) {
+        if (!linked->IsBusy()) return linked;
+        for (const auto& activity : activities) {
+            if (!isOpen(activity) || !character.GetCanEngageIn(*activity) || activity == linked) continue;
+            const auto queue = GetLinkedQueue(*activity);
+            if (!queue || queue->IsEmpty()) availableActivities.push_back(activity);
+        }
+    } else {
+        for (const auto& activity : activities) {
+            if (isOpen(activity) && character.GetCanEngageIn(*activity)) availableActivities.push_back(activity);
+        }
+    }
+    return availableActivities.empty() ? nullptr : TovikExtensions::GetGenerator().Pick(availableActivities);
+}
+
+Engine::Handle<Queue> Building::GetLinkedQueue(const Activity& activity) const {
+    for (const auto& queue : queues) {
+        if (queue && queue->GetGameObject().IsActiveInHierarchy() && queue->GetLinkedActivity() == &activity) {
+            return queue;
+        }
+    }
+    return nullptr;
+}
+
+void Building::AddWaitDoneDelegate(const std::function<bool(Queue&, Engine::Handle<Character>&)>& check) const {
+    for (const auto& queue : queues) {
+        if (queue) queue->AddWaitDone(check);
+    }
+}
+
+bool Building::Queue_OnWaitDone(Queue& queue, Character& character) {
+    const auto owner = queue.GetBuilding();
+    if (owner && owner->GetTotalActivities() == 0) return true;
+    return static_cast<bool>(GetNextAvailableActivity(character, &queue));
+}
+
+NavigationTarget Building::GetStandingSpot(int index) const {
+    if (index >= 0 && index < static_cast<int>(standingSpots.size())) {
+        if (const auto& spot = standingSpots[static_cast<std::size_t>(index)]) return NavigationTarget(*spot);
+    }
+    return entranceTarget;
+}
+
+CustomNavigationTarget Building::GetCustomNavigationTarget(const std::string& customLocation,
+                                                           const Actions::ActionContext&) const {
+    return customLocations.Find(customLocation);
+}
+
+Engine::Handle<AnimationLeader> Building::GetLeader(const std::string& id) const {
+    // Of two leaders with one name, the later counts.
+    for (auto leader = leaders.rbegin(); leader != leaders.rend(); ++leader) {
+        if (*leader && (*leader)->GetName() == id) return *leader;
+    }
+    return nullptr;
+}
+
+// Activities
+
+int Building::GetTotalActivities() const {
+    return static_cast<int>(std::ranges::count_if(
+        activities, [](const auto& activity) { return activity && activity->GetGameObject().IsActiveInHierarchy(); }));
+}
+
+int Building::GetAvailableActivities() const {
+    return static_cast<int>(std::ranges::count_if(activities, [](const auto& activity) {
+        return activity && activity->GetGameObject().IsActiveInHierarchy() && !activity->IsBusy();
+    }));
+}
+
+void Building::SetActiveActivities(int value) {
+    activeActivities = std::max(value, 0);
+    if (controller) controller->SetBool("on", activeActivities > 0);
+}
+
+void Building::SetActivityDurationOverride(float duration) {
+    if (duration > -1) {
+        overrideDuration = duration;
+    } else {
+        overrideDuration.reset();
+    }
+}
+
+void Building::RefreshActivitiesSpeedMultiplier() const {
+    for (const auto& activity : activities) {
+        if (activity && activity->GetGameObject().IsActiveInHierarchy()) activity->RefreshSpeedMultiplier();
+    }
+}
+
+void Building::ResetQueuesAndActivities() const {
+    for (const auto& queue : GetComponentsInChildren<Queue>(Engine::Inactive::Include)) queue->Reset();
+    for (const auto& activity : GetComponentsInChildren<Activity>(Engine::Inactive::Include)) activity->Reset();
+}
+
+}  // namespace Game

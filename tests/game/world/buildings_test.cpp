@@ -1,0 +1,327 @@
+#include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/world_text.h"
+#include "game/world/activities/queue.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/building_group.h"
+#include "game/world/buildings/building_kinds.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/signs.h"
+#include "support/game/game_test.h"
+
+namespace Testing {
+namespace {
+
+using Game::AreaId;
+using Game::Building;
+using Game::BuildingState;
+using Game::CharacterTypeTarget;
+using testing::ElementsAre;
+
+/// A camp of one group, whose buildings come from the fixture's template.
+class BuildingsTest : public GameTest {
+protected:
+    BuildingsTest() {
+        AddContentFolder("world");
+        SetRows("Data/balance", R"(
+            "MetaDataStorageIdleWorld": [{ "id": "camp" }],
+            "MetaDataStorageIdleAreasList": [
+              { "areaId": "Area_Recruit_01" }, { "areaId": "Area_Recruit_03" }, { "areaId": "Area_Worker_01" }])");
+    }
+
+    /// The buildings are objects of the group "Recruits", and are the controller's list in that order. Other objects
+    /// of the world follow the camp.
+    void BootCamp(const std::string& buildingsJson, const std::string& otherObjectsJson = "") {
+        const Base::Json buildings = Base::Json::ParseWithComments(buildingsJson);
+        std::string list;
+        for (const auto& building : buildings.AsArray()) {
+            list += fmt::format("{}\"Recruits/{}\"", list.empty() ? "" : ", ", building.Find("name")->AsString());
+        }
+        SetWorld(fmt::format(R"([
+            {{ "name": "Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+               "components": {{ "Camera": {{}} }} }},
+            {{ "name": "Camp", "components": {{ "BuildingsController": {{ "buildings": [{}] }} }},
+               "children": [{{ "name": "Recruits", "components": {{ "BuildingGroup": {{}} }}, "children": {} }}] }}
+            {}{} ])",
+                             list, buildingsJson, otherObjectsJson.empty() ? "" : ",", otherObjectsJson));
+        Boot();
+    }
+
+    static Game::BuildingsController& GetController() { return *GetGame().GetBuildingsController(); }
+    Building& GetBuilding(std::string_view name) const { return *Find<Building>(name); }
+    Engine::GameObject& GetPart(std::string_view building, std::string_view path) const {
+        return *Find(building)->FindChild(path);
+    }
+    std::string GetPrice(std::string_view building, std::string_view tree) const {
+        return GetPart(building, fmt::format("{}/Popup/Canvas/Price", tree))
+            .GetComponent<Engine::RichText>()
+            ->GetText();
+    }
+    bool IsOpen(std::string_view building, std::string_view tree) const {
+        return GetPart(building, fmt::format("{}/Popup", tree)).GetComponent<Engine::Animator>()->GetBool("appear");
+    }
+    static Base::Vec2 GetScreenPoint(const Building& building) {
+        return Base::Vec2(Engine::Camera::GetMain()->WorldToScreenPoint(building.GetTransform().GetPosition()));
+    }
+};
+
+const char* const Drill = R"({ "name": "Drill", "from": "Camp/building" })";
+const char* const Range = R"({ "name": "Range", "from": "Camp/building", "position": [8, 0, 0],
+    "components": { "Building": { "areaId": "Area_Recruit_03", "overrideUnlockCost": 20 } } })";
+
+TEST_F(BuildingsTest, AreasWithoutARowAreSwitchedOff) {
+    BootCamp(fmt::format(R"([{}, {{ "name": "Gym", "from": "Camp/building",
+        "components": {{ "Building": {{ "areaId": "Area_Recruit_02" }} }} }}, {}])",
+                         Drill, Range));
+
+    EXPECT_FALSE(Find("Gym")->IsActiveSelf());
+    EXPECT_TRUE(GetBuilding("Range").IsInitialised());
+    EXPECT_EQ(GetController().GetBuildingById(AreaId::Area_Recruit_03), &GetBuilding("Range"));
+    EXPECT_EQ(GetController().GetBuildingById("Area_Recruit_01"), &GetBuilding("Drill"));
+    EXPECT_FALSE(GetController().GetBuildingById("Recruit_01"));
+    EXPECT_FALSE(GetController().GetBuildingById(AreaId::Area_CarPark_01));
+
+    // Nothing that walks the listed buildings trips over the one without a row.
+    GetGame().SetCurrency(1000);
+    EXPECT_EQ(GetController().GetNumberOfAreasThatCanBeUnlocked(), 2);
+    GetController().DebugUnlockAllAreas();
+    EXPECT_EQ(GetController().GetNumAreasBuilt(), 2);
+}
+
+TEST_F(BuildingsTest, PricesShowBeforeTheirPopupsHaveEverBeenActive) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range));
+    EXPECT_FALSE(GetPart("Drill", "Unlocked").IsActiveSelf());
+    EXPECT_EQ(GetPrice("Drill", "Unlocked"), "$100");
+    EXPECT_EQ(GetPrice("Drill", "Locked"), "$100");
+    EXPECT_EQ(GetPrice("Range", "Locked"), "$20");
+}
+
+TEST_F(BuildingsTest, UnlockingNeedsTheWholePriceAndBuildsAtOnce) {
+    for (const double money : {99.0, 100.0}) {
+        SCOPED_TRACE(money);
+        BootCamp(fmt::format("[{}]", Drill));
+        GetGame().SetCurrency(money);
+        Building& drill = GetBuilding("Drill");
+        drill.BuyPressed();
+
+        const bool bought = money >= 100;
+        EXPECT_EQ(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_01), bought);
+        EXPECT_EQ(drill.IsBuilt(), bought);
+        EXPECT_EQ(drill.GetBuildState(), bought ? BuildingState::Built : BuildingState::Locked);
+        EXPECT_EQ(GetPart("Drill", "Unlocked").IsActiveSelf(), bought);
+        EXPECT_EQ(GetPart("Drill", "Locked").IsActiveSelf(), !bought);
+        EXPECT_EQ(GetController().GetUnlockedBuildings().size(), bought ? 1U : 0U);
+        EXPECT_EQ(GetGame().GetCurrency(), bought ? 0 : money);
+        QuitToNewRun();
+    }
+}
+
+TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
+    BootCamp(fmt::format("[{}]", Drill));
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    GetGame().SetCurrency(1000);
+    Building& drill = GetBuilding("Drill");
+    const auto shown = [this] {
+        std::vector<bool> levels;
+        for (const char* level : {"Unlocked/Level 0", "Unlocked/Level 1", "Unlocked/Level 2"}) {
+            levels.push_back(GetPart("Drill", level).IsActiveSelf());
+        }
+        return levels;
+    };
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+    EXPECT_EQ(drill.GetNextPrice(), 100);
+
+    drill.BuyPressed();
+    EXPECT_EQ(GetGame().GetCurrency(), 900);
+    EXPECT_EQ(drill.GetLevelOfUpgrade(), 1);
+    EXPECT_THAT(shown(), ElementsAre(true, true, false));
+    EXPECT_EQ(GetPrice("Drill", "Unlocked"), "$150");
+
+    drill.BuyPressed();
+    EXPECT_EQ(GetGame().GetCurrency(), 750);
+    EXPECT_EQ(drill.GetLevelOfUpgrade(), 2);
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+    EXPECT_EQ(drill.GetNextPrice(), std::nullopt);
+
+    drill.BuyPressed();
+    EXPECT_EQ(GetGame().GetCurrency(), 750);
+    EXPECT_EQ(drill.GetLevelOfUpgrade(), 2);
+    // The level is kept for every world; the built flag for this one.
+    EXPECT_EQ(GetSave().GetInt("levelOfUpgrade_Area_Recruit_01"), 2);
+    EXPECT_TRUE(GetSave().GetBoolean("Area_Recruit_01_world0_built"));
+}
+
+TEST_F(BuildingsTest, ARealTouchOpensThePopupWhichBuysAndCloses) {
+    BootCamp(fmt::format("[{}]", Drill));
+    GetGame().SetCurrency(250);
+    Building& drill = GetBuilding("Drill");
+
+    Tap(GetScreenPoint(drill));
+    EXPECT_TRUE(IsOpen("Drill", "Locked"));
+    EXPECT_TRUE(GetController().IsViewingBuildingMenu());
+    EXPECT_TRUE(drill.GetUiCamera()->GetGameObject().IsActiveSelf());
+
+    Press("Buy");
+    EXPECT_TRUE(drill.IsBuilt());
+    EXPECT_FALSE(IsOpen("Drill", "Locked"));
+    EXPECT_FALSE(GetController().IsViewingBuildingMenu());
+    EXPECT_FALSE(drill.GetUiCamera()->GetGameObject().IsActiveSelf());
+
+    // The upgrade popup stays open after a purchase, until it is closed.
+    Tap(GetScreenPoint(drill));
+    EXPECT_TRUE(IsOpen("Drill", "Unlocked"));
+    Press("Buy");
+    EXPECT_EQ(drill.GetLevelOfUpgrade(), 1);
+    EXPECT_TRUE(IsOpen("Drill", "Unlocked"));
+    Press("Close");
+    EXPECT_FALSE(IsOpen("Drill", "Unlocked"));
+    EXPECT_FALSE(GetController().IsViewingBuildingMenu());
+    EXPECT_EQ(GetGame().GetCurrency(), 50);
+}
+
+TEST_F(BuildingsTest, AnOpenPopupIgnoresTapsOnOtherBuildings) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range));
+    GetBuilding("Drill").Tap();
+    GetBuilding("Range").Tap();
+    EXPECT_TRUE(IsOpen("Drill", "Locked"));
+    EXPECT_FALSE(IsOpen("Range", "Locked"));
+}
+
+TEST_F(BuildingsTest, OnlyTheFirstLockedBuildingWithAPriceCounts) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range));
+    GetGame().SetCurrency(50);
+    EXPECT_FALSE(GetController().CanUnlockAnything());
+    EXPECT_EQ(GetController().GetNumberOfAreasThatCanBeUnlocked(), 1);
+    GetGame().SetCurrency(100);
+    EXPECT_TRUE(GetController().CanUnlockAnything());
+}
+
+TEST_F(BuildingsTest, GroupsOfferTheFirstBuildingThatServesTheType) {
+    BootCamp(R"([
+        { "name": "Drill", "from": "Camp/building", "components": { "Building": { "overrideUnlockedAtStart": true } } },
+        { "name": "Workshop", "from": "Camp/building", "position": [8, 0, 0], "components": { "Building": {
+            "areaId": "Area_Worker_01", "characterTypeTarget": "Worker", "overrideUnlockedAtStart": true } } } ])");
+    const Game::BuildingGroup& group = *Find<Game::BuildingGroup>("Recruits");
+    const std::vector<AreaId> drill{AreaId::Area_Recruit_01};
+    EXPECT_EQ(group.GetNextAvailableBuilding(nullptr, nullptr, CharacterTypeTarget::Recruit), &GetBuilding("Drill"));
+    EXPECT_EQ(group.GetNextAvailableBuilding(nullptr, nullptr, CharacterTypeTarget::Worker), &GetBuilding("Drill"));
+    EXPECT_EQ(group.GetNextAvailableBuilding(&drill, nullptr, CharacterTypeTarget::Worker), &GetBuilding("Workshop"));
+    EXPECT_FALSE(group.GetNextAvailableBuilding(&drill, nullptr, CharacterTypeTarget::Recruit));
+    EXPECT_EQ(group.GetNextAvailableBuilding(nullptr, &drill, CharacterTypeTarget::Worker), &GetBuilding("Drill"));
+    EXPECT_EQ(GetController().GetNextAvailableBuilding(&drill, nullptr, nullptr, false), &GetBuilding("Workshop"));
+}
+
+TEST_F(BuildingsTest, WhenEveryQueueIsFullOnlyAnActiveOneIsOffered) {
+    // The first queue is switched off by the building's visual levels after set-up has found it.
+    BootCamp(R"([{ "name": "Drill", "from": "Camp/building",
+        "components": { "Building": { "overrideUnlockedAtStart": true, "OverrideQueueSize": 0 } },
+        "overrides": { "Unlocked/Level 1": { "children": [{ "name": "Hidden queue", "components": { "Queue": {} } }] },
+                       "Unlocked/Level 0": { "children": [{ "name": "Open queue", "components": { "Queue": {} } }] } } }])");
+    const Building& drill = GetBuilding("Drill");
+    ASSERT_EQ(drill.GetQueues().size(), 2U);
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(drill.GetAvaliableQueue(), Find<Game::Queue>("Open queue"));
+}
+
+TEST_F(BuildingsTest, KindsOfBuildingChangeOneRule) {
+    // A recruit entrance turns recruits away when its queues are full; a bus stop never changes its looks.
+    BootCamp(R"([
+        { "name": "Gate", "from": "Camp/building", "components": { "Building": null, "RecruitEntrance": {
+            "areaId": "Area_Recruit_01", "overrideUnlockedAtStart": true, "OverrideQueueSize": 0,
+            "lockedParent": "Locked", "unlockedParent": "Unlocked" } },
+          "overrides": { "Unlocked": { "children": [{ "name": "Gate queue", "components": { "Queue": {} } }] } } },
+        { "name": "Stop", "from": "Camp/building", "position": [8, 0, 0], "components": { "Building": null,
+            "BusStop": { "areaId": "Area_Recruit_03", "overrideUnlockedAtStart": true,
+                         "lockedParent": "Locked", "unlockedParent": "Unlocked" } } } ])");
+    const Building& gate = GetBuilding("Gate");
+    EXPECT_TRUE(GetPart("Gate", "Unlocked").IsActiveSelf());
+    ASSERT_EQ(gate.GetQueues().size(), 1U);
+    EXPECT_FALSE(gate.GetAvaliableQueue());
+
+    EXPECT_TRUE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_03));
+    EXPECT_EQ(GetBuilding("Stop").GetBuildState(), BuildingState::Locked);
+    EXPECT_FALSE(GetPart("Stop", "Unlocked").IsActiveSelf());
+    EXPECT_THAT(GetController().GetUnlockedBuildings(), ElementsAre(&gate));
+}
+
+TEST_F(BuildingsTest, TheLocalisedAreaDropsItsNumber) {
+    for (const auto& [area, name] : {std::pair{"Area_Recruit_03", "Area_Recruit"},
+                                     {"Area_Master", "Area_Master"},
+                                     {"Area_Recruit_Graduation", "Area_Recruit_Graduation"}}) {
+        const auto building =
+            LoadObject(fmt::format(R"({{ "name": "B", "components": {{ "Building": {{ "areaId": "{}" }} }} }})", area));
+        EXPECT_EQ(building->GetComponent<Building>()->GetAreaIdForLoc(), name);
+    }
+}
+
+TEST_F(BuildingsTest, TheArrowFollowsWhatTheFirstLockedBuildingCosts) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range),
+             R"({ "name": "Management", "components": { "Management": { "arrow": "Arrow" } },
+                  "children": [{ "name": "Arrow", "active": false }] })");
+    const Engine::GameObject& arrow = *Find("Arrow");
+    GetGame().SetCurrency(100);
+    StepSeconds(1.1);
+    EXPECT_TRUE(arrow.IsActiveSelf());
+    // The cheaper building later in the list does not count.
+    GetGame().SetCurrency(50);
+    StepSeconds(1);
+    EXPECT_FALSE(arrow.IsActiveSelf());
+}
+
+TEST_F(BuildingsTest, ASignTranslatesItsKeyUntilItShowsABuildingsName) {
+    BootCamp(fmt::format("[{}]", Drill), R"({ "name": "Sign", "components": { "Sign": {} },
+        "children": [{ "name": "Text", "components": { "WorldText": { "text": "loc_signs_welcome", "richText": true } } }] })");
+    const Engine::WorldText& text = *Find<Engine::WorldText>("Text");
+    EXPECT_EQ(text.GetText(), "loc_signs_welcome");
+    EXPECT_FALSE(text.GetRichText());
+
+    Find<Game::Sign>("Sign")->Refresh(GetBuilding("Drill"));
+    EXPECT_EQ(text.GetText(), "loc_buildings_area_recruit");
+    GetGame().LanguageHasChanged.Raise();
+    EXPECT_EQ(text.GetText(), "loc_buildings_area_recruit");
+}
+
+TEST(UpgradeTest, PricesGrowInAStraightLineFromTheStartingCost) {
+    struct Case {
+        float multiplier;
+        int level;
+        float cost;
+    };
+    for (const Case& each :
+         {Case{1.5f, 0, 100}, {1.5f, 1, 150}, {1.5f, 2, 300}, {1.5f, 3, 450}, {0, 0, 100}, {0, 2, 100}}) {
+        Game::Upgrade upgrade;
+        upgrade.upgradeStartingCost = 100;
+        upgrade.upgradeCostMultiplier = each.multiplier;
+        EXPECT_EQ(upgrade.GetCost(each.level), each.cost) << each.multiplier << " at " << each.level;
+    }
+}
+
+TEST_F(BuildingsTest, ALevelStopsAtAMissingObject) {
+    const auto first = Engine::GameObject::Create("First");
+    const auto missing = Engine::GameObject::Create("Missing");
+    const auto last = Engine::GameObject::Create("Last");
+    const auto off = Engine::GameObject::Create("Off");
+    Game::UpgradeLevel level;
+    level.enableList = {first, missing, last};
+    level.disableList = {off};
+    first->SetActive(false);
+    last->SetActive(false);
+    Engine::DestroyImmediate(missing);
+
+    EXPECT_FALSE(level.Activate());
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_FALSE(last->IsActiveSelf());
+    EXPECT_TRUE(off->IsActiveSelf());
+
+    level.enableList = {first, last};
+    EXPECT_TRUE(level.Activate());
+    EXPECT_TRUE(last->IsActiveSelf());
+    EXPECT_FALSE(off->IsActiveSelf());
+    EXPECT_TRUE(level.Deactivate());
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_TRUE(off->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Testing
