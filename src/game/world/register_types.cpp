@@ -1,6 +1,7 @@
 #include "game/world/register_types.h"
 
 #include "base/type_registry.h"
+#include "game/world/activities/kit.h"
 #include "game/world/activities/queue.h"
 #include "game/world/characters/animation_helpers.h"
 #include "game/world/characters/character_kinds.h"
