@@ -4,7 +4,6 @@
 
 #include "engine/render/material.h"
 #include "framework/utilities/extensions/tovik_extensions.h"
-#include "game/world/activities/kit.h"
 
 namespace Game {
 
@@ -85,12 +84,6 @@ const Prop* Props::GetProp(std::string_view propType) const {
 
 void Weapon::Describe(Base::TypeBuilder<Weapon>& type) {
     type.Extends<Engine::Component>().Field("parentPrefab", &Weapon::parentPrefab);
-}
-
-void Equipment::Describe(Base::TypeBuilder<Equipment>& type) {
-    type.Field("itemPrefab", &Equipment::itemPrefab)
-        .Field("parentTransform", &Equipment::parentTransform)
-        .Field("childTransformName", &Equipment::childTransformName);
 }
 
 }  // namespace Game
