@@ -45,7 +45,8 @@ void Queue::Describe(Base::TypeBuilder<Queue>& type) {
 }
 
 void Queue::Awake() {
-    SetEnabled(false);
+    // A line that wakes late may have been given characters already.
+    if (IsDeserted()) SetEnabled(false);
 }
 
 void Queue::SetUp(Building& myBuilding) {

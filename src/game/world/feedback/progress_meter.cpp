@@ -66,11 +66,12 @@ float ProgressMeter::GetProgress() const {
 }
 
 void ProgressMeter::SetProgress(float value) {
-    if (progressImage) progressImage->SetFillAmount(value);
+    // Shown first, since being switched on empties the ring.
     if (!active) {
         active = true;
         RefreshActive();
     }
+    if (progressImage) progressImage->SetFillAmount(value);
     if (background && background->IsActiveSelf() != active) background->SetActive(active);
 }
 
