@@ -1,7 +1,10 @@
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
+#include "support/base/maths_matchers.h"
+#include "game/world/feedback/cash_ui_feedback.h"
 #include "game/world/feedback/character_money_collect.h"
 #include "game/world/feedback/progress_meter.h"
+#include "support/game/game_test.h"
 #include "world_fixture.h"
 
 namespace Game {
@@ -75,6 +78,52 @@ TEST_F(FeedbackTest, PayShowsOnlyOverAVisibleCharacterAndItsPopUpGoesWithIt) {
     Engine::Destroy(&recruit->GetGameObject());
     Step();
     EXPECT_FALSE(pay);
+}
+
+/// The camp's pay labels, over a marker that stands for whoever is paid.
+class CoinsTest : public Testing::GameTest {
+protected:
+    CoinsTest() {
+        AddContentFolder("world");
+        SetWorld(R"([
+            { "name": "Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+              "components": { "Camera": {} } },
+            { "name": "Camp", "components": { "BuildingsController": {} } },
+            { "name": "Cash", "components": { "CashUIFeedback": { "coins": "@coins", "cam": "Camera" } } },
+            { "name": "Paid", "position": [1, 0, 2] }
+        ])");
+        Boot();
+    }
+
+    static void Pay(Engine::Handle<Engine::Object> reference) {
+        GetGame().ProcessProduct(AreaId::Area_Recruit_01, 1, reference);
+    }
+};
+
+TEST_F(CoinsTest, EachPaymentShowsALabelThatGoesBackToThePoolOnceItHasPlayed) {
+    Pay(Find("Paid"));
+    const auto shown = Find("Cash")->GetComponentInChildren<CoinsPopUp>();
+    ASSERT_TRUE(shown);
+    EXPECT_THAT(shown->GetTransform().GetPosition(), Testing::IsNear(Base::Vec3(1, 5, 2)));
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText().rfind(GetGame().GetWorldCurrencyPrefix(0), 0), 0U);
+
+    StepSeconds(1);
+    EXPECT_FALSE(shown->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(Find("Cash")->GetComponentInChildren<CoinsPopUp>());
+
+    const int objects = Engine::GetScenes().CountObjects();
+    for (int payment = 0; payment < 30; ++payment) {
+        Pay(Find("Paid"));
+        StepSeconds(0.2);
+    }
+    StepSeconds(1);
+    EXPECT_EQ(Engine::GetScenes().CountObjects(), objects);
+}
+
+TEST_F(CoinsTest, APaymentWithoutSomethingToShowItOverShowsNothing) {
+    Pay(nullptr);
+    Step();
+    EXPECT_FALSE(Find("Cash")->GetComponentInChildren<CoinsPopUp>());
 }
 
 }  // namespace
