@@ -1,9 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
-#include "support/base/maths_matchers.h"
 #include "game/world/feedback/cash_ui_feedback.h"
 #include "game/world/feedback/character_money_collect.h"
 #include "game/world/feedback/progress_meter.h"
+#include "support/base/maths_matchers.h"
 #include "support/game/game_test.h"
 #include "world_fixture.h"
 
