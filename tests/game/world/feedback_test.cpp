@@ -3,6 +3,7 @@
 #include "game/world/feedback/cash_ui_feedback.h"
 #include "game/world/feedback/character_money_collect.h"
 #include "game/world/feedback/progress_meter.h"
+#include "game/world/vehicles/character_spawner.h"
 #include "support/base/maths_matchers.h"
 #include "support/game/game_test.h"
 #include "world_fixture.h"
@@ -118,6 +119,18 @@ TEST_F(CoinsTest, EachPaymentShowsALabelThatGoesBackToThePoolOnceItHasPlayed) {
     }
     StepSeconds(1);
     EXPECT_EQ(Engine::GetScenes().CountObjects(), objects);
+}
+
+TEST_F(CoinsTest, ACharacterWithoutAPopUpOfItsOwnIsPaidWithoutFault) {
+    const auto prefab = Engine::GetResources().Load<Engine::GameObject>("worker")->GetComponent<Character>();
+    const auto worker = CharacterSpawner::Spawn(prefab, *GetGame().GetBuildingsController(), {});
+    ASSERT_FALSE(worker->GetMoneyCollect());
+    const double before = GetGame().GetCurrency();
+    Pay(worker);
+    Step();
+    EXPECT_EQ(GetGame().GetCurrency(), before + GetGame().GetProductValue("Area_Recruit_01"));
+    // Still the label over the worker.
+    EXPECT_TRUE(Find("Cash")->GetComponentInChildren<CoinsPopUp>());
 }
 
 TEST_F(CoinsTest, APaymentWithoutSomethingToShowItOverShowsNothing) {
