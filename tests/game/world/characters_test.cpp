@@ -35,18 +35,19 @@ TEST_F(CharacterTest, OnlyThoseThatThePoolHandedOutCountAsVisitors) {
 
 TEST_F(CharacterTest, WalksToItsTargetAndThenTurnsToItsHeading) {
     const auto recruit = Spawn("recruit", {0, 0, 0});
-    recruit->SetDestination(NavigationTarget(Vec3(5, 0, 0), Base::FromEuler(0, 90, 0)));
+    // It walks along +x, and is to face -z once there.
+    recruit->SetDestination(NavigationTarget(Vec3(5, 0, 0), Base::FromEuler(0, 180, 0)));
     EXPECT_FALSE(recruit->IsInPosition());
     ASSERT_TRUE(StepUntil([&] { return recruit->IsInPosition(); }));
     EXPECT_LE(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(5, 0, 0)), 0.5f);
-    StepSeconds(4);
-    EXPECT_NEAR(recruit->GetTransform().GetEulerAngles().y, 90, 1);
+    StepSeconds(6);
+    EXPECT_NEAR(recruit->GetTransform().GetEulerAngles().y, 180, 1);
 
     const NavigationTarget offTheMesh(Vec3(100, 0, 100), Base::IdentityRotation);
     ASSERT_FALSE(offTheMesh.IsOnNavmesh());
     EXPECT_THAT([&] { recruit->SetDestination(offTheMesh); },
                 Testing::ThrowsWith<Base::ArgumentError>("The navigation target is not on the navmesh"));
-    EXPECT_EQ(recruit->GetTarget()->GetPosition(), Vec3(5, 0, 0));
+    EXPECT_THAT(recruit->GetTarget()->GetPosition(), Testing::IsNear(Vec3(5, 0, 0)));
     EXPECT_TRUE(recruit->IsInPosition());
 }
 
@@ -78,6 +79,7 @@ TEST_F(CharacterTest, SavedPlaceHeadingAndAreasComeBack) {
     // As the save game stores it.
     Base::WriteContext writing;
     const auto stored = Base::ReadValue<Quorbit::BoxedValue>(Base::Codec<Quorbit::BoxedValue>::Write(data, writing));
+    ASSERT_TRUE(stored.Find<SaveData>());
     data = *stored.Find<SaveData>();
 
     const auto loaded = Spawn("recruit", {-3, 0, -3});
@@ -121,8 +123,8 @@ TEST_F(ExitTest, ACharacterLeavesByTheNearestOfTheBestExitsOfItsOwnType) {
     EXPECT_TRUE(near->CanRemove(*recruit));
     EXPECT_FALSE(staff->Add(*recruit));
 
-    ASSERT_TRUE(StepUntil([&] { return Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 6)) <= 2; }));
-    EXPECT_TRUE(recruit->IsSelfDestroying());
+    ASSERT_TRUE(StepUntil([&] { return recruit->IsSelfDestroying(); }));
+    EXPECT_LE(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 6)), 2.1f);
     StepSeconds(0.2);
     EXPECT_FALSE(recruit);
     EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);

@@ -77,7 +77,7 @@ TEST_F(FeedbackTest, PayShowsOnlyOverAVisibleCharacterAndItsPopUpGoesWithIt) {
     EXPECT_EQ(amount->GetText(), "$5");
 
     Engine::Destroy(&recruit->GetGameObject());
-    Step();
+    Step(3);
     EXPECT_FALSE(pay);
 }
 

@@ -1,7 +1,6 @@
 #include "game/world/activities/queue.h"
 
 #include "game/world/buildings/building.h"
-#include "support/base/maths_matchers.h"
 #include "world_fixture.h"
 
 namespace Game {
@@ -82,8 +81,8 @@ TEST_F(QueueTest, SlotsRunOnStraightPastTheEndOfAShortPath) {
     // The path that SetPath gives is 2.5 long: the third and fourth slots lie beyond it.
     const auto queue = MakeQueue(R"("numSpaces": 4, "spacing": 1.5)", true);
     for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_THAT(queue->GetPosition(slot), Testing::IsNear(Vec3(0, 0, 1.5f * static_cast<float>(slot))))
-            << "slot " << slot;
+        const Vec3 position = queue->GetPosition(slot);
+        EXPECT_LT(Base::Distance(position, Vec3(0, 0, 1.5f * static_cast<float>(slot))), 0.02f) << "slot " << slot;
     }
     EXPECT_NEAR(Base::ToEuler(queue->GetRotation(3)).y, 180, 0.1f);
     EXPECT_THROW(queue->GetPosition(4), Base::ArgumentOutOfRangeError);
