@@ -17,7 +17,7 @@ void CharacterSkin::Describe(Base::TypeBuilder<CharacterSkin>& type) {
 
 void Outfit::Describe(Base::TypeBuilder<Outfit>& type) {
     type.Extends<Engine::Asset>()
-        .Field("type", &Outfit::outfitType)
+        .Field("outfitType", &Outfit::outfitType)
         .Field("skin", &Outfit::skin)
         .Field("accesories", &Outfit::accesories);
 }
@@ -38,7 +38,7 @@ Engine::Handle<Outfit> CharacterOutfits::GetOutfit(OutfitType outfitType) const 
 }
 
 void CharacterData::Describe(Base::TypeBuilder<CharacterData>& type) {
-    type.Field("type", &CharacterData::type).Field("outfits", &CharacterData::outfits);
+    type.Field("characterType", &CharacterData::type).Field("outfits", &CharacterData::outfits);
 }
 
 void CharacterAppearanceData::Describe(Base::TypeBuilder<CharacterAppearanceData>& type) {
