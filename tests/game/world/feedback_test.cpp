@@ -106,7 +106,8 @@ TEST_F(CoinsTest, EachPaymentShowsALabelThatGoesBackToThePoolOnceItHasPlayed) {
     const auto shown = Find("Cash")->GetComponentInChildren<CoinsPopUp>();
     ASSERT_TRUE(shown);
     EXPECT_THAT(shown->GetTransform().GetPosition(), Testing::IsNear(Base::Vec3(1, 5, 2)));
-    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText().rfind(GetGame().GetWorldCurrencyPrefix(0), 0), 0U);
+    const std::string prefix = GetGame().GetWorldCurrencyPrefix(GetGame().GetWorld());
+    EXPECT_EQ(shown->GetComponentInChildren<Engine::RichText>()->GetText(), prefix + "0");
 
     StepSeconds(1);
     EXPECT_FALSE(shown->GetGameObject().IsActiveSelf());
