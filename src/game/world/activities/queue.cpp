@@ -137,8 +137,14 @@ bool Queue::TakeSecondaryPass() {
 }
 
 void Queue::LateUpdate() {
-    // Characters that have been destroyed leave no gap.
+    // Characters that have been destroyed leave no gap, and a head that has gone takes its ring with it.
+    const bool headGone = !characters.empty() && !characters.front();
     std::erase_if(characters, [](const auto& character) { return !character; });
+    if (headGone) {
+        rings.HideAll();
+        progressRingCreated = false;
+        time = 0;
+    }
     std::erase_if(tmpCharacters, [](const auto& character) { return !character; });
     if (IsDeserted()) {
         SetEnabled(false);
