@@ -25,7 +25,7 @@ void VehicleSpawner::Describe(Base::TypeBuilder<VehicleSpawner>& type) {
 }
 
 void VehicleSpawner::OnAfterDeserialise() {
-    if (vehiclePrefabs.empty()) throw Base::ContentError("A vehicle spawner needs at least one vehicle template");
+    // Without templates a run brings nothing; a gap among them would stop a run halfway.
     for (const auto& prefab : vehiclePrefabs) {
         if (!prefab) throw Base::ContentError("A vehicle spawner's list of templates has a gap");
     }
