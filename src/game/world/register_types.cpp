@@ -3,13 +3,23 @@
 #include "base/type_registry.h"
 #include "game/world/activities/activity.h"
 #include "game/world/activities/animation_activities.h"
+#include "game/world/activities/kit.h"
 #include "game/world/activities/nav_mesh_activity.h"
+#include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/building_group.h"
 #include "game/world/buildings/building_kinds.h"
 #include "game/world/buildings/building_menu.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/signs.h"
+#include "game/world/characters/animation_helpers.h"
+#include "game/world/characters/character_kinds.h"
+#include "game/world/feedback/cash_ui_feedback.h"
+#include "game/world/feedback/character_money_collect.h"
+#include "game/world/feedback/progress_meter.h"
+#include "game/world/vehicles/character_spawner.h"
+#include "game/world/vehicles/vehicle.h"
+#include "game/world/vehicles/world_exit_controller.h"
 
 namespace Game {
 
@@ -34,6 +44,44 @@ void RegisterWorldTypes(Base::TypeRegistry& types) {
     types.Add<AnimatorActivityEventListener>("AnimatorActivityEventListener");
     types.Add<NavMeshActivityEventListener>("NavMeshActivityEventListener");
     // End of buildings and activities
+    // Characters, queues, spawners and exits, feedback
+    types.Add<Character>("Character");
+    types.Add<Workers>("Workers");
+    types.Add<Recruits>("Recruits");
+    types.Add<ActionGraphPlayer>("ActionGraphPlayer");
+    types.Add<CharacterAppearanceData>("CharacterAppearanceData");
+    types.Add<CharacterData>("CharacterData");
+    types.Add<CharacterOutfits>("CharacterOutfits");
+    types.Add<Outfit>("Outfit");
+    types.Add<CharacterSkin>("CharacterSkin");
+    types.Add<Accessory>("Accessory");
+    types.Add<Accessories>("Accessories");
+    types.Add<Prop>("Prop");
+    types.Add<Props>("Props");
+    types.Add<Equipment>("Equipment");
+    types.Add<Weapon>("Weapon");
+    types.Add<CharacterAnimatorEvents>("CharacterAnimatorEvents");
+    types.Add<RecruitAnimatorEventsHandler>("RecruitAnimatorEventsHandler");
+    types.Add<AnimationLeader>("AnimationLeader");
+    types.Add<KeepAnimatorControllerStateOnDisable>("KeepAnimatorControllerStateOnDisable");
+    types.Add<PauseNavmeshAgentStateBehaviour>("PauseNavmeshAgentStateBehaviour");
+    types.Add<NavmeshRoot>("NavmeshRoot");
+    types.Add<CharacterClasses>("CharacterClasses");
+    types.Add<Queue>("Queue");
+    types.Add<QueueWithRandomPositions>("QueueWithRandomPositions");
+    types.Add<CharacterSpawner>("CharacterSpawner");
+    types.Add<VehicleSpawner>("VehicleSpawner");
+    types.Add<WorldExitController>("WorldExitController");
+    types.Add<Demo::DemoExitController>("DemoExitController");
+    types.Add<Demo::CharachterDrop>("CharachterDrop");
+    types.Add<AbandonWorldPoint>("AbandonWorldPoint");
+    types.Add<DeparturePoint>("DeparturePoint");
+    types.Add<ProgressMeter>("ProgressMeter");
+    types.Add<ProgressMeterParent>("ProgressMeterParent");
+    types.Add<CharacterMoneyCollect>("CharacterMoneyCollect");
+    types.Add<CashUIFeedback>("CashUIFeedback");
+    types.Add<CoinsPopUp>("CoinsPopUp");
+    // End of characters, queues, spawners and exits, feedback
 }
 
 }  // namespace Game

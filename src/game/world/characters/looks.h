@@ -74,7 +74,8 @@ public:
     CharacterData GetCharacter(int index, bool clampIndex) const;
     Engine::Handle<CharacterOutfits> GetCharacter(CharacterType characterType) const;
     Engine::Handle<CharacterOutfits> GetRandomCharacter() const;
-    Engine::Handle<Outfit> GetErrorOutfit() const { return errorCharacter->defaultOutfit; }
+    /// None without an error character.
+    Engine::Handle<Outfit> GetErrorOutfit() const { return errorCharacter ? errorCharacter->defaultOutfit : nullptr; }
 
 private:
     Engine::Handle<CharacterOutfits> errorCharacter;
