@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "game/world/actions/movement_nodes.h"
+#include "game/world/camera/drag_camera_controller.h"
 
 namespace Game {
 
@@ -48,6 +49,8 @@ void RegisterWorldTypes(Base::TypeRegistry& types) {
         types.Add<ActionDataNodeOf<RuntimeActionEnableGameObject>>("ActionDataNodeEnableGameObject");
         types.Add<ActionDataNodeOf<RuntimeActionExitWorld>>("ActionDataNodeExitWorld");
     }
+    types.Add<DragCameraController>("DragCameraController");
+    types.Add<DragCameraZoomAudio>("DragCameraZoomAudio");
     // End of action graphs, the camera, vehicles and tanks
 }
 
