@@ -2,7 +2,13 @@
 
 #include "base/type_registry.h"
 #include "game/world/actions/movement_nodes.h"
+#include "game/world/activities/theme_activities.h"
+#include "game/world/buildings/recruit_graduation_building.h"
 #include "game/world/camera/drag_camera_controller.h"
+#include "game/world/vehicles/bus_controller.h"
+#include "game/world/vehicles/car_park.h"
+#include "game/world/vehicles/tank.h"
+#include "game/world/vehicles/vehicle.h"
 
 namespace Game {
 
@@ -51,6 +57,18 @@ void RegisterWorldTypes(Base::TypeRegistry& types) {
     }
     types.Add<DragCameraController>("DragCameraController");
     types.Add<DragCameraZoomAudio>("DragCameraZoomAudio");
+    types.Add<CarPark>("CarPark");
+    types.Add<CarParkSpace>("CarParkSpace");
+    types.Add<Vehicle>("Vehicle");
+    types.Add<BusController>("BusController");
+    types.Add<BusAnimationHelper>("BusAnimationHelper");
+    types.Add<Tank>("Tank");
+    types.Add<TankPark>("TankPark");
+    types.Add<TankObstacleCourseActivity>("TankObstacleCourseActivity");
+    types.Add<RecruitGraduationBuilding>("RecruitGraduationBuilding");
+    types.Add<RecruitGraduationActivity>("RecruitGraduationActivity");
+    types.Add<TankCannonTrainingSpot>("TankCannonTrainingSpot");
+    types.Add<BoothAnimations>("BoothAnimations");
     // End of action graphs, the camera, vehicles and tanks
 }
 
