@@ -46,10 +46,10 @@ private:
         if (!type || !type->IsA(TypeOf<Node>())) throw FormatError("unknown action '{}'", kind->AsString());
         const std::shared_ptr<void> storage = type->CreateShared();
         const Instance made{storage.get(), type};
-        if (!item.IsString()) context.ReadFields(made, item, {"do", "id", "Next", "True", "False"});
+        if (!item.IsString()) context.ReadFields(made, item, {"do", "name", "Next", "True", "False"});
         std::shared_ptr<Node> node(storage, made.As<Node>());
-        const Json* id = item.IsString() ? nullptr : item.Find("id");
-        node->guid = id ? id->AsString() : fmt::format("#{}", index);
+        const Json* name = item.IsString() ? nullptr : item.Find("name");
+        node->guid = name ? name->AsString() : fmt::format("#{}", index);
         return node;
     }
 
