@@ -9,7 +9,8 @@
 namespace Testing {
 namespace {
 
-/// A camera that looks straight down from 30 m onto a wide floor, and a 20 m box that the view must stay in.
+/// A camera that looks straight down from 30 m onto a wide floor, a 20 m box that the view must stay in, and a panel
+/// over the bottom quarter of the screen.
 class DragCameraTest : public EngineTest {
 protected:
     DragCameraTest() { Game::RegisterWorldTypes(Base::GetTypes()); }
@@ -29,7 +30,12 @@ protected:
                     (limited ? R"("Limits")" : "null") + controllerFields + R"( } } },
             { "name": "Floor", "layer": 8, "position": [0, -0.5, 0],
               "components": { "BoxCollider": { "size": [400, 1, 400] } } },
-            { "name": "Limits", "layer": 9, "components": { "BoxCollider": { "size": [20, 1, 20] } } }])");
+            { "name": "Limits", "layer": 9, "components": { "BoxCollider": { "size": [20, 1, 20] } } },
+            { "name": "Events", "components": { "EventSystem": {}, "StandaloneInputModule": {} } },
+            { "name": "Canvas", "components": { "Canvas": {}, "GraphicRaycaster": {} }, "children": [
+                { "name": "Panel", "components": {
+                    "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 0.25], "sizeDelta": [0, 0] },
+                    "Image": {} } }] }])");
         camera = Find<Game::DragCameraController>("Rig");
         follow = Find("Follow");
         Step(2);
@@ -62,6 +68,19 @@ TEST_F(DragCameraTest, ADragPullsTheGroundAlongAndTheViewCoastsToAStopInsideItsB
     StepSeconds(2);
     EXPECT_NEAR(FollowPosition().x, -10, 1e-4);
     EXPECT_NEAR(FollowPosition().z, 0, 1e-4);
+}
+
+TEST_F(DragCameraTest, ADragThatBeginsOnThePanelIsNotTheCamerasEvenOffIt) {
+    Build(540, 960);
+    Press({270, 100});
+    for (int step = 1; step <= 10; ++step) MoveTo({270.0f + 20 * step, 100.0f + 50 * step});
+    Release({470, 600});
+    StepSeconds(0.5);
+    EXPECT_EQ(FollowPosition(), Base::Zero);
+
+    Press({270, 600});
+    MoveTo({300, 600});
+    EXPECT_NE(FollowPosition(), Base::Zero) << "one that begins off it is";
 }
 
 TEST_F(DragCameraTest, CoastingOnAWideScreenSlowsDownToo) {
