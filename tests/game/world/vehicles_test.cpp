@@ -1,7 +1,9 @@
+#include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
 #include "game/world/register_types.h"
+#include "game/world/vehicles/bus_controller.h"
 #include "game/world/vehicles/car_park.h"
 #include "game/world/vehicles/character_spawner.h"
 #include "game/world/vehicles/tank.h"
@@ -45,7 +47,14 @@ protected:
                   "children": [{ "name": "Slot", "components": { "BoxCollider": {} } }] }] },
             { "name": "Course", "components": {
                 "SplinePath": { "waypoints": [[-20, 0, -20], [-20, 0, 0], [-30, 0, 10]] },
-                "TankObstacleCourseActivity": { "tankPrefab": "@vehicles/tank", "obstacleCoursePath": "." } } }])");
+                "TankObstacleCourseActivity": { "tankPrefab": "@vehicles/tank", "obstacleCoursePath": "." } } },
+            { "name": "Bus stop", "position": [0, 0, -15], "components": {
+                "BusController": { "animator": "Bus", "spawner": ".", "timeBetweenRecruits": 5 },
+                "CharacterSpawner": { "characterPrefab": "@vehicles/passenger", "numberToSpawn": 1,
+                                      "initialSpawnDelay": 0.1, "spawnDelay": 0.1 } },
+              "children": [{ "name": "Bus", "components": {
+                "Animator": { "controller": { "parameters": { "go": "bool", "off": "bool" }, "states": { "Idle": {} } } },
+                "BusAnimationHelper": { "busController": "^" } } }] }])");
         camp = Find<Game::BuildingsController>("Camp");
         car = Find<Game::Vehicle>("Car");
         space = Find<Game::CarParkSpace>("Space");
@@ -112,6 +121,27 @@ TEST_F(VehiclesTest, TanksDriveTheCourseAndParkAndOnesThatFindTheParkFullVanish)
     ASSERT_EQ(tanks.size(), 3U) << "the fourth drove to the last space and went";
     const Base::Vec3 lastBay = Find("Bay 3")->GetTransform().GetPosition();
     EXPECT_LT(Base::Distance(tanks.back()->GetTransform().GetPosition(), lastBay), 0.01f);
+}
+
+TEST_F(VehiclesTest, TheBusComesDrivesOffWhenItsRunIsDoneAndComesBackAfterItsInterval) {
+    const auto bus = Find("Bus");
+    const auto animator = bus->GetComponent<Engine::Animator>();
+    EXPECT_TRUE(bus->IsActiveSelf()) << "the first bus comes at once";
+    EXPECT_TRUE(animator->GetBool("go"));
+    EXPECT_FALSE(animator->GetBool("off"));
+
+    // The drive-in starts the spawner; two seconds after its run the bus drives off, and the clip ends it.
+    Find<Game::CharacterSpawner>("Bus stop")->Spawn();
+    ASSERT_TRUE(StepUntil([&] { return animator->GetBool("off"); }));
+    EXPECT_FALSE(animator->GetBool("go"));
+    bus->GetComponent<Game::BusAnimationHelper>()->ResetBus();
+    EXPECT_FALSE(bus->IsActiveSelf());
+
+    StepSeconds(4.9);
+    EXPECT_FALSE(bus->IsActiveSelf());
+    StepSeconds(0.2);
+    EXPECT_TRUE(bus->IsActiveSelf());
+    EXPECT_TRUE(animator->GetBool("go"));
 }
 
 }  // namespace
