@@ -184,12 +184,12 @@ void Vehicle::Reset() {
 
 void Vehicle::SelfDestroy(float seconds) {
     Engine::Destroy(&GetGameObject(), seconds);
-    if (moneyCollect) moneyCollect->Retire();
 }
 
 void Vehicle::OnDestroy() {
     if (buildingsController) buildingsController->RemoveWorldSxitController(*this);
-    if (moneyCollect) moneyCollect->Retire();
+    // Once set up, the pop-up lives on the shared canvas, and goes when it has played.
+    if (moneyCollect && !moneyCollect->GetGameObject().IsBelow(GetGameObject())) moneyCollect->Retire();
     WorldExitController::OnDestroy();
 }
 
