@@ -11,7 +11,9 @@ void BusController::Describe(Base::TypeBuilder<BusController>& type) {
         .Field("timeBetweenRecruits", &BusController::timeBetweenRecruits)
         .Field("animator", &BusController::animator, Base::Required)
         .Field("spawner", &BusController::spawner, Base::Required)
-        .Method("DisableBus", &BusController::DisableBus);
+        .Method("DisableBus", &BusController::DisableBus)
+        .Method("SpawnBus", &BusController::SetSpawnBus)
+        .Method("SetSpawnCount", &BusController::SetSpawnCount);
 }
 
 void BusAnimationHelper::Describe(Base::TypeBuilder<BusAnimationHelper>& type) {
