@@ -251,7 +251,7 @@ void DragCameraController::Coast() {
     if (useRaycasting) {
         releaseVelocity *= inertia;
     } else {
-        // The forward share used to be scaled by the aspect too, which in landscape made it grow without end.
+        // The aspect alone would make the forward share grow without end on a landscape screen.
         releaseVelocity.x *= inertia;
         releaseVelocity.y = 0;
         releaseVelocity.z *= std::min(inertia * mainCam->GetAspect(), inertia);
