@@ -45,11 +45,15 @@ TEST_F(GraduationTest, ItEndsAsTheRecruitReachesItsStartPointAndSendsTheRecruitT
     EXPECT_FALSE(activity->IsTimerStarted());
 
     const Base::Vec3 stage = Find("Stage")->GetTransform().GetPosition();
-    float distanceAtEnd = 0;
-    ASSERT_TRUE(StepUntil([&] {
+    float distanceAtEnd = -1;
+    int ended = 0;
+    activity->ActivityEnded.Add(&*activity, [&](Game::Activity&) {
+        ++ended;
         distanceAtEnd = Base::Distance(recruit->GetTransform().GetPosition(), stage);
-        return !activity->IsStarted();
-    }));
+    });
+    ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
+    EXPECT_EQ(ended, 1);
+    EXPECT_GE(distanceAtEnd, 0.0f);
     EXPECT_LE(distanceAtEnd, 0.25f);
 
     StepSeconds(0.1);
