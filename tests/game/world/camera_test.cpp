@@ -156,5 +156,26 @@ TEST_F(DragCameraTest, APanGlidesWithInputOffAndDropsAnyOtherAskedForMeanwhile) 
     EXPECT_FALSE(camera->GetInputEnabled());
 }
 
+TEST_F(DragCameraTest, AFollowedObjectDrawsTheViewPastItsBoxUntilTheFollowStops) {
+    Build(540, 960);
+    const auto target = Engine::GameObject::Create("Jeep");
+    target->GetTransform().SetPosition({30, 0, 0});
+    camera->FollowTransform(&target->GetTransform(), 0.5f, false);
+    EXPECT_TRUE(camera->IsPanning());
+    StepSeconds(0.6);
+    EXPECT_NEAR(FollowPosition().x, 30, 1e-3) << "a pan first, and then the follow";
+
+    target->GetTransform().SetPosition({40, 0, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(FollowPosition().x, 40, 0.01);
+    camera->FollowTransform(&Find("Limits")->GetTransform(), false);
+    StepSeconds(0.5);
+    EXPECT_NEAR(FollowPosition().x, 40, 0.01) << "one follow does not replace another unless asked to";
+
+    camera->StopFollowing();
+    Step();
+    EXPECT_NEAR(FollowPosition().x, 10, 1e-4) << "without it, the box holds again";
+}
+
 }  // namespace
 }  // namespace Testing
