@@ -105,6 +105,22 @@ TEST_F(VehiclesTest, ACarWhosePassengersFoundTheCampFullWaitsOnlyForThoseWhoTook
     EXPECT_EQ(CountCharacters(), 0U);
 }
 
+TEST_F(VehiclesTest, ACarThatFindsNoFreeSpaceDrivesStraightOut) {
+    const auto second = Engine::Instantiate(car);
+    second->Setup(*camp);
+    bool parked = false;
+    bool exit = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!second) return true;
+        parked = parked || second->GetState() == VehicleState::Parked;
+        exit = exit || camp->GetWorldExitControllers().size() > 1;
+        return false;
+    }));
+    EXPECT_FALSE(parked);
+    EXPECT_FALSE(exit);
+    EXPECT_TRUE(space->IsTaken()) << "the space is still the first car's";
+}
+
 TEST_F(VehiclesTest, TanksDriveTheCourseAndParkAndOnesThatFindTheParkFullVanish) {
     const auto course = Find<Game::TankObstacleCourseActivity>("Course");
     std::vector<Engine::Handle<Game::Tank>> tanks;
