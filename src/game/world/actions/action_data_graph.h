@@ -34,9 +34,9 @@ struct ActionDataConnection {
 /// What a character does, as nodes and the connections between them. In content it is a list:
 ///
 ///     "nodes": ["Entry", { "do": "JoinQueue", "False": "skip" }, "EngageInActivity", "EndGraph",
-///               { "id": "skip", "do": "Wait", "seconds": 1 }]
+///               { "name": "skip", "do": "Wait", "seconds": 1 }]
 ///
-/// Each port leads to the node that follows, unless it names another's id, or null to end the graph.
+/// Each port leads to the node that follows, unless it names another's name, or null to end the graph.
 class ActionDataGraph : public Engine::Asset {
 public:
     struct Script {

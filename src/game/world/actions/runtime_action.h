@@ -30,6 +30,7 @@ public:
     void AddConnection(const std::string& portName, RuntimeAction* target);
 
     bool IsExecuting() const { return executing; }
+    float GetProgress() const { return progress; }
     bool IsComplete() const { return progress >= 1; }
 
     virtual void Begin();
@@ -38,6 +39,9 @@ public:
     void Reset();
     /// Asked after End. Null when the node has no connections; KeyNotFoundError when it lacks the one it needs.
     RuntimeAction* GetNext();
+
+    /// That of the authored node, by which connections find it.
+    std::string guid;
 
 protected:
     /// Not asked of a node without connections.

@@ -33,6 +33,8 @@ public:
     void Clear();
 
     bool IsEmpty() const { return currentAction == nullptr; }
+    /// Null when it is empty.
+    RuntimeAction* GetCurrentAction() const { return currentAction; }
     /// That of the last graph that was loaded.
     const std::string& GetName() const { return name; }
 

@@ -22,7 +22,8 @@ protected:
     void UpdateActivity() override;
 
 private:
-    Engine::Routine MoveToExit();
+    /// Those who were in it when it ended, which it no longer holds by then.
+    Engine::Routine MoveToExit(Characters graduates);
 
     Engine::Handle<Engine::Transform> exitPoint;
 
