@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/selectors/register_types.h"
 #include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
@@ -28,6 +29,7 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
         .Add<UiRawLettrixPopulator>("UiRawLettrixPopulator")
         .Add<UiTypewriteTextPopulator>("UiTypewriteTextPopulator")
         .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
+    RegisterSelectorPopulatorTypes(types);
 }
 
 }  // namespace Quorbit::Ui
