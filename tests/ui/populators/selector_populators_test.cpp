@@ -212,6 +212,56 @@ TEST_F(SelectorPopulatorTest, AParticleSelectorPlaysTheSystemsOfItsStateOnly) {
     EXPECT_EQ(playing(), "");
 }
 
+// A medal panel: a badge and an icon coloured by the state, a ribbon for each state, a veil that fades away and a
+// title.
+constexpr const char* MedalPanel = R"([
+    { "name": "Back", "components": { "RectTransform": { "anchor": "Fill" }, "Image": { "color": "#203040" } } },
+    { "name": "Badge", "components": { "RectTransform": { "at": [-150, 200], "size": 120 },
+        "Image": { "color": "#ffffff" }, "UiSelectorPopulatorImageColour": { "selectorData": "#state",
+            "image": ".", "stateList": [{ "state": "Gold", "colourData": "#ffc000" }] } } },
+    { "name": "Icon", "components": { "RectTransform": { "at": [150, 200], "size": 120 },
+        "QuorbitImage": { "color": "#808080" }, "UiSelectorPopulatorImage": { "selectorData": "#state",
+            "quorbitImage": ".", "stateList": [{ "state": "Gold", "imageData": "#goldIcon" }] } } },
+    { "name": "Won", "components": { "RectTransform": { "at": [0, 0], "size": [400, 100] },
+        "Image": { "color": "#40c040" } } },
+    { "name": "Lost", "components": { "RectTransform": { "at": [0, 0], "size": [400, 100] },
+        "Image": { "color": "#c04040" } } },
+    { "name": "Ribbons", "components": { "UiSelectorPopulatorEnable": { "selectorData": "#state", "stateList": [
+        { "state": "Gold", "enableList": ["../Won"] }, { "state": "Lost", "enableList": ["../Lost"] }] } } },
+    { "name": "Veil", "components": { "RectTransform": { "at": [0, -200], "size": 120 }, "Image": { "color": "#000000" },
+        "CanvasGroup": {}, "UiSelectorPopulatorAlpha": { "selectorData": "#state", "canvasGroup": ".",
+            "duration": 0.1, "stateList": [{ "state": "Gold", "alphaData": 0 }] } } },
+    { "name": "Title", "components": { "RectTransform": { "at": [0, 350], "size": [400, 60] },
+        "Text": { "text": "medal_none", "fontSize": 40, "alignment": "Centre", "color": "#ffffff" },
+        "UiSelectorPopulatorText": { "selectorData": "#state", "text": ".", "stateList": [
+            { "state": "Gold", "textData": "#goldTitle" }] } } }])";
+
+TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreen) {
+    using Engine::Rgba8;
+    uiManager->texts = {{"medal_gold", "Gold medal"}};
+    Load(MedalPanel, R"(, "goldIcon": { "type": "UiDataStorageNodeImage", "colour": "#ff8000" },
+        "goldTitle": { "type": "UiDataStorageNodeText", "text": "medal_gold", "colour": "#ffd700" })");
+    // Pixels from the bottom left of a 540 by 960 screen.
+    const auto look = [](const Engine::PixelBuffer& shot) {
+        return std::vector{shot.GetPixel(120, 680), shot.GetPixel(420, 680), shot.GetPixel(270, 480),
+                           shot.GetPixel(270, 280)};
+    };
+    const Rgba8 back(32, 48, 64, 255);
+    EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_none")),
+                ElementsAre(Rgba8(255, 255, 255, 255), Rgba8(128, 128, 128, 255), back, Rgba8(0, 0, 0, 255)));
+    EXPECT_THAT(GetVisibleTexts(), ElementsAre("medal_none"));
+
+    SetState("Gold", 10);
+    EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_gold")),
+                ElementsAre(Rgba8(255, 192, 0, 255), Rgba8(255, 128, 0, 255), Rgba8(64, 192, 64, 255), back));
+    EXPECT_THAT(GetVisibleTexts(), ElementsAre("Gold medal"));
+
+    SetState("Lost", 10);
+    EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_lost")),
+                ElementsAre(Rgba8(255, 255, 255, 255), Rgba8(128, 128, 128, 255), Rgba8(192, 64, 64, 255),
+                            Rgba8(0, 0, 0, 255)));
+}
+
 class AnimatorSelectorTest : public SelectorPopulatorTest {
 protected:
     AnimatorSelectorTest() {
