@@ -5,6 +5,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "selector_populator_fixture.h"
+#include "support/engine/allocations.h"
 #include "support/engine/screenshot.h"
 #include "ui/model/nodes/selectors/ui_data_storage_node_selector_enumeration.h"
 #include "ui/populators/selectors/animator_selectors.h"
@@ -216,6 +217,12 @@ TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreen) {
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_gold")),
                 ElementsAre(Rgba8(255, 192, 0, 255), Rgba8(255, 128, 0, 255), Rgba8(64, 192, 64, 255), back));
     EXPECT_THAT(GetVisibleTexts(), ElementsAre("Gold medal"));
+
+    // Nothing changes now, so nothing is allocated.
+    Step(2);
+    const long allocations = Testing::GetAllocationCount();
+    Step(3);
+    EXPECT_EQ(Testing::GetAllocationCount(), allocations);
 
     SetState("Lost", 10);
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_lost")),

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Testing {
+
+/// How many times operator new has run in this program so far, on any thread. A frame in which nothing changed should
+/// leave it as it was.
+long GetAllocationCount();
+
+}  // namespace Testing
