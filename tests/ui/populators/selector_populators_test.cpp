@@ -17,7 +17,9 @@
 namespace Quorbit::Ui {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr const char* EnableObjects = R"([{ "name": "A" }, { "name": "B" }, { "name": "C" },
@@ -361,6 +363,13 @@ TEST_F(SelectorPopulatorTest, ATextSelectorBoundToACloneShowsTheClonesOwnTexts) 
     Step();
     EXPECT_EQ(Find<Engine::Text>("Row")->GetText(), "Copied");
     EXPECT_THROW(Find<UiSelectorPopulatorText>("Row")->Register(GetNode("win")), Base::InvalidCastError);
+
+    // A record must name its text node.
+    Load(R"([{ "name": "Broken", "components": { "RectTransform": {}, "Text": { "text": "-" },
+        "UiSelectorPopulatorText": { "selectorData": "#state", "text": ".", "stateList": [{ "state": "Win" }] } } }])");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NullReferenceError")));
+    SetState("Win");
+    EXPECT_EQ(Find<Engine::Text>("Broken")->GetText(), "-");
 }
 
 TEST_F(SelectorPopulatorTest, AScrollViewSelectorFollowsEverySettingOfItsState) {
