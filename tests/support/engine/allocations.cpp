@@ -1,67 +1,67 @@
 #include "support/engine/allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
+// All of these are weak, so that a test program which counts in its own way keeps its own count: it is kept under
+// the same name.
+
+namespace Testing {
+
+__attribute__((weak)) int allocationCount = 0;
+
+}  // namespace Testing
+
 namespace {
 
-std::atomic<long> allocationCount{0};
-
 void* Allocate(std::size_t size) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    __atomic_fetch_add(&Testing::allocationCount, 1, __ATOMIC_RELAXED);
     return std::malloc(size == 0 ? 1 : size);
 }
 
 }  // namespace
 
-namespace Testing {
+// Every form of new that does not take an alignment counts; delete is the ordinary one. The compiler sees the
+// replaced pair inlined and takes them for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-long GetAllocationCount() {
-    return allocationCount.load(std::memory_order_relaxed);
-}
-
-}  // namespace Testing
-
-// Every form of new and delete that does not take an alignment, so that each pair meets.
-
-void* operator new(std::size_t size) {
+__attribute__((weak)) void* operator new(std::size_t size) {
     if (void* memory = Allocate(size)) return memory;
     throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t size) {
+__attribute__((weak)) void* operator new[](std::size_t size) {
     return operator new(size);
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return Allocate(size);
 }
 
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return Allocate(size);
 }
 
-void operator delete(void* memory) noexcept {
+__attribute__((weak)) void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory) noexcept {
+__attribute__((weak)) void operator delete[](void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
+__attribute__((weak)) void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory, std::size_t) noexcept {
+__attribute__((weak)) void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
+__attribute__((weak)) void operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+__attribute__((weak)) void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }

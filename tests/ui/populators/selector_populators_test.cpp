@@ -222,9 +222,10 @@ TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreen) {
 
     // Nothing changes now, so nothing is allocated.
     Step(2);
-    const long allocations = Testing::GetAllocationCount();
+    const int allocations = Testing::allocationCount;
+    ASSERT_GT(allocations, 0) << "the count works";
     Step(3);
-    EXPECT_EQ(Testing::GetAllocationCount(), allocations);
+    EXPECT_EQ(Testing::allocationCount - allocations, 0);
 
     SetState("Lost", 10);
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_lost")),
