@@ -27,7 +27,7 @@ public:
     void NewResourceEvent(ResourceFlow, const std::string&, float, const std::string&, const std::string&) override {}
     void NewDesignEvent(const std::string&, std::optional<float>) override {}
     void NewErrorEvent(ErrorSeverity, const std::string&) override {}
-    void NewAdEvent(AdAction, AdKind, const std::string&, const std::string&) override {}
+    void NewAdEvent(GAAdAction, GAAdType, const std::string&, const std::string&) override {}
 
     bool IsRemoteConfigsReady() const override { return configurationArrived; }
     std::string GetRemoteConfigsContentAsString() const override { return "{}"; }
@@ -44,7 +44,7 @@ private:
 class DesktopAttributionSdk : public IAttributionSdk {
 public:
     void Configure(const AttributionSettings&) override {}
-    void Initialise() override {}
+    void InitializeSingularSDK() override {}
     void SetCustomUserId(const std::string&) override {}
     void TrackingOptIn() override {}
     void StopAllTracking() override {}

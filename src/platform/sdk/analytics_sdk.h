@@ -18,11 +18,11 @@ DESCRIBE_ENUM(ResourceFlow, Undefined, Source, Sink)
 enum class ErrorSeverity { Debug, Info, Warning, Error };
 DESCRIBE_ENUM(ErrorSeverity, Debug, Info, Warning, Error)
 
-enum class AdAction { Undefined, Show, FailedShow, Clicked, RewardReceived };
-DESCRIBE_ENUM(AdAction, Undefined, Show, FailedShow, Clicked, RewardReceived)
+enum class GAAdAction { Undefined, Show, FailedShow, Clicked, RewardReceived };
+DESCRIBE_ENUM(GAAdAction, Undefined, Show, FailedShow, Clicked, RewardReceived)
 
-enum class AdKind { Undefined, Banner, Interstitial, RewardedVideo, OfferWall };
-DESCRIBE_ENUM(AdKind, Undefined, Banner, Interstitial, RewardedVideo, OfferWall)
+enum class GAAdType { Undefined, Banner, Interstitial, RewardedVideo, OfferWall };
+DESCRIBE_ENUM(GAAdType, Undefined, Banner, Interstitial, RewardedVideo, OfferWall)
 
 /// The analytics service: it takes typed play events, and delivers the remote configuration.
 class IAnalyticsSdk {
@@ -44,7 +44,7 @@ public:
                                   const std::string& itemType, const std::string& itemId) = 0;
     virtual void NewDesignEvent(const std::string& id, std::optional<float> value) = 0;
     virtual void NewErrorEvent(ErrorSeverity severity, const std::string& message) = 0;
-    virtual void NewAdEvent(AdAction action, AdKind kind, const std::string& provider,
+    virtual void NewAdEvent(GAAdAction action, GAAdType kind, const std::string& provider,
                             const std::string& placement) = 0;
 
     virtual bool IsRemoteConfigsReady() const = 0;

@@ -47,9 +47,9 @@ public:
 
     virtual ~IAttributionSdk() = default;
 
-    /// Only stores the settings: nothing starts before Initialise.
+    /// Only stores the settings: nothing starts before InitializeSingularSDK.
     virtual void Configure(const AttributionSettings& settings) = 0;
-    virtual void Initialise() = 0;
+    virtual void InitializeSingularSDK() = 0;
     virtual void SetCustomUserId(const std::string& id) = 0;
     virtual void TrackingOptIn() = 0;
     virtual void StopAllTracking() = 0;

@@ -1,7 +1,9 @@
 #include "ui/populators/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/populators/animation/register_types.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/media/register_types.h"
 #include "ui/populators/selectors/register_types.h"
 #include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
@@ -29,6 +31,8 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
         .Add<UiRawLettrixPopulator>("UiRawLettrixPopulator")
         .Add<UiTypewriteTextPopulator>("UiTypewriteTextPopulator")
         .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
+    RegisterMediaPopulatorTypes(types);
+    RegisterAnimationPopulatorTypes(types);
     RegisterSelectorPopulatorTypes(types);
 }
 

@@ -68,6 +68,7 @@ void RecordingAnalyticsController::LogAdvert(AdvertType type, AdvertMode mode, c
 void RecordingAnalyticsController::LogCustomEvent(const std::string& eventName, const EventData& eventData) {
     Note("LogCustomEvent", eventName);
     GetLog().events.emplace_back(eventName, eventData);
+    if (eventName == GetLog().failingEvent) throw Base::InvalidOperationError("The controller failed on {}", eventName);
 }
 
 AnalyticsTest::AnalyticsTest() {

@@ -28,6 +28,8 @@ struct AnalyticsLog {
     /// Texts such as "Activate()" and "LogAdvert(VideoReward, Shown, none, spin)".
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, Quorbit::Analytics::EventData>> events;
+    /// The recording controller throws, after noting it, when it is handed a custom event of this name.
+    std::string failingEvent;
 };
 
 /// A third controller beside those of the game, which notes everything in the run's AnalyticsLog.

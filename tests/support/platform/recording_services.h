@@ -80,7 +80,7 @@ public:
     void NewErrorEvent(Platform::ErrorSeverity severity, const std::string& message) override {
         Record("NewErrorEvent", severity, message);
     }
-    void NewAdEvent(Platform::AdAction action, Platform::AdKind kind, const std::string& provider,
+    void NewAdEvent(Platform::GAAdAction action, Platform::GAAdType kind, const std::string& provider,
                     const std::string& placement) override {
         Record("NewAdEvent", action, kind, provider, placement);
     }
@@ -99,7 +99,7 @@ public:
 class RecordingAttributionSdk : public Platform::IAttributionSdk, public CallRecorder {
 public:
     void Configure(const Platform::AttributionSettings& given) override { settings = given; }
-    void Initialise() override { Record("Initialise"); }
+    void InitializeSingularSDK() override { Record("InitializeSingularSDK"); }
     void SetCustomUserId(const std::string& id) override { Record("SetCustomUserId", id); }
     void TrackingOptIn() override { Record("TrackingOptIn"); }
     void StopAllTracking() override { Record("StopAllTracking"); }

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/core/services.h"
+#include "framework/utilities/extensions/object_extensions.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "services/telemetry/analytics/analytics_manager.h"
 
@@ -12,29 +13,24 @@ Platform::IAnalyticsSdk& GetSdk() {
     return Engine::Service<Platform::IAnalyticsSdk>();
 }
 
-Platform::AdAction ToSdk(AdvertMode mode) {
+Platform::GAAdAction ToSdk(AdvertMode mode) {
     switch (mode) {
-        case AdvertMode::Shown: return Platform::AdAction::Show;
-        case AdvertMode::Failure: return Platform::AdAction::FailedShow;
-        case AdvertMode::Clicked: return Platform::AdAction::Clicked;
-        case AdvertMode::Reward: return Platform::AdAction::RewardReceived;
+        case AdvertMode::Shown: return Platform::GAAdAction::Show;
+        case AdvertMode::Failure: return Platform::GAAdAction::FailedShow;
+        case AdvertMode::Clicked: return Platform::GAAdAction::Clicked;
+        case AdvertMode::Reward: return Platform::GAAdAction::RewardReceived;
     }
-    return Platform::AdAction::Undefined;
+    return Platform::GAAdAction::Undefined;
 }
 
-Platform::AdKind ToSdk(AdvertType type) {
+Platform::GAAdType ToSdk(AdvertType type) {
     switch (type) {
-        case AdvertType::Banner: return Platform::AdKind::Banner;
-        case AdvertType::Interstitial: return Platform::AdKind::Interstitial;
-        case AdvertType::VideoReward: return Platform::AdKind::RewardedVideo;
-        case AdvertType::OfferWall: return Platform::AdKind::OfferWall;
+        case AdvertType::Banner: return Platform::GAAdType::Banner;
+        case AdvertType::Interstitial: return Platform::GAAdType::Interstitial;
+        case AdvertType::VideoReward: return Platform::GAAdType::RewardedVideo;
+        case AdvertType::OfferWall: return Platform::GAAdType::OfferWall;
     }
-    return Platform::AdKind::Undefined;
-}
-
-bool IsNumber(const EventValue& value) {
-    return std::holds_alternative<std::int32_t>(value) || std::holds_alternative<std::int64_t>(value) ||
-           std::holds_alternative<float>(value) || std::holds_alternative<double>(value);
+    return Platform::GAAdType::Undefined;
 }
 
 std::optional<float> FindFloat(const EventData& eventData) {
@@ -48,7 +44,7 @@ std::optional<float> FindFloat(const EventData& eventData) {
 bool GameAnalyticsController::GetEventDataString(const EventData& eventData, const std::string& key,
                                                  std::string& value) {
     const EventValue* found = eventData.Find(key);
-    if (!found || IsNumber(*found)) return false;
+    if (!found || ObjectExtensions::IsNumber(found)) return false;
     const auto* text = std::get_if<std::string>(found);
     value = text ? *text : std::string();
     return true;

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "engine/core/services.h"
 #include "framework/data/configuration/runtime_configuration.h"
+#include "framework/utilities/extensions/uri_extensions.h"
 #include "platform/encoding/url.h"
 #include "platform/sdk/attribution_sdk.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
@@ -42,7 +43,7 @@ void SingularController::Activate() {
     auto& sdk = GetSdk();
     if (activated) return sdk.ResumeAllTracking();
 
-    sdk.Initialise();
+    sdk.InitializeSingularSDK();
     for (const auto& call : std::exchange(onSdkInitialised, {})) call();
     sdk.TrackingOptIn();
     sdk.ResumeAllTracking();
@@ -106,11 +107,8 @@ void SingularController::OnSingularLinkResolved(Engine::Handle<TemplateAnalytics
     if (!manager || linkParams.deepLink.empty()) return;
     std::optional<Platform::Url> link = Platform::Url::TryParse(linkParams.deepLink);
     if (!link) return;
-    if (!linkParams.passThrough.empty()) {
-        const std::string query = link->GetQuery();
-        const std::string parameter = std::string(LinkParameterPrefix) + "=" + linkParams.passThrough;
-        link->SetQuery(query.empty() ? parameter : query.substr(1) + "&" + parameter);
-    }
+    if (!linkParams.passThrough.empty())
+        Quorbit::UriBuilderExtensions::AppendQuery(*link, LinkParameterPrefix, linkParams.passThrough);
     manager->OnDeepLink(link->ToString());
 }
 

@@ -48,9 +48,11 @@ int TemplateAnalyticsManager::Increment(std::string_view key) {
 void TemplateAnalyticsManager::OnInitialise() {
     AnalyticsManager::OnInitialise();
     auto& save = GetSaveGame();
+    // One reading of the clock serves the whole start of the session.
+    const double now = GetRealEpochSeconds();
     if (!save.HasKey(FirstLaunchKey)) {
         LogFirstLaunch();
-        save.SetInt(FirstLaunchKey, GetEpochSeconds());
+        save.SetInt(FirstLaunchKey, Base::TruncateToInt(now));
         save.Save();
     }
     const int session = Increment(SessionCountKey);
@@ -61,7 +63,6 @@ void TemplateAnalyticsManager::OnInitialise() {
     advertFailedSet.clear();
 
     // A first launch has neither time stored, and so reports 0 for both.
-    const double now = GetRealEpochSeconds();
     const double lastStart = save.GetDouble(SessionStartTimeKey, now);
     const double lastEnd = save.GetDouble(SessionEndTimeKey, now);
     LogSession(session, now - lastEnd, lastEnd - lastStart);

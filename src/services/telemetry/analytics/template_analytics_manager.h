@@ -206,6 +206,7 @@ private:
                           const std::vector<std::pair<EnumerationValue, int>>& remainingCounts);
 
     void GetAdvertRequestDuration(AdType type, EventData& eventData, bool remove);
+    /// The step is the end of the event's name, such as "_loaded".
     void LogAdvertStep(AdType type, std::string_view step, EventData eventData = {});
     void LogAdvertServedVerbose(AdType type, AdvertServedStatus status, AdvertUnavailableReason unavailableReason,
                                 const std::string& message, const std::string& placement);

@@ -78,7 +78,7 @@ void TemplateAnalyticsManager::GetAdvertRequestDuration(AdType type, EventData& 
 }
 
 void TemplateAnalyticsManager::LogAdvertStep(AdType type, std::string_view step, EventData eventData) {
-    LogCustomEvent(fmt::format("qb_ad_{}_{}", GetAdvertTypeKey(type), step), std::move(eventData), true);
+    LogCustomEvent(fmt::format("qb_ad_{}{}", GetAdvertTypeKey(type), step), std::move(eventData), true);
 }
 
 bool TemplateAnalyticsManager::IsFirstDay() const {
@@ -87,7 +87,7 @@ bool TemplateAnalyticsManager::IsFirstDay() const {
 
 // A retry after a failure keeps the time of the first request.
 void TemplateAnalyticsManager::LogAdvertRequested(AdType type) {
-    LogAdvertStep(type, "requested");
+    LogAdvertStep(type, "_requested");
     advertRequestedSet.insert(type);
     if (!advertFailedSet.contains(type)) advertRequestTime[type] = Quorbit::SteadyTime::GetNow();
 }
@@ -98,7 +98,7 @@ void TemplateAnalyticsManager::LogAdvertLoadedVerbose(AdType type) {
     GetAdvertRequestDuration(type, eventData, false);
     const auto* milliseconds = Quorbit::Analytics::FindValue<std::int32_t>(eventData, "time_taken");
     const std::string loadTime = milliseconds ? std::to_string(*milliseconds) : std::string();
-    LogAdvertStep(type, "loaded", std::move(eventData));
+    LogAdvertStep(type, "_loaded", std::move(eventData));
 
     const auto shortName = GetVideoAdvertShortName(type);
     if (!loadTime.empty() && shortName) LogDesignEvent({*shortName + "_Loaded", loadTime});
@@ -109,7 +109,7 @@ void TemplateAnalyticsManager::LogAdvertRequestFailedVerbose(AdType type, const 
     if (!message.empty()) eventData.Set("message", message);
     advertFailedSet.insert(type);
     GetAdvertRequestDuration(type, eventData, false);
-    LogAdvertStep(type, "request_failed", std::move(eventData));
+    LogAdvertStep(type, "_request_failed", std::move(eventData));
     if (const auto shortName = GetVideoAdvertShortName(type)) LogDebugEvent(*shortName + " request error: " + message);
 }
 
@@ -117,7 +117,7 @@ void TemplateAnalyticsManager::LogAdvertStarted(AdType type, AdvertServedReason,
     EventData eventData;
     GetAdvertRequestDuration(type, eventData, false);
     if (!placement.empty()) eventData.Set("placement", placement);
-    LogAdvertStep(type, "started", std::move(eventData));
+    LogAdvertStep(type, "_started", std::move(eventData));
 }
 
 void TemplateAnalyticsManager::LogAdvertServed(AdType type, AdvertServedReason reason, AdvertServedStatus status,
@@ -149,7 +149,7 @@ void TemplateAnalyticsManager::LogAdvertServedVerbose(AdType type, AdvertServedS
     GetAdvertRequestDuration(type, eventData, unavailableReason == AdvertUnavailableReason::None);
     if (!message.empty()) eventData.Set("message", message);
     if (!placement.empty()) eventData.Set("placement", placement);
-    LogAdvertStep(type, statusKey, std::move(eventData));
+    LogAdvertStep(type, "_" + statusKey, std::move(eventData));
     if (type != AdType::Banner) LogCustomEvent("qb_full_screen_ad_served", {}, true);
 }
 
@@ -174,7 +174,7 @@ void TemplateAnalyticsManager::LogAdvertMonetisation(AdType type, const std::str
 
 void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& placement) {
     LogAdvertClicked(ToAnalytics(type), placement);
-    LogAdvertStep(type, "clicked");
+    LogAdvertStep(type, "_clicked");
     if (const auto shortName = GetVideoAdvertShortName(type)) {
         LogDesignEvent({*shortName + "_Clicked"});
         LogMonetisationEvent(*shortName + "_Clicked");
@@ -188,7 +188,7 @@ void TemplateAnalyticsManager::LogAdvertRewardGiven(AdType type, const std::stri
     EventData eventData;
     if (!reward.empty()) eventData.Set("reward", reward);
     eventData.Set("amount", amount);
-    LogAdvertStep(type, "reward", std::move(eventData));
+    LogAdvertStep(type, "_reward", std::move(eventData));
 }
 
 void TemplateAnalyticsManager::LogRewardedAdvertButtonDelay(const std::string& placement, double delay) {

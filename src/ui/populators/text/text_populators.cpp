@@ -107,8 +107,9 @@ void UiLettrixPopulatorCommonOf<Node>::SetText(const std::string& newText) {
     if (shown == text->GetText()) return;
     displayTimer = displayDelay;
     displayCount = 0.0f;
-    ApplyVisibleLimit();
+    // The dots are counted on the new text, so it is written first.
     text->SetText(shown);
+    ApplyVisibleLimit();
 }
 
 template <class Node>
@@ -163,7 +164,8 @@ void UiTypewriteTextPopulator::SetText(const std::string& newText) {
     }
     typewrite.emplace(std::move(shown), letterPause);
     typewrite->Play();
-    text->SetText("");
+    // Empty, unless a negative pause has revealed it all already.
+    text->SetText(typewrite->GetText());
     if (!reveal.IsRunning()) reveal = StartRoutine(Reveal());
 }
 

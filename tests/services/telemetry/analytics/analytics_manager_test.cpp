@@ -42,8 +42,8 @@ TEST_F(AnalyticsManagerTest, EventsBeforeActivationWaitAndArriveByKindAfterTheCo
                     "SubscribeIronSourceImpressions()", "SetCustomDimension01(alpha)", "SetCustomDimension02(second)",
                     "NewDesignEvent(Session:1, 0)", "NewAdEvent(Clicked, Interstitial, none, menu)",
                     "NewAdEvent(RewardReceived, RewardedVideo, none, spin)"));
-    EXPECT_THAT(attributionSdk.TakeCalls(),
-                ElementsAre("Initialise()", "SetCustomUserId(device-1)", "TrackingOptIn()", "ResumeAllTracking()"));
+    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("InitializeSingularSDK()", "SetCustomUserId(device-1)",
+                                                        "TrackingOptIn()", "ResumeAllTracking()"));
     ASSERT_EQ(attributionSdk.revenue.size(), 1u);
     EXPECT_EQ(attributionSdk.revenue[0].revenue, 0.25);
 
@@ -92,6 +92,32 @@ TEST_F(AnalyticsManagerTest, DeactivatedEventsWaitUntilTheControllersResume) {
                 ElementsAre("SetEnabledEventSubmission(true)", "SubscribeMaxImpressions()",
                             "SubscribeIronSourceImpressions()", "NewDesignEvent(Monetisation:unlock_Area01)"));
     EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("ResumeAllTracking()", "Event(unlock_Area01)"));
+}
+
+TEST_F(AnalyticsManagerTest, AControllerThatFailsDuringTheFlushLeavesTheEventsWaiting) {
+    Start();
+    GetAnalytics()->Deactivate();
+    ClearCalls();
+    Engine::Shared<AnalyticsLog>().failingEvent = "Broken";
+    GetAnalytics()->LogMonetisationEvent("unlock_Area01");
+    GetAnalytics()->LogGameEvent("Broken");
+    GetAnalytics()->LogAdvertReward("spin");
+
+    EXPECT_THAT([] { GetAnalytics()->Activate(); }, ThrowsWith<Base::InvalidOperationError>("Broken"));
+    EXPECT_THAT(TakeControllerCalls(),
+                ElementsAre("Activate()", "LogCustomEvent(Monetisation)", "LogCustomEvent(Broken)"));
+    EXPECT_THAT(analyticsSdk.TakeCalls(), testing::Contains("NewDesignEvent(Monetisation:unlock_Area01)"));
+
+    // Not activated, so later events wait too; the next activation delivers everything that waits, from the start.
+    GetAnalytics()->LogGameEvent("Later");
+    EXPECT_THAT(TakeControllerCalls(), IsEmpty());
+    Engine::Shared<AnalyticsLog>().failingEvent.clear();
+    GetAnalytics()->Activate();
+    EXPECT_THAT(TakeControllerCalls(),
+                ElementsAre("Activate()", "LogCustomEvent(Monetisation)", "LogCustomEvent(Broken)",
+                            "LogCustomEvent(Later)", "LogAdvert(VideoReward, Reward, none, spin)"));
+    GetAnalytics()->Activate();
+    EXPECT_THAT(TakeControllerCalls(), IsEmpty());
 }
 
 TEST_F(AnalyticsManagerTest, TheAttributionServiceIsConfiguredBeforeItStarts) {

@@ -119,8 +119,9 @@ TEST_F(SingularControllerTest, ThePlayerIdWaitsForTheServiceToStartOnce) {
 
     controller.Activate();
     controller.SetPlayerId("late");
-    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("Initialise()", "SetCustomUserId(early)", "TrackingOptIn()",
-                                                        "ResumeAllTracking()", "SetCustomUserId(late)"));
+    EXPECT_THAT(attributionSdk.TakeCalls(),
+                ElementsAre("InitializeSingularSDK()", "SetCustomUserId(early)", "TrackingOptIn()",
+                            "ResumeAllTracking()", "SetCustomUserId(late)"));
 
     controller.Deactivate();
     controller.Activate();

@@ -34,6 +34,38 @@ protected:
     int GetMonetisationSessionCount() { return Analytics().GetMonetisationSessionCount(); }
 };
 
+TEST_F(TemplateAnalyticsManagerTest, TheVocabularyReachesBothServicesAcrossSessionsAndARestart) {
+    Start();
+    ClearCalls();
+    Wait(200);
+    Analytics().LogResourceEvent(TemplateAnalyticsManager::Flow::Source, "Product", "Area01", 12.5, "SoftCurrency");
+    Analytics().LogMonetisationEvent("unlock_Area01");
+    GoAway(61);
+    EXPECT_THAT(analyticsSdk.TakeCalls(),
+                ElementsAre("NewResourceEvent(Source, SoftCurrency, 12.5, Product, Area01)",
+                            "NewDesignEvent(Monetisation:unlock_Area01)", "NewDesignEvent(Session:2, 61)"));
+    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("Event(unlock_Area01)"));
+
+    // A new run identifies the player to each service again, and then delivers what waited for them: the session
+    // reported at start-up, with the time since the last run ended (and the frame that starts the new one).
+    Wait(50);
+    StartNewRunLater(120);
+    EXPECT_THAT(analyticsSdk.TakeCalls(),
+                ElementsAre("SetCustomId(device-1)", "SetEnabledEventSubmission(true)", "SubscribeMaxImpressions()",
+                            "SubscribeIronSourceImpressions()", testing::StartsWith("NewDesignEvent(Session:3, 120")));
+    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("InitializeSingularSDK()", "SetCustomUserId(device-1)",
+                                                        "TrackingOptIn()", "ResumeAllTracking()"));
+    EXPECT_EQ(Analytics().GetSessionCount(), 3);
+
+    // Play time goes on from the earlier run: 200 + 50 + 60 crosses five minutes at the next pause.
+    Wait(60);
+    Analytics().LogMonetisationEvent("unlock_Area02");
+    GoAway(10);
+    EXPECT_THAT(attributionSdk.TakeCalls(), ElementsAre("Event(unlock_Area02)", "Event(PlayedFiveMinutes)"));
+    EXPECT_THAT(analyticsSdk.TakeCalls(), ElementsAre("NewDesignEvent(Monetisation:unlock_Area02)"));
+    EXPECT_EQ(*FindValue<std::int32_t>(TakeEvent("TotalPlayTime"), "Session_Count"), 3);
+}
+
 TEST_F(TemplateAnalyticsManagerTest, TheFirstLaunchReportsTheDeviceAndIsSavedAtOnce) {
     Start();
     const auto events = TakeEvents();
@@ -231,7 +263,7 @@ TEST_F(TemplateAnalyticsManagerTest, TheVocabularyReachesEachServiceInItsOwnTerm
     }
 }
 
-TEST_F(TemplateAnalyticsManagerTest, EventsThatNoServiceTakesKeepTheirKeysAndKinds) {
+TEST_F(TemplateAnalyticsManagerTest, EventsKeepTheirKeysAndKinds) {
     Quorbit::InstallReferrerResult referrer;
     referrer.referrerUrl = "utm_source=store";
     referrer.referrerClickTime = 5;
@@ -250,6 +282,17 @@ TEST_F(TemplateAnalyticsManagerTest, EventsThatNoServiceTakesKeepTheirKeysAndKin
         std::string values;
     };
     const std::vector<Case> cases{
+        {[](auto& m) { m.LogProgressionStartGame(7); }, "Progression", "Status=Start, First=game, Level=0007"},
+        {[](auto& m) { m.LogProgressionStopGame(false, 12, 40, "Hill"); }, "Progression",
+         "Status=Fail, First=game, Level=0012, Second=Hill, Score=40:i"},
+        {[](auto& m) {
+             m.LogDesignEvent(2.5, {"MaxCurrency", "", "3"});
+         },
+         "Design", "Value=2.5:f, 0=MaxCurrency, 1=3"},
+        {[](auto& m) { m.LogResourceEvent(TemplateAnalyticsManager::Flow::Sink, "Upgrade", "Area02", 300, "Gems"); },
+         "Resource", "FlowType=Sink, ItemType=Upgrade, ItemID=Area02, Amount=300:f, Currency=Gems, Session_Count=1:i"},
+        {[](auto& m) { m.LogMonetisationEvent(0.5, "iap", "pack", "USD"); }, "Monetisation",
+         "Value=0.5:f, First=iap, Second=pack, Currency=USD, Session_Count=1:i"},
         {[](auto& m) {
              m.LogPurchase("starter", Pack::Coins, 5, std::map<Pack, int>{{Pack::Gems, 2}});
          },
