@@ -1,6 +1,7 @@
 #include "ui/populators/selectors/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/populators/selectors/animation_selector.h"
 #include "ui/populators/selectors/animator_selectors.h"
 #include "ui/populators/selectors/simple_selectors.h"
 #include "ui/populators/selectors/text_selectors.h"
@@ -16,6 +17,7 @@ void RegisterSelectorPopulatorTypes(Base::TypeRegistry& types) {
         .Add<UiSelectorPopulatorImageColour>("UiSelectorPopulatorImageColour")
         .Add<UiSelectorPopulatorSlide>("UiSelectorPopulatorSlide")
         .Add<UiParticleSelectorActivatePopulator>("UiParticleSelectorActivatePopulator")
+        .Add<UiSelectorPopulatorAnimation>("UiSelectorPopulatorAnimation")
         .Add<UiSelectorPopulatorAnimator>("UiSelectorPopulatorAnimator")
         .Add<UiSelectorPopulatorBoolAnimator>("UiSelectorPopulatorBoolAnimator")
         .Add<SelectorAnimator>("SelectorAnimator")
