@@ -7,6 +7,7 @@
 #include "selector_populator_fixture.h"
 #include "support/engine/allocations.h"
 #include "support/engine/screenshot.h"
+#include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/selectors/ui_data_storage_node_selector_enumeration.h"
 #include "ui/populators/selectors/animator_selectors.h"
 #include "ui/populators/selectors/simple_selectors.h"
@@ -176,58 +177,92 @@ TEST_F(SelectorPopulatorTest, AParticleSelectorPlaysTheSystemsOfItsStateOnly) {
     EXPECT_EQ(playing(), "");
 }
 
-// A medal panel: a badge and an icon coloured by the state, a ribbon for each state, a veil that fades away and a
-// title.
+/// Counts how often its graphic's mesh is built.
+class MedalMeshCounter : public Engine::Component, public Engine::IMeshModifier {
+public:
+    void ModifyMesh(Engine::DrawList&) override { ++builds; }
+
+    int builds = 0;
+};
+
+// A medal panel: a badge and an icon coloured by the state, a ribbon for each state, a veil that fades away, a title,
+// and two buttons that the game answers by setting the state.
 constexpr const char* MedalPanel = R"([
     { "name": "Back", "components": { "RectTransform": { "anchor": "Fill" }, "Image": { "color": "#203040" } } },
     { "name": "Badge", "components": { "RectTransform": { "at": [-150, 200], "size": 120 },
         "Image": { "color": "#ffffff" }, "UiSelectorPopulatorImageColour": { "selectorData": "#state",
-            "image": ".", "stateList": [{ "state": "Gold", "colourData": "#ffc000" }] } } },
+            "image": ".", "stateList": [{ "state": "Gold", "colourData": "#ffc000" }] }, "MedalMeshCounter": {} } },
     { "name": "Icon", "components": { "RectTransform": { "at": [150, 200], "size": 120 },
         "QuorbitImage": { "color": "#808080" }, "UiSelectorPopulatorImage": { "selectorData": "#state",
-            "quorbitImage": ".", "stateList": [{ "state": "Gold", "imageData": "#goldIcon" }] } } },
+            "quorbitImage": ".", "stateList": [{ "state": "Gold", "imageData": "#goldIcon" }] },
+        "MedalMeshCounter": {} } },
     { "name": "Won", "components": { "RectTransform": { "at": [0, 0], "size": [400, 100] },
-        "Image": { "color": "#40c040" } } },
+        "Image": { "color": "#40c040" }, "MedalMeshCounter": {} } },
     { "name": "Lost", "components": { "RectTransform": { "at": [0, 0], "size": [400, 100] },
         "Image": { "color": "#c04040" } } },
     { "name": "Ribbons", "components": { "UiSelectorPopulatorEnable": { "selectorData": "#state", "stateList": [
         { "state": "Gold", "enableList": ["../Won"] }, { "state": "Lost", "enableList": ["../Lost"] }] } } },
     { "name": "Veil", "components": { "RectTransform": { "at": [0, -200], "size": 120 }, "Image": { "color": "#000000" },
         "CanvasGroup": {}, "UiSelectorPopulatorAlpha": { "selectorData": "#state", "canvasGroup": ".",
-            "duration": 0.1, "stateList": [{ "state": "Gold", "alphaData": 0 }] } } },
+            "duration": 0.1, "stateList": [{ "state": "Gold", "alphaData": 0 }] }, "MedalMeshCounter": {} } },
     { "name": "Title", "components": { "RectTransform": { "at": [0, 350], "size": [400, 60] },
         "Text": { "text": "medal_none", "fontSize": 40, "alignment": "Centre", "color": "#ffffff" },
         "UiSelectorPopulatorText": { "selectorData": "#state", "text": ".", "stateList": [
-            { "state": "Gold", "textData": "#goldTitle" }] } } }])";
+            { "state": "Gold", "textData": "#goldTitle" }] }, "MedalMeshCounter": {} } },
+    { "name": "Win", "components": { "RectTransform": { "at": [-150, -380], "size": [200, 80] },
+        "Image": { "color": "#e0a040" }, "Button": { "transition": "None" },
+        "UiButtonPopulator": { "node": "#win", "button": "." } } },
+    { "name": "Lose", "components": { "RectTransform": { "at": [150, -380], "size": [200, 80] },
+        "Image": { "color": "#a04040" }, "Button": { "transition": "None" },
+        "UiButtonPopulator": { "node": "#lose", "button": "." } } }])";
 
-TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreen) {
+TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreenAsTheButtonsSetIt) {
     using Engine::Rgba8;
+    Base::GetTypes().Add<MedalMeshCounter>("MedalMeshCounter");
     uiManager->texts = {{"medal_gold", "Gold medal"}};
     Load(MedalPanel, R"(, "goldIcon": { "type": "UiDataStorageNodeImage", "colour": "#ff8000" },
-        "goldTitle": { "type": "UiDataStorageNodeText", "text": "medal_gold", "colour": "#ffd700" })");
-    // Pixels from the bottom left of a 540 by 960 screen.
+        "goldTitle": { "type": "UiDataStorageNodeText", "text": "medal_gold", "colour": "#ffd700" },
+        "win": { "type": "UiDataStorageNodeButton" }, "lose": { "type": "UiDataStorageNodeButton" })");
+    for (const auto& [button, stateString] : {std::pair("win", "Gold"), std::pair("lose", "Lost")}) {
+        GetNode<UiDataStorageNodeButton>(button)
+            ->pressedAction.Connect([this, to = std::string(stateString)] { state->SetCurrentStateString(to); })
+            .Detach();
+    }
+    // Pixels and touches from the bottom left of a 540 by 960 screen.
     const auto look = [](const Engine::PixelBuffer& shot) {
         return std::vector{shot.GetPixel(120, 680), shot.GetPixel(420, 680), shot.GetPixel(270, 480),
                            shot.GetPixel(270, 280)};
+    };
+    const auto meshBuilds = [this] {
+        int builds = 0;
+        for (const char* name : {"Badge", "Icon", "Won", "Veil", "Title"})
+            builds += Find<MedalMeshCounter>(name)->builds;
+        return builds;
     };
     const Rgba8 back(32, 48, 64, 255);
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_none")),
                 ElementsAre(Rgba8(255, 255, 255, 255), Rgba8(128, 128, 128, 255), back, Rgba8(0, 0, 0, 255)));
     EXPECT_THAT(GetVisibleTexts(), ElementsAre("medal_none"));
 
-    SetState("Gold", 10);
+    Tap({120, 100});
+    Step(10);
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_gold")),
                 ElementsAre(Rgba8(255, 192, 0, 255), Rgba8(255, 128, 0, 255), Rgba8(64, 192, 64, 255), back));
     EXPECT_THAT(GetVisibleTexts(), ElementsAre("Gold medal"));
 
-    // Nothing changes now, so nothing is allocated.
+    // Nothing changes now, so nothing is allocated and no mesh is built again.
     Step(2);
+    const int builds = meshBuilds();
     const int allocations = Testing::allocationCount;
-    ASSERT_GT(allocations, 0) << "the count works";
     Step(3);
-    EXPECT_EQ(Testing::allocationCount - allocations, 0);
+    const int allocated = Testing::allocationCount - allocations;
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(meshBuilds() - builds, 0);
+    ASSERT_GT(allocations, 0) << "the count works";
+    ASSERT_GT(builds, 0) << "the count works";
 
-    SetState("Lost", 10);
+    Tap({420, 100});
+    Step(10);
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_lost")),
                 ElementsAre(Rgba8(255, 255, 255, 255), Rgba8(128, 128, 128, 255), Rgba8(192, 64, 64, 255),
                             Rgba8(0, 0, 0, 255)));
