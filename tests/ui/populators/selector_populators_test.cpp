@@ -5,7 +5,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "selector_populator_fixture.h"
-#include "support/engine/allocations.h"
 #include "support/engine/screenshot.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/selectors/ui_data_storage_node_selector_enumeration.h"
@@ -14,6 +13,11 @@
 #include "ui/populators/selectors/text_selectors.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "ui/widgets/scroll/scroll_view_selector.h"
+
+namespace Testing {
+/// Counted by the display panel's test.
+extern int allocationCount;
+}  // namespace Testing
 
 namespace Quorbit::Ui {
 namespace {
