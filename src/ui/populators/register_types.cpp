@@ -4,6 +4,7 @@
 #include "ui/populators/animation/register_types.h"
 #include "ui/populators/images/image_populators.h"
 #include "ui/populators/media/register_types.h"
+#include "ui/populators/prefabs/register_types.h"
 #include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
@@ -32,6 +33,7 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
         .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
     RegisterMediaPopulatorTypes(types);
     RegisterAnimationPopulatorTypes(types);
+    RegisterPrefabPopulatorTypes(types);
 }
 
 }  // namespace Quorbit::Ui

@@ -1,0 +1,248 @@
+#include "engine/animation/animator.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/core/machine/screen.h"
+#include "engine/particles/particle_system.h"
+#include "engine/text/rich_text.h"
+#include "support/ui/ui_test.h"
+#include "ui/model/nodes/input/ui_data_storage_node_button.h"
+#include "ui/model/nodes/selectors/ui_data_storage_node_enable.h"
+#include "ui/model/nodes/selectors/ui_data_storage_node_selector.h"
+#include "ui/model/nodes/text/ui_data_storage_node_progress.h"
+#include "ui/model/nodes/text/ui_data_storage_node_text.h"
+#include "ui/populators/prefabs/ui_prefab_populators.h"
+#include "ui/widgets/buttons/game_object_disabler.h"
+#include "ui/widgets/images/quorbit_image.h"
+
+namespace Testing {
+extern int allocationCount;
+}
+
+namespace Quorbit::Ui {
+namespace {
+
+constexpr std::string_view CardNodes = R"({
+    "card": { "type": "UiDataStorageNodePrefab", "substitutionList": ["#name"],
+        "textList": [{ "id": "Title", "data": "#name" }],
+        "progressList": [{ "id": "Bar", "data": "#xp" }, { "id": "xp", "data": "#xp" }, { "id": "", "data": "#xp" }],
+        "indexList": [{ "id": "tier", "data": "#tier" }], "countList": [{ "id": "stars", "data": "#stars" }],
+        "enableList": [{ "id": "glow", "data": "#glow" }, { "id": "badge", "data": "#glow" }],
+        "buttonList": [{ "id": "Buy", "data": "#buy" }] },
+    "name": { "type": "UiDataStorageNodeRawText" },
+    "xp": { "type": "UiDataStorageNodeProgress" },
+    "tier": { "type": "UiDataStorageNodeSelectorIndex" },
+    "stars": { "type": "UiDataStorageNodeCount" },
+    "glow": { "type": "UiDataStorageNodeEnable" },
+    "buy": { "type": "UiDataStorageNodeButton" } })";
+
+// A slot that shows a card, designed in place; another place to move it to.
+constexpr std::string_view CardObjects = R"([
+    { "name": "Slot", "components": { "RectTransform": { "sizeDelta": [300, 200] },
+        "UiPrefabPopulator": { "node": "#card", "prefabInstance": "Card", "id": "card",
+            "progress": { "smoothing": 0.01, "smoothingDirection": "Positive" } } },
+      "children": [{ "name": "Card", "components": { "RectTransform": { "anchoredPosition": [10, 20],
+            "sizeDelta": [280, 160] }, "Animator": { "controller": "@card" } }, "children": [
+        { "name": "Title", "components": { "RectTransform": { "anchoredPosition": [0, 50] },
+            "RichText": { "text": "designed" } } },
+        { "name": "Greeting", "components": { "RichText": { "text": "loc_hello" } } },
+        { "name": "Bar", "components": { "QuorbitImage": { "type": "Filled", "fillAmount": 0.25 } } },
+        { "name": "Buy", "components": { "RectTransform": { "anchoredPosition": [0, -50], "sizeDelta": [120, 40] },
+            "Image": {}, "Button": {} } },
+        { "name": "Badge", "components": { "GameObjectDisabler": { "id": "badge" } } }] }] },
+    { "name": "Shelf", "components": { "RectTransform": { "anchoredPosition": [0, 300] } },
+      "children": [{ "name": "Hook", "components": { "RectTransform": {} } }] }])";
+
+class PrefabPopulatorTest : public Testing::UiTest {
+protected:
+    PrefabPopulatorTest() {
+        AddContent("card", R"({ "type": "AnimatorController", "parameters": { "progress_xp": "float",
+            "progress": "float", "index_tier": "int", "count_stars": "int", "enable_glow": "bool" },
+            "states": { "Idle": {} } })");
+        AddContent("Cards/gold", R"({ "name": "Gold", "position": [5, 5, 0],
+            "components": { "RectTransform": { "sizeDelta": [80, 80] }, "Image": { "color": "#ffd040" } } })");
+    }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        uiManager->texts["loc_hello"] = "Hello {name}";
+    }
+
+    void LoadCard() {
+        LoadPanel(std::string(CardNodes), std::string(CardObjects));
+        node = GetNode<UiDataStorageNodePrefab>("card");
+        populator = Find<UiPrefabPopulator>("Slot");
+    }
+
+    Engine::Handle<Engine::GameObject> Instance() const { return populator->GetPrefabInstance(); }
+    template <class T>
+    Engine::Handle<T> Part(std::string_view name) const {
+        return Instance()->FindBelow(name)->GetComponent<T>();
+    }
+
+    Engine::Handle<UiDataStorageNodePrefab> node;
+    Engine::Handle<UiPrefabPopulator> populator;
+};
+
+TEST_F(PrefabPopulatorTest, TheDesignedCardIsReplacedByABoundCopyThatSurvivesMovesAndTemplateChanges) {
+    LoadCard();
+    // The first refresh swaps the designed object for a copy of it, active as designed and bound.
+    ASSERT_TRUE(Instance());
+    EXPECT_EQ(Find("Slot")->GetChildCount(), 2) << "the instance, and the hidden template it was made from";
+    EXPECT_TRUE(Instance()->IsActiveInHierarchy());
+    EXPECT_EQ(Instance()->GetParent(), Find("Slot"));
+    EXPECT_EQ(Instance()->GetTransform().GetLocalPosition(), Base::Vec3(10, 20, 0));
+    GetNode<UiDataStorageNodeRawText>("name")->text.SetValue("Ada");
+    Step();
+    EXPECT_EQ(Part<Engine::RichText>("Title")->GetText(), "Ada");
+    EXPECT_EQ(Part<Engine::RichText>("Greeting")->GetText(), "Hello Ada");
+
+    // Moving it keeps the instance and puts it at the designed pose under the new parent.
+    const auto first = Instance();
+    Instance()->GetTransform().SetLocalPosition({99, 99, 0});
+    node->parent.SetValue(RectTransformChild(Find<Engine::RectTransform>("Shelf"), "Hook"));
+    Step();
+    EXPECT_EQ(Instance(), first);
+    EXPECT_EQ(Instance()->GetParent(), Find("Hook"));
+    EXPECT_EQ(Instance()->GetTransform().GetLocalPosition(), Base::Vec3(10, 20, 0));
+
+    // Another template replaces it in the same frame, and the node hears of it; going back spawns the design again.
+    std::vector<std::string> changes;
+    const auto heard = node->PrefabHasChanged.Connect([&](const std::string& id) { changes.push_back(id); });
+    node->prefab.SetValue(Engine::Service<Engine::Resources>().Load<Engine::GameObject>("Cards/gold"));
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Instance()->GetName(), "Gold");
+    EXPECT_EQ(Instance()->GetParent(), Find("Hook"));
+    node->prefab.Unset();
+    Step();
+    EXPECT_EQ(Instance()->GetName(), "Card");
+    EXPECT_TRUE(Instance()->IsActiveInHierarchy());
+    EXPECT_EQ(Part<Engine::RichText>("Title")->GetText(), "Ada");
+    EXPECT_EQ(changes, std::vector<std::string>({"card", "card"}));
+
+    node->prefab.SetValue(nullptr);
+    Step();
+    EXPECT_FALSE(Instance());
+}
+
+TEST_F(PrefabPopulatorTest, AnimatorParametersFollowTheirListsByPrefixAndId) {
+    LoadCard();
+    const auto animator = Instance()->GetComponent<Engine::Animator>();
+    GetNode<UiDataStorageNodeProgress>("xp")->progressValue.SetValue(0.75f);
+    GetNode<UiDataStorageNodeSelectorIndex>("tier")->index.SetValue(2);
+    GetNode<UiDataStorageNodeCount>("stars")->countValue.SetValue(5);
+    GetNode<UiDataStorageNodeEnable>("glow")->enabledSelf.SetValue(true);
+    Step();
+    EXPECT_EQ(animator->GetFloat("progress_xp"), 0.75f);
+    EXPECT_EQ(animator->GetFloat("progress"), 0.0f) << "without the underscore it binds nothing";
+    EXPECT_EQ(animator->GetInteger("index_tier"), 2);
+    EXPECT_EQ(animator->GetInteger("count_stars"), 5);
+    EXPECT_TRUE(animator->GetBool("enable_glow"));
+
+    std::optional<std::string> id;
+    EXPECT_TRUE(UiPrefabController::GetParameterId("progress_xp", "progress", id));
+    EXPECT_EQ(id, "xp");
+    for (const char* name : {"progress", "progressxp", "Progress_xp", "count_xp"}) {
+        EXPECT_FALSE(UiPrefabController::GetParameterId(name, "progress", id)) << name;
+        EXPECT_FALSE(id) << name;
+    }
+}
+
+TEST_F(PrefabPopulatorTest, AFillEasesUpAndJumpsDownAndADisablerIsHeldOnceUntilItsValueTurns) {
+    LoadCard();
+    const auto bar = Part<QuorbitImage>("Bar");
+    const auto badge = Instance()->FindBelow("Badge");
+    const auto disabler = badge->GetComponent<GameObjectDisabler>();
+    EXPECT_EQ(bar->GetFillAmount(), 0.25f) << "unassigned, it keeps the design";
+    EXPECT_TRUE(badge->IsActiveSelf());
+
+    const auto xp = GetNode<UiDataStorageNodeProgress>("xp");
+    xp->progressValue.SetValue(0.0f);
+    Step();
+    EXPECT_EQ(bar->GetFillAmount(), 0.0f);
+    xp->progressValue.SetValue(1.0f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(bar->GetFillAmount(), 0.99f, 0.002f);
+    xp->progressValue.SetValue(0.1f);
+    Step();
+    EXPECT_EQ(bar->GetFillAmount(), 0.1f);
+
+    const auto glow = GetNode<UiDataStorageNodeEnable>("glow");
+    glow->enabledSelf.SetValue(false);
+    Step(3);
+    EXPECT_FALSE(badge->IsActiveSelf());
+    // One handle only: a single true shows it again.
+    glow->enabledSelf.SetValue(true);
+    Step();
+    EXPECT_TRUE(badge->IsActiveSelf());
+    EXPECT_FALSE(disabler->IsDisabled());
+}
+
+TEST_F(PrefabPopulatorTest, ARealTapOnABoundButtonPressesItsNodeWhichAlsoDecidesWhetherItTakesTaps) {
+    LoadCard();
+    int presses = 0;
+    const auto buy = GetNode<UiDataStorageNodeButton>("buy");
+    const auto pressed = buy->pressedAction.Connect([&] { ++presses; });
+    const Base::Vec2 centre = Engine::Service<Engine::Screen>().GetSize() * 0.5f;
+    const Base::Vec2 button = centre + Base::Vec2(10, 20 - 50);
+    Tap(button);
+    EXPECT_EQ(presses, 1);
+
+    buy->pressEnabled.SetValue(false);
+    Step();
+    EXPECT_FALSE(Part<Engine::Button>("Buy")->GetInteractable());
+    Tap(button);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PrefabPopulatorTest, ClipEventsReachTheNodeAsEventsWhenTheyNameOne) {
+    LoadCard();
+    std::vector<std::string> heard;
+    const auto events =
+        node->EventHasTriggered.Connect([&](UiPrefabEvent event) { heard.push_back(Base::NameOf(event)); });
+    const auto animationEvents = node->AnimationEventHasTriggered.Connect(
+        [&](const Engine::AnimationEvent& event) { heard.push_back("clip " + event.stringParameter); });
+    for (const char* text : {"OFFSCREEN", "onscreen", "wave"}) {
+        Instance()->CallComponents("Trigger", Base::Json(text));
+    }
+    EXPECT_EQ(heard,
+              std::vector<std::string>({"Offscreen", "clip OFFSCREEN", "Onscreen", "clip onscreen", "clip wave"}));
+}
+
+TEST_F(PrefabPopulatorTest, AQuietFrameAllocatesNothing) {
+    LoadCard();
+    GetNode<UiDataStorageNodeRawText>("name")->text.SetValue("Ada");
+    GetNode<UiDataStorageNodeProgress>("xp")->progressValue.SetValue(0.5f);
+    StepSeconds(2);
+    const int allocations = Testing::allocationCount;
+    Step();
+    EXPECT_EQ(Testing::allocationCount - allocations, 0);
+}
+
+TEST_F(PrefabPopulatorTest, AnEffectPlaysOncePerTriggerAndStopsWithItsPopulator) {
+    LoadPanel(R"({ "burst": { "type": "UiDataStorageNodeParticlePrefab" } })",
+              R"([{ "name": "Spot", "components": { "RectTransform": {},
+                        "UiParticlePrefabPopulator": { "node": "#burst", "prefabInstance": "Sparks" } },
+                    "children": [{ "name": "Sparks", "components": { "ParticleSystem": { "playOnEnable": false,
+                        "duration": 0.5, "loop": false, "rate": 20, "lifetime": 0.2 } } }] }])");
+    const auto burst = GetNode<UiDataStorageNodeParticlePrefab>("burst");
+    const auto spot = Find<UiParticlePrefabPopulator>("Spot");
+    const auto sparks = spot->GetPrefabInstance()->GetComponent<Engine::ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    EXPECT_FALSE(sparks->IsPlaying());
+
+    burst->Trigger();
+    Step();
+    EXPECT_TRUE(spot->IsActive());
+    EXPECT_TRUE(sparks->IsPlaying());
+    Step(3);
+    EXPECT_FALSE(spot->IsActive()) << "the trigger's value has gone, which stops the emission";
+
+    burst->Trigger();
+    Step();
+    EXPECT_TRUE(spot->IsActive());
+    Find("Spot")->SetActive(false);
+    EXPECT_FALSE(spot->IsActive());
+}
+
+}  // namespace
+}  // namespace Quorbit::Ui
