@@ -6,6 +6,7 @@
 #include "ui/populators/media/register_types.h"
 #include "ui/populators/prefabs/register_types.h"
 #include "ui/populators/text/text_populators.h"
+#include "ui/populators/transforms/register_types.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
 namespace Quorbit::Ui {
@@ -34,6 +35,7 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
     RegisterMediaPopulatorTypes(types);
     RegisterAnimationPopulatorTypes(types);
     RegisterPrefabPopulatorTypes(types);
+    RegisterTransformPopulatorTypes(types);
 }
 
 }  // namespace Quorbit::Ui
