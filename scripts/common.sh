@@ -28,6 +28,11 @@ install_packages() {
             "system's equivalents: ${missing[*]}" >&2
         return 0
     fi
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Installing the missing packages needs root, and there is no sudo. As root, run:" \
+            "apt-get install ${missing[*]}" >&2
+        return 1
+    fi
     echo "Installing ${missing[*]}" >&2
     as_root apt-get update >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2

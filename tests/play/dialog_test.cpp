@@ -61,5 +61,12 @@ TEST(Dialog, ARowCanBePressedOnlyOnceItIsDraggedIntoView) {
     EXPECT_THAT(GetList(result, -1, "texts"), Not(Contains("Push-ups")));
 }
 
+TEST(Dialog, EqualScriptsGiveEqualAnswers) {
+    const std::string script = "wait 0.1\ndrag 270 660 270 300 0.3\ntap 270 757\nstate\npress Buy\nwait 1.5\nstate";
+    const DriveResult first = DriveDialog(script), second = DriveDialog(script);
+    ASSERT_EQ(first.status, 0) << first.errorOutput;
+    EXPECT_EQ(first.answers, second.answers);
+}
+
 }  // namespace
 }  // namespace Testing

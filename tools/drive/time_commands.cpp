@@ -1,3 +1,5 @@
+#include "base/date_time.h"
+#include "base/errors.h"
 #include "drive/command.h"
 #include "drive/driver.h"
 
@@ -18,6 +20,11 @@ void Resume(Driver& driver, Call&) {
 
 void Away(Driver& driver, Call& call) {
     const double seconds = call.GetSeconds(0);
+    // As with --epoch, every date that the game makes from the clock must lie in the calendar.
+    const double lastSecond = Base::DateTime(9999, 12, 31, 23, 59, 59).ToEpochSeconds();
+    if (Engine::Service<Engine::ManualClock>().GetUnixTime() + seconds > lastSecond) {
+        throw Base::ArgumentOutOfRangeError("That would take the clock past the end of the calendar");
+    }
     Pause(driver, call);
     Engine::Service<Engine::ManualClock>().Advance(seconds);
     Resume(driver, call);

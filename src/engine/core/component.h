@@ -76,63 +76,74 @@ public:
     /// Called by the type's factory, so that a frame visits only the components that override its hooks.
     template <class Exact>
     static void NoteExactType(Exact& component) {
-        using Inherited = void (Component::*)();
-        // An override either changes the member's class or, being protected, cannot be named from here.
-        component.Component::frameHooks = {!requires {requires std::is_same_v<decltype(&Exact::FixedUpdate), Inherited>;
+        component.Component::frameHooks = {!InheritsFixedUpdate<Exact>, !InheritsUpdate<Exact>,
+                                           !InheritsLateUpdate<Exact>, !InheritsEndOfFrame<Exact>};
     }
-    , !requires { requires std::is_same_v<decltype(&Exact::Update), Inherited>; }
-    , !requires { requires std::is_same_v<decltype(&Exact::LateUpdate), Inherited>; }
-    , !requires { requires std::is_same_v<decltype(&Exact::OnEndOfFrame), Inherited>; }
-    ,
-};
-}  // namespace Engine
 
 protected:
-Component() = default;
+    Component() = default;
 
-/// Once, when the object is first active, even if the component is disabled.
-virtual void Awake() {}
-virtual void OnEnable() {}
-/// Once, while enabled, before the first update of any kind. To wait for something, start a routine here.
-virtual void Start() {}
-virtual void FixedUpdate() {}
-virtual void Update() {}
-virtual void LateUpdate() {}
-virtual void OnEndOfFrame() {}
-virtual void OnDisable() {}
-/// After OnDisable, and only if the component woke. Handles to everything destroyed with it still work.
-virtual void OnDestroy() {}
+    /// Once, when the object is first active, even if the component is disabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, while enabled, before the first update of any kind. To wait for something, start a routine here.
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnEndOfFrame() {}
+    virtual void OnDisable() {}
+    /// After OnDisable, and only if the component woke. Handles to everything destroyed with it still work.
+    virtual void OnDestroy() {}
 
-// These reach every component that has woken, enabled or not.
+    // These reach every component that has woken, enabled or not.
 
-/// A direct child was added, removed or reordered.
-virtual void OnTransformChildrenChanged() {}
-/// This object or one of its ancestors has a new parent.
-virtual void OnTransformParentChanged() {}
-virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
-/// Before anything is destroyed.
-virtual void OnApplicationQuit() {}
+    /// A direct child was added, removed or reordered.
+    virtual void OnTransformChildrenChanged() {}
+    /// This object or one of its ancestors has a new parent.
+    virtual void OnTransformParentChanged() {}
+    virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
+    /// Before anything is destroyed.
+    virtual void OnApplicationQuit() {}
 
 private:
-friend class GameObject;
-friend class HookLists;
-friend struct RoutineState;
+    friend class GameObject;
+    friend class HookLists;
+    friend struct RoutineState;
 
-/// Calls whichever of Awake, OnEnable and OnDisable the present flags call for.
-void Reconcile();
-void RunHook(void (Component::*hook)());
-void RunDestroyHook();
-void DestroyNow() override;
+    using Hook = void (Component::*)();
+    // An override either changes the member's class or, being protected, cannot be named from here.
+    template <class Exact>
+    static constexpr bool InheritsFixedUpdate = requires {
+        requires std::is_same_v<decltype(&Exact::FixedUpdate), Hook>;
+    };
+    template <class Exact>
+    static constexpr bool InheritsUpdate = requires {
+        requires std::is_same_v<decltype(&Exact::Update), Hook>;
+    };
+    template <class Exact>
+    static constexpr bool InheritsLateUpdate = requires {
+        requires std::is_same_v<decltype(&Exact::LateUpdate), Hook>;
+    };
+    template <class Exact>
+    static constexpr bool InheritsEndOfFrame = requires {
+        requires std::is_same_v<decltype(&Exact::OnEndOfFrame), Hook>;
+    };
 
-GameObject* gameObject = nullptr;
-std::array<bool, 4> frameHooks{};
-unsigned routineEpoch = 0;
-bool enabled = true;
-bool woken = false;
-bool running = false;
-bool started = false;
-bool destroyHookRan = false;
-}
-;
+    /// Calls whichever of Awake, OnEnable and OnDisable the present flags call for.
+    void Reconcile();
+    void RunHook(void (Component::*hook)());
+    void RunDestroyHook();
+    void DestroyNow() override;
+
+    GameObject* gameObject = nullptr;
+    std::array<bool, 4> frameHooks{};
+    unsigned routineEpoch = 0;
+    bool enabled = true;
+    bool woken = false;
+    bool running = false;
+    bool started = false;
+    bool destroyHookRan = false;
+};
 
 }  // namespace Engine

@@ -56,10 +56,31 @@ struct Lane : Component {
     std::optional<WiredCall> onHit;
 };
 
+/// Notes its hooks as the probes do, under its own name.
+struct Flag : Asset {
+    static void Describe(Base::TypeBuilder<Flag>& type) { type.Extends<Asset>().Field("pole", &Flag::pole); }
+
+    void Note(const std::string& what) const {
+        auto& log = Engine::Shared<ProbeLog>().text;
+        log += (log.empty() ? "" : " ") + GetName() + "." + what;
+    }
+    void OnAfterDeserialise() override { Note(pole ? "Read:" + pole->GetName() : "Read"); }
+    void OnEnable() override { Note("Enable"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+
+    Handle<Flag> pole;
+};
+
 class Content : public ProbeTest {
 protected:
     Content() {
-        Base::GetTypes().Add<Weapon>("Weapon").Add<Armoury>("Armoury").Add<Lane>("Lane").Add<Lane::Target>("Target");
+        Base::GetTypes()
+            .Add<Weapon>("Weapon")
+            .Add<Armoury>("Armoury")
+            .Add<Lane>("Lane")
+            .Add<Lane::Target>("Target")
+            .Add<Flag>("Flag");
         AddContent("Data/Armoury", R"({"type": "Armoury",
             "parts": {"rifle": {"type": "Weapon", "range": 30, "spare": "#mop"}}})");
         AddContent("Stations/Lane", R"({ // One firing lane.
@@ -140,6 +161,57 @@ TEST_F(Content, InlineAssetsScopedPartsAndWiredCalls) {
     EXPECT_EQ(inlineWeapon->range, 3);
     GetScenes().Unload(scene);
     EXPECT_FALSE(inlineWeapon);
+}
+
+TEST_F(Content, AssetsHearTheirHooksAndLoadLaterWhenAskedTo) {
+    AddContent("Data/Flags", R"({"type": "Flag", "pole": "#blue",
+        "parts": {"red": {"type": "Flag", "pole": "#blue"}, "blue": {"type": "Flag"}}})");
+    const auto request = GetResources().LoadAsync("data/FLAGS", Base::TypeOf<Flag>());
+    const auto missing = GetResources().LoadAsync("Data/Banners", Base::TypeOf<Flag>());
+    EXPECT_FALSE(request->IsDone() || missing->IsDone());
+    EXPECT_EQ(Heard(), "");
+
+    Step();
+    ASSERT_TRUE(request->IsDone() && missing->IsDone());
+    EXPECT_FALSE(missing->GetAsset());
+    const auto flags = request->GetAsset().As<Flag>();
+    EXPECT_EQ(flags, GetResources().Load<Flag>("Data/Flags"));
+    EXPECT_EQ(Heard(), "red.Read:blue blue.Read Flags.Read:blue red.Enable blue.Enable Flags.Enable");
+
+    const auto copy = Instantiate(flags);
+    EXPECT_EQ(copy->pole, copy->FindPart("blue"));
+    EXPECT_EQ(Heard(), "red.Read:blue blue.Read Flags.Read:blue red.Enable blue.Enable Flags.Enable");
+
+    GetResources().Unload(flags);
+    EXPECT_EQ(Heard(), "Flags.Disable red.Disable blue.Disable Flags.Destroy red.Destroy blue.Destroy");
+    EXPECT_TRUE(copy && copy->pole);
+}
+
+TEST_F(Content, ScenesAreMadeLoadedMovedBetweenAndUnloaded) {
+    const auto first = LoadObjects(R"([{"name": "A", "components": {"Probe": {}}}, {"name": "B"}])");
+    const auto empty = GetScenes().Create("Empty");
+    EXPECT_TRUE(empty->GetRoots().empty());
+    GetScenes().SetActive(empty);
+    GameObject::Create("C");
+    empty->Adopt(*Find("A"));
+    EXPECT_EQ(empty->GetRoots(), (std::vector{Find("C"), Find("A")}));
+
+    GetScenes().Unload(first);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(GetScenes().FindObject("B"));
+    EXPECT_FALSE(GetScenes().Load("Nowhere"));
+    EXPECT_EQ(GetScenes().GetLoaded(), std::vector{empty});
+
+    EXPECT_EQ(Heard(), "A.Awake A.Enable");
+
+    const auto unload = GetScenes().UnloadAsync(empty);
+    EXPECT_FALSE(unload->IsDone());
+    EXPECT_EQ(Heard(), "");
+    Step();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(Heard(), "A.Start A.Disable A.Destroy");
+    EXPECT_EQ(GetScenes().CountObjects(), 0);
 }
 
 TEST_F(Content, MistakesNameTheFileTheObjectAndTheFieldAndLeaveNothingBehind) {

@@ -157,6 +157,11 @@ TEST_F(Lifecycle, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(GetScenes().FindComponents<Probe>(Inactive::Include), (std::vector{a, c, b}));
     EXPECT_EQ(Find("C")->GetComponentsInParent<Probe>(), (std::vector{c, a}));
     EXPECT_FALSE(GetScenes().FindObject("B"));
+
+    Find("B")->SetTag("Flag");
+    EXPECT_FALSE(GetScenes().FindWithTag("Flag"));
+    root->SetTag("Flag");
+    EXPECT_EQ(GetScenes().FindWithTag("Flag"), root);
 }
 
 }  // namespace

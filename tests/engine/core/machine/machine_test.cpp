@@ -1,5 +1,6 @@
 #include "engine/core/machine/machine.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/machine/logger.h"
@@ -16,6 +17,22 @@ TEST_F(MachineTest, AManualClockFollowsTheFramesWhateverTheTimeScale) {
 
     EXPECT_NEAR(Service<Clock>().GetUnixTime(), ManualClock::DefaultUnixTime + 10, 1e-6);
     EXPECT_NEAR(Service<Clock>().GetUptime(), ManualClock::DefaultUptime + 10, 1e-6);
+}
+
+TEST_F(MachineTest, AStallCountsAsAThirdOfASecondOfScaledTimeAndNonsenseAsNone) {
+    Time::SetTimeScale(2);
+    GetRuntime().Step(5);
+    EXPECT_FLOAT_EQ(Time::GetDeltaTime(), 2 * Time::maximumDeltaTime);
+    EXPECT_EQ(Time::GetUnscaledDeltaTime(), 5);
+
+    for (const double nonsense : {-1.0, std::nan("")}) {
+        GetRuntime().Step(nonsense);
+        EXPECT_EQ(Time::GetUnscaledDeltaTime(), 0);
+        EXPECT_EQ(Time::GetDeltaTime(), 0);
+    }
+    EXPECT_EQ(Time::GetFrameCount(), 3);
+    EXPECT_NEAR(Time::GetTime(), 2 * Time::maximumDeltaTime, 1e-6);
+    EXPECT_NEAR(Service<Clock>().GetUptime(), ManualClock::DefaultUptime + 5, 1e-6);
 }
 
 TEST_F(MachineTest, LocalTimeFollowsTheZonesSummerTime) {
