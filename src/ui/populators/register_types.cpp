@@ -5,6 +5,7 @@
 #include "ui/populators/buttons/register_types.h"
 #include "ui/populators/controls/register_types.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/layout/register_types.h"
 #include "ui/populators/lists/register_types.h"
 #include "ui/populators/media/register_types.h"
 #include "ui/populators/prefabs/register_types.h"
@@ -42,6 +43,7 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
     RegisterControlPopulators(types);
     RegisterPrefabPopulatorTypes(types);
     RegisterTransformPopulatorTypes(types);
+    RegisterLayoutPopulatorTypes(types);
 }
 
 }  // namespace Quorbit::Ui
