@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphic.h"
 #include "engine/core/machine/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/rich_text.h"
+#include "support/engine/screenshot.h"
 #include "support/ui/ui_test.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/selectors/ui_data_storage_node_enable.h"
@@ -242,6 +244,95 @@ TEST_F(PrefabPopulatorTest, AnEffectPlaysOncePerTriggerAndStopsWithItsPopulator)
     EXPECT_TRUE(spot->IsActive());
     Find("Spot")->SetActive(false);
     EXPECT_FALSE(spot->IsActive());
+}
+
+/// Counts how often its graphic's mesh is built.
+class TemplateMeshCounter : public Engine::Component, public Engine::IMeshModifier {
+public:
+    void ModifyMesh(Engine::DrawList&) override { ++builds; }
+
+    int builds = 0;
+};
+
+// A shop card, spawned from a template the node names: its title and greeting, a progress bar and a button.
+constexpr std::string_view ShopCard = R"({ "name": "Card", "components": {
+        "RectTransform": { "sizeDelta": [420, 300] }, "Image": { "color": "#2c3e50" } },
+    "children": [
+      { "name": "Title", "components": { "RectTransform": { "anchoredPosition": [0, 100], "sizeDelta": [400, 60] },
+          "RichText": { "text": "Title", "fontSize": 44, "alignment": "Centre", "color": "#ffd040" },
+          "TemplateMeshCounter": {} } },
+      { "name": "Greeting", "components": { "RectTransform": { "anchoredPosition": [0, 40], "sizeDelta": [400, 44] },
+          "RichText": { "text": "loc_greeting", "fontSize": 30, "alignment": "Centre", "color": "#ffffff" },
+          "TemplateMeshCounter": {} } },
+      { "name": "Track", "components": { "RectTransform": { "anchoredPosition": [0, -20], "sizeDelta": [360, 30] },
+          "Image": { "color": "#101820" } }, "children": [
+        { "name": "Bar", "components": { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "sizeDelta": 0 }, "QuorbitImage": { "sprite": "@sprites/panel", "color": "#40c060", "type": "Filled", "fillMethod": "Horizontal",
+            "fillAmount": 0 }, "TemplateMeshCounter": {} } }] },
+      { "name": "Buy", "components": { "RectTransform": { "anchoredPosition": [0, -95], "sizeDelta": [200, 70] },
+          "Image": { "color": "#e0a040" }, "Button": {}, "TemplateMeshCounter": {} }, "children": [
+        { "name": "Label", "components": { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "sizeDelta": 0 }, "Text": { "text": "Buy", "fontSize": 40, "alignment": "Centre",
+            "color": "#202020" } } }] }] })";
+
+class TemplatePanelTest : public Testing::UiTest {
+protected:
+    TemplatePanelTest() {
+        Base::GetTypes().Add<TemplateMeshCounter>("TemplateMeshCounter");
+        AddContentFolder("canvas");
+        AddContent("Cards/shop", std::string(ShopCard));
+    }
+};
+
+TEST_F(TemplatePanelTest, ASpawnedCardShowsItsNodesTakesRealTapsAndAQuietFrameCostsNothing) {
+    uiManager->texts["loc_greeting"] = "Hi, {name}!";
+    LoadPanel(R"({ "card": { "type": "UiDataStorageNodePrefab", "prefab": "@Cards/shop",
+                       "substitutionList": ["#name"], "textList": [{ "id": "Title", "data": "#name" }],
+                       "progressList": [{ "id": "Bar", "data": "#training" }],
+                       "buttonList": [{ "id": "Buy", "data": "#buy" }] },
+                   "name": { "type": "UiDataStorageNodeRawText", "text": "Range" },
+                   "training": { "type": "UiDataStorageNodeProgress", "progressValue": 0.6 },
+                   "buy": { "type": "UiDataStorageNodeButton" } })",
+              R"([{ "name": "Back", "components": { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1],
+                        "sizeDelta": 0 }, "Image": { "color": "#203040" } } },
+                  { "name": "Slot", "components": { "RectTransform": { "sizeDelta": [420, 300] },
+                        "UiPrefabPopulator": { "node": "#card" } } }])");
+    Step();
+    const Engine::PixelBuffer shot = Testing::TakeScreenshot("populator_template_panel");
+    EXPECT_EQ(Find<Engine::RichText>("Title")->GetText(), "Range");
+    EXPECT_EQ(Find<Engine::RichText>("Greeting")->GetText(), "Hi, Range!");
+    const Base::Vec2 centre = Engine::Service<Engine::Screen>().GetSize() * 0.5f;
+    const auto pixel = [&](float x, float y) {
+        return shot.GetPixel(static_cast<int>(centre.x + x), static_cast<int>(centre.y + y));
+    };
+    EXPECT_EQ(pixel(-150, -20), Engine::Rgba8(0x40, 0xc0, 0x60, 255)) << "the part trained";
+    EXPECT_EQ(pixel(150, -20), Engine::Rgba8(0x10, 0x18, 0x20, 255)) << "the part still to train";
+
+    int presses = 0;
+    const auto pressed = GetNode<UiDataStorageNodeButton>("buy")->pressedAction.Connect([&] { ++presses; });
+    Tap(centre + Base::Vec2(-80, -95));
+    Tap(centre + Base::Vec2(0, 100));
+    EXPECT_EQ(presses, 1);
+
+    GetNode<UiDataStorageNodeRawText>("name")->text.SetValue("Mess");
+    Step(2);
+    EXPECT_EQ(Find<Engine::RichText>("Greeting")->GetText(), "Hi, Mess!");
+
+    // With nothing changed, a frame allocates nothing and builds no mesh again. (The nodes format each text afresh,
+    // so a text longer than a string holds in place would still cost its copies.)
+    const auto builds = [&] {
+        int count = 0;
+        for (const auto& counter :
+             Find("Slot")->GetComponentsInChildren<TemplateMeshCounter>(Engine::Inactive::Include)) {
+            count += counter->builds;
+        }
+        return count;
+    };
+    const int before = builds();
+    const int allocations = Testing::allocationCount;
+    Step();
+    EXPECT_EQ(Testing::allocationCount - allocations, 0);
+    EXPECT_EQ(builds() - before, 0);
 }
 
 }  // namespace

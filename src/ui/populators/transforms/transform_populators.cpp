@@ -162,7 +162,7 @@ void UiTransformPopulator::RefreshTransform() {
 }
 
 void Ui3dTransformPopulator::Describe(Base::TypeBuilder<Ui3dTransformPopulator>& type) {
-    type.Extends<UiBaseTransformPopulator>().Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera);
+    type.Extends<UiBaseTransformPopulator>().Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera, Base::Required);
 }
 
 Base::Vec3 Ui3dTransformPopulator::GetCurrentScreenPosition() const {
