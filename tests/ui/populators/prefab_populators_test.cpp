@@ -92,6 +92,7 @@ TEST_F(PrefabPopulatorTest, TheDesignedCardIsReplacedByABoundCopyThatSurvivesMov
     EXPECT_TRUE(Instance()->IsActiveInHierarchy());
     EXPECT_EQ(Instance()->GetParent(), Find("Slot"));
     EXPECT_EQ(Instance()->GetTransform().GetLocalPosition(), Base::Vec3(10, 20, 0));
+    EXPECT_EQ(Part<Engine::RichText>("Title")->GetText(), "designed") << "until its node is assigned";
     GetNode<UiDataStorageNodeRawText>("name")->text.SetValue("Ada");
     Step();
     EXPECT_EQ(Part<Engine::RichText>("Title")->GetText(), "Ada");
@@ -120,6 +121,11 @@ TEST_F(PrefabPopulatorTest, TheDesignedCardIsReplacedByABoundCopyThatSurvivesMov
     EXPECT_TRUE(Instance()->IsActiveInHierarchy());
     EXPECT_EQ(Part<Engine::RichText>("Title")->GetText(), "Ada");
     EXPECT_EQ(changes, std::vector<std::string>({"card", "card"}));
+
+    // Its parts may go before it does; the bindings then do nothing.
+    Engine::Destroy(Instance()->FindBelow("Title"));
+    Engine::Destroy(Instance()->FindBelow("Bar"));
+    Step(2);
 
     node->prefab.SetValue(nullptr);
     Step();
