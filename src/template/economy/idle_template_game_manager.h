@@ -494,7 +494,7 @@ public:
     double GetDebugUptimeSinceOffline() const { return GetUptime() - GetOfflineUptime(); }
     double GetDebugUptimeSinceOnline() const { return GetUptime() - onlineUptime; }
 
-    /// Such as "1d 1h 1m 1s". A limit of 1 to 3 keeps that many units, from the largest.
+    /// Such as "1d 1h 1m 1s". A limit of 1 to 3 keeps that many units, from the largest. In _time_text.
     static std::string GetTimerText(int timeRemaining, int unitLimit = 0);
     static void LimitUnits(int unitLimit, bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds);
 
