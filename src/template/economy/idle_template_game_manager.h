@@ -67,6 +67,12 @@ public:
 
     // ---- Set-up, scene and frame (idle_template_game_manager.cpp) ---------------------------------------------------
 
+    /// Sale ids.
+    static constexpr const char* NoAdsSale = "sale_noads";
+    static constexpr const char* ManagerSale = "sale_manager";
+    static constexpr const char* DoubleMoneySale = "sale_double";
+    static constexpr const char* CustomisationSale = "sale_custom";
+
     Engine::Handle<IdleTemplateInitialiser> GetIdleInitialiser() const;
     Engine::Handle<Quorbit::DataManagement::DataStorage> GetBalanceSheet() const override;
     std::optional<Game::ExperimentMode> GetExperimentMode() const;
@@ -439,6 +445,7 @@ public:
     static constexpr const char* OfflineNotificationChannel = "offline";
     static constexpr const char* TournamentNotificationChannel = "tournament";
     static constexpr const char* SpinNotificationChannel = "spin";
+    static constexpr int MinimumOfflineNotificationTime = 0;
 
     /// Measures the time since the last pause, counts the session and hands out the offline reward.
     void Online();
