@@ -81,11 +81,17 @@ public:
     const Rows<MetaDataStorageIdleAchievement>& GetAchievementList() const;
 
     bool GetSetupSceneComplete() const { return setupSceneComplete; }
+    void SetSetupSceneComplete(bool value) { setupSceneComplete = value; }
     Engine::Handle<Game::AchievementManager> GetAchievementManager() const { return achievementManager; }
+    void SetAchievementManager(Engine::Handle<Game::AchievementManager> value) { achievementManager = value; }
     Engine::Handle<Game::BuildingsController> GetBuildingsController() const { return buildingsController; }
+    void SetBuildingsController(Engine::Handle<Game::BuildingsController> value) { buildingsController = value; }
     Engine::Handle<Game::DragCameraController> GetCameraController() const { return cameraController; }
+    void SetCameraController(Engine::Handle<Game::DragCameraController> value) { cameraController = value; }
     Engine::Handle<Game::AdsController> GetAdsController() const { return adsController; }
+    void SetAdsController(Engine::Handle<Game::AdsController> value) { adsController = value; }
     Engine::Handle<Engine::Camera> GetMainCam() const { return mainCam; }
+    void SetMainCam(Engine::Handle<Engine::Camera> value) { mainCam = value; }
     /// Null until the panel has loaded.
     const std::shared_ptr<MainMenuPanel>& GetMainMenuPanel() const { return mainMenuPanel; }
     void LoadMainMenu(const AssetLoadHandle& parentHandle);
@@ -198,6 +204,7 @@ public:
     void OnIncrementEventEntryCurrency(double increment, bool animate);
 
     Engine::Handle<Engine::Animator> GetSoftBounceAnimator() const { return softBounceAnimator; }
+    void SetSoftBounceAnimator(Engine::Handle<Engine::Animator> value) { softBounceAnimator = value; }
     Engine::Handle<Engine::Animator> GetHardBounceAnimator() const { return hardBounceAnimator; }
     void SetHardBounceAnimator(Engine::Handle<Engine::Animator> value) { hardBounceAnimator = value; }
 
@@ -456,7 +463,9 @@ public:
     double GetOfflineUptime() const;
     void SetOfflineUptime(double value);
     double GetOnlineTime() const { return onlineTime; }
+    void SetOnlineTime(double value) { onlineTime = value; }
     double GetOnlineUptime() const { return onlineUptime; }
+    void SetOnlineUptime(double value) { onlineUptime = value; }
     double GetUptime() const;
 
     /// Days are counted in UTC from the epoch.
