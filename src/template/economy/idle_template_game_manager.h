@@ -41,6 +41,7 @@ namespace Template {
 
 class CollectBurst;
 class IapPanel;
+struct IdleSaveKeys;
 class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
@@ -104,6 +105,8 @@ public:
     // ---- Save keys (_keys) ------------------------------------------------------------------------------------------
 
     std::string GetGameManagerKey() const override { return "IdleGameManager"; }
+    /// The names of what is saved for a world.
+    IdleSaveKeys GetSaveKeys(int world) const;
     /// The manager's key for a value that all worlds share.
     std::string GetKey(std::string_view id) const;
     std::string GetKeySuffix(int world) const;
