@@ -961,6 +961,7 @@ private:
     float earningsTime = 0;
 
     // Area upgrades
+    const AreaUpgradeTable::Upgrade& GetUpgrade(AreaId area, const std::string& upgradeId) const;
     /// The row of the upgrade's level in a world, or of one that far ahead, stopping at the last.
     const AreaUpgradeRow& GetUpgradeRow(AreaId area, const std::string& upgradeId, int world,
                                         int levelsAhead = 0) const;
