@@ -82,7 +82,14 @@ TEST_F(TemplateUiManagerTest, AClosedPanelIsHiddenAndTheSameOneIsSetUpAgainWhenI
     EXPECT_FALSE(panel->IsShowing());
     EXPECT_EQ(templateUi->GetPanelByName("menu"), panel);
 
-    const auto reused = LoadNoting("menu");
+    Step(2);
+    ASSERT_FALSE(templateUi->IsInputBlocked());
+    std::shared_ptr<NotingPanel> reused;
+    const auto reuse = templateUi->Load<NotingPanel>("menu", nullptr, [&](const auto& loaded) { reused = loaded; });
+    // Handed back on the next frame, without blocking input meanwhile.
+    EXPECT_EQ(panel->notes.size(), 2U);
+    EXPECT_FALSE(templateUi->IsInputBlocked());
+    Step();
     EXPECT_EQ(reused, panel);
     EXPECT_TRUE(panel->IsShowing());
     // A reused panel is set up before it is shown again.
