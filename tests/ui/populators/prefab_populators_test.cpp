@@ -252,6 +252,25 @@ TEST_F(PrefabPopulatorTest, AnEffectPlaysOncePerTriggerAndStopsWithItsPopulator)
     EXPECT_FALSE(spot->IsActive());
 }
 
+TEST_F(PrefabPopulatorTest, AnEffectMovedElsewhereKeepsItsPlaceAndGoesWithItsPopulator) {
+    LoadPanel(R"({ "burst": { "type": "UiDataStorageNodeParticlePrefab" } })",
+              R"([{ "name": "Effects", "components": { "RectTransform": { "anchoredPosition": [-100, 0] } } },
+                  { "name": "Spot", "components": { "RectTransform": { "anchoredPosition": [50, 60] },
+                        "UiParticlePrefabPopulator": { "node": "#burst", "prefabInstance": "Sparks",
+                            "reattachTransform": "Effects" } },
+                    "children": [{ "name": "Sparks", "position": [5, 0, 0], "components": {
+                        "ParticleSystem": { "playOnEnable": false, "rate": 20, "lifetime": 0.2 } } }] }])");
+    const auto spot = Find<UiParticlePrefabPopulator>("Spot");
+    const auto sparks = spot->GetPrefabInstance();
+    const Base::Vec3 designed = Find("Spot")->GetTransform().TransformPoint({5, 0, 0});
+    EXPECT_EQ(sparks->GetParent(), Find("Effects"));
+    EXPECT_EQ(sparks->GetTransform().GetPosition(), designed);
+
+    Engine::Destroy(Find("Spot"));
+    Step();
+    EXPECT_FALSE(sparks) << "it no longer lives below the populator, which takes it along";
+}
+
 /// Counts how often its graphic's mesh is built.
 class TemplateMeshCounter : public Engine::Component, public Engine::IMeshModifier {
 public:

@@ -16,7 +16,8 @@ namespace Quorbit::Ui {
 
 /// Spawns the object template that its node names, under the parent that the node names, and spawns it again when
 /// either changes. The object placed in `prefabInstance` is what shows until the node names another, and what the
-/// node falls back to: a hidden copy of it is kept, as the design was, to spawn from.
+/// node falls back to: a hidden copy of it is kept, as the design was, to spawn from. Its source file instantiates it
+/// for the template and particle nodes.
 template <class Node>
 class UiPrefabPopulatorOf : public UiPopulatorOf<Node> {
 public:
