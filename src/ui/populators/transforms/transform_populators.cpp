@@ -165,12 +165,14 @@ void Ui3dTransformPopulator::Describe(Base::TypeBuilder<Ui3dTransformPopulator>&
     type.Extends<UiBaseTransformPopulator>().Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera, Base::Required);
 }
 
+// The camera may go first when a scene is torn down.
 Base::Vec3 Ui3dTransformPopulator::GetCurrentScreenPosition() const {
-    return ui3dCamera->WorldToScreenPoint(GetTransform().GetPosition());
+    const Base::Vec3 position = GetTransform().GetPosition();
+    return ui3dCamera ? ui3dCamera->WorldToScreenPoint(position) : position;
 }
 
 void Ui3dTransformPopulator::SetCurrentScreenPosition(Base::Vec3 position) {
-    GetTransform().SetPosition(ui3dCamera->ScreenToWorldPoint(position));
+    if (ui3dCamera) GetTransform().SetPosition(ui3dCamera->ScreenToWorldPoint(position));
 }
 
 void UiRectTransformPopulator::Describe(Base::TypeBuilder<UiRectTransformPopulator>& type) {
