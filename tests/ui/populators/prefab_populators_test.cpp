@@ -214,6 +214,8 @@ TEST_F(PrefabPopulatorTest, ClipEventsReachTheNodeAsEventsWhenTheyNameOne) {
     }
     EXPECT_EQ(heard,
               std::vector<std::string>({"Offscreen", "clip OFFSCREEN", "Onscreen", "clip onscreen", "clip wave"}));
+
+    EXPECT_THROW(populator->Register(GetNode("name")), Base::InvalidCastError);
 }
 
 TEST_F(PrefabPopulatorTest, AQuietFrameAllocatesNothing) {
