@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "ui/populators/selectors/animation_selector.h"
 #include "ui/populators/selectors/animator_selectors.h"
+#include "ui/populators/selectors/prefab_selector.h"
 #include "ui/populators/selectors/simple_selectors.h"
 #include "ui/populators/selectors/text_selectors.h"
 #include "ui/populators/selectors/ui_selector_populator_scroll_view.h"
@@ -25,7 +26,8 @@ void RegisterSelectorPopulatorTypes(Base::TypeRegistry& types) {
         .Add<UiSelectorPopulatorText>("UiSelectorPopulatorText")
         .Add<UiSelectorPopulatorRawText>("UiSelectorPopulatorRawText")
         .Add<UiSelectorPopulatorLettrix>("UiSelectorPopulatorLettrix")
-        .Add<UiSelectorPopulatorRawLettrix>("UiSelectorPopulatorRawLettrix");
+        .Add<UiSelectorPopulatorRawLettrix>("UiSelectorPopulatorRawLettrix")
+        .Add<UiSelectorPopulatorPrefab>("UiSelectorPopulatorPrefab");
 }
 
 }  // namespace Quorbit::Ui
