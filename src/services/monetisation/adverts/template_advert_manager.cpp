@@ -1,5 +1,7 @@
 #include "services/monetisation/adverts/template_advert_manager.h"
 
+#include "framework/data/configuration/template_configuration.h"
+#include "framework/runtime/diagnostics/debug_manager.h"
 #include "framework/runtime/execution/execution_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/experiments/base_template_experiment_manager.h"
@@ -55,6 +57,14 @@ Engine::Handle<BaseTemplateInitialiser> TemplateAdvertManager::GetTemplateInitia
 
 Engine::Handle<RuntimeConfiguration> TemplateAdvertManager::GetRuntimeConfiguration() const {
     return GetTemplateInitialiser()->GetRuntimeConfiguration();
+}
+
+Engine::Handle<TemplateConfiguration> TemplateAdvertManager::GetTemplateConfiguration() {
+    return TemplateConfiguration::GetInstance();
+}
+
+Engine::Handle<Quorbit::DebugManager> TemplateAdvertManager::GetDebugManager() const {
+    return GetTemplateInitialiser()->GetDebugManager();
 }
 
 Engine::Handle<TemplateAnalyticsManager> TemplateAdvertManager::GetAnalyticsManager() const {

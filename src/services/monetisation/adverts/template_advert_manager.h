@@ -7,6 +7,10 @@
 #include "services/monetisation/adverts/advert_manager.h"
 #include "template/experiments/variable.h"
 
+namespace Quorbit {
+class DebugManager;
+}
+
 namespace Quorbit::Execution {
 class ExecutionQueue;
 }
@@ -17,6 +21,7 @@ class BaseTemplateExperimentManager;
 class BaseTemplateInitialiser;
 class RuntimeConfiguration;
 class TemplateAnalyticsManager;
+class TemplateConfiguration;
 class TemplateIapManager;
 
 /// Announces that an advert of a type has loaded.
@@ -56,8 +61,10 @@ public:
     // Fetched through the current initialiser, since this manager outlives them.
     Engine::Handle<BaseTemplateInitialiser> GetTemplateInitialiser() const;
     Engine::Handle<RuntimeConfiguration> GetRuntimeConfiguration() const;
+    static Engine::Handle<TemplateConfiguration> GetTemplateConfiguration();
     Engine::Handle<TemplateAnalyticsManager> GetAnalyticsManager() const;
     Engine::Handle<TemplateIapManager> GetIapManager() const;
+    Engine::Handle<Quorbit::DebugManager> GetDebugManager() const;
     Engine::Handle<BaseTemplateExperimentManager> GetBaseTemplateExperimentManager() const;
 
 protected:
