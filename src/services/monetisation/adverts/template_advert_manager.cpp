@@ -12,6 +12,7 @@ namespace Template {
 void TemplateAdvertManager::OnInitialise() {
     noInterstitialSegmentSet.clear();
     mainThreadQueue = GetInitialiser()->GetExecutionManager()->GetQueue();
+    self = Engine::Handle<TemplateAdvertManager>(this);
     appTransparencyTrackingVersion = GetBaseTemplateExperimentManager()->CreateVariable<VersionNumberVariable>(
         "att_ver", Quorbit::VersionNumber("14.5"));
     AdvertManager::OnInitialise();
@@ -37,7 +38,7 @@ std::string TemplateAdvertManager::GetCustomSegment() const {
 }
 
 void TemplateAdvertManager::Post(std::function<void(TemplateAnalyticsManager&)> log) {
-    mainThreadQueue->TryEnqueue([self = Engine::Handle<TemplateAdvertManager>(this), log = std::move(log)] {
+    mainThreadQueue->TryEnqueue([self = self, log = std::move(log)] {
         if (!self) return;
         if (const auto analytics = self->GetAnalyticsManager()) log(*analytics);
     });

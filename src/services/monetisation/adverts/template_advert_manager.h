@@ -80,6 +80,7 @@ private:
     std::set<std::string> noInterstitialSegmentSet;
     /// Taken on the main thread, for the platform's threads.
     std::shared_ptr<Quorbit::Execution::ExecutionQueue> mainThreadQueue;
+    Engine::Handle<TemplateAdvertManager> self;
 };
 
 }  // namespace Template
