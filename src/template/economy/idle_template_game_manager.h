@@ -805,6 +805,8 @@ public:
     virtual void SetRewardBuff(MetaDataStorageIdleRewardedVideo::Type, double) {}
     virtual void ActivateRVPowerup(const Game::AdsControllerOffer&, double) {}
     virtual void DectivateRVPowerup(const Game::AdsControllerOffer&) {}
+    /// Through the game's power-up controller, where the scene has one.
+    void ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value);
     virtual std::string GetRVPrefix(MetaDataStorageIdleRewardedVideo::Type) const { return {}; }
 
     /// Whether the placement can show a video now.
