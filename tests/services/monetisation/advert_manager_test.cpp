@@ -302,6 +302,31 @@ TEST_F(AdvertManagerTest, AvailabilityAndBannerReportsAreHeardOnlyWhenTheyChange
     EXPECT_THAT(adverts->fake->calls, ElementsAre("Show Banner")) << "A loaded banner shows unless it was hidden";
 }
 
+TEST_F(AdvertManagerTest, CapsAndPlatformSettingsWaitForReadiness) {
+    adverts->fake->capped.insert("spin");
+    adverts->Activate({}, {});
+    adverts->onActivated(true);
+    Step();
+    EXPECT_FALSE(adverts->AdvertCapped(AdType::VideoReward, "spin", {}));
+    adverts->ShowDebugger();
+    adverts->SetBannerPosition(BannerPosition::Top);
+    EXPECT_THAT(adverts->fake->calls, IsEmpty());
+
+    adverts->UpdateConsent(true, true);
+    EXPECT_FALSE(adverts->AdvertCapped(AdType::VideoReward, "offline", {}));
+    EXPECT_TRUE(adverts->AdvertCapped(AdType::VideoReward, "spin", [this] { heard.push_back("uncapped"); }));
+    const auto uncapped = adverts->fake->uncapped.at(AdType::VideoReward);
+    OnOtherThread([&] { uncapped(); });
+    EXPECT_THAT(heard, IsEmpty());
+    Step();
+    EXPECT_THAT(heard, ElementsAre("uncapped"));
+
+    adverts->ShowDebugger();
+    adverts->SetBannerPosition(BannerPosition::Top);
+    EXPECT_THAT(adverts->fake->calls, ElementsAre("ShowDebugger"));
+    EXPECT_EQ(adverts->fake->bannerPosition, BannerPosition::Top);
+}
+
 TEST_F(AdvertManagerTest, TrackingStatusAndDebugSwitchesLiveInThePreferences) {
     std::vector<AdvertManager::Tracking> changes;
     adverts->TrackingStatusHasChanged.Connect([&](auto status) { changes.push_back(status); }).Detach();
