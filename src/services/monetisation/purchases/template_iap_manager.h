@@ -43,6 +43,10 @@ public:
     void Add(Subscription&&...) {}
     template <class... Subscription>
     void Remove(Subscription&&...) {}
+    template <class Function>
+    Base::Connection Connect(Function&&) {
+        return {};
+    }
 };
 
 }  // namespace Iap
