@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "game/world/register_types.h"
+#include "services/monetisation/register_types.h"
 #include "services/telemetry/register_types.h"
 #include "template/register_types.h"
 
@@ -10,6 +11,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     Quorbit::RegisterTelemetryTypes(types);
     Template::RegisterTemplateTypes(types);
     RegisterWorldTypes(types);
+    Quorbit::RegisterMonetisationTypes(types);
 }
 
 }  // namespace Game

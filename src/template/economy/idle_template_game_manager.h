@@ -29,6 +29,7 @@ class Camera;
 namespace Game {
 class AchievementManager;
 class AdsController;
+class AdsControllerOffer;
 class AdPowerUpButton;
 class Building;
 class BuildingsController;
@@ -802,6 +803,10 @@ public:
     virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
     // For a game's own power-ups.
     virtual void SetRewardBuff(MetaDataStorageIdleRewardedVideo::Type, double) {}
+    virtual void ActivateRVPowerup(const Game::AdsControllerOffer&, double) {}
+    virtual void DectivateRVPowerup(const Game::AdsControllerOffer&) {}
+    /// Through the game's power-up controller, where the scene has one.
+    void ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value);
     virtual std::string GetRVPrefix(MetaDataStorageIdleRewardedVideo::Type) const { return {}; }
 
     /// Whether the placement can show a video now.

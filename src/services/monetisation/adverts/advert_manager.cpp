@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/machine/application.h"
+#include "engine/core/machine/preferences.h"
 #include "framework/data/localisation/locale.h"
 #include "framework/runtime/execution/execution_manager.h"
 #include "services/telemetry/device/advertising_identifier.h"
@@ -131,6 +133,17 @@ bool AdvertManager::IsCcpaApplicable() const {
     return !IsGdprApplicable() && Locale::IsCcpaRegion();
 }
 
+void AdvertManager::UpdateCcpa(bool doNotSell) {
+    if (!platform) throw Base::InvalidOperationError("UpdateCcpa should not be called before Activate()");
+    RegisterActivatedAction([=, this] { platform->SetCcpaDoNotSell(doNotSell); });
+}
+
+void AdvertManager::RequestConsent() {
+    if (!platform) throw Base::InvalidOperationError("RequestConsent should not be called before Activate()");
+    if (ready) throw Base::InvalidOperationError("RequestConsent cannot be called after the manager is ready");
+    RegisterActivatedAction([this] { platform->RequestGdprConsent(SafeAction<>([this] { SetReady(); })); });
+}
+
 void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
     if (!platform) throw Base::InvalidOperationError("UpdateConsent should not be called before Activate()");
     RegisterActivatedAction([=, this] {
@@ -144,9 +157,90 @@ void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
 
 void AdvertManager::Refresh() {
     identifierReady = false;
+    RefreshTracking();
+    if (!identifierSupported) SetIdentifier({}, false);
+}
+
+bool AdvertManager::RefreshTracking() {
     identifierSupported = AdvertisingIdentifier::Request(OnMainThread<const std::string&, bool, const std::string&>(
         [this](const std::string& id, bool tracking, const std::string&) { SetIdentifier(id, tracking); }));
-    if (!identifierSupported) SetIdentifier({}, false);
+    return true;
+}
+
+Base::Connection AdvertManager::RegisterIdentifierReadyAction(Action action) {
+    if (!action) return {};
+    Base::Connection connection = IdentifierReadyAction.Connect(action);
+    if (identifierReady) action();
+    return connection;
+}
+
+// Tracking consent and the debug switches, which live in the player's preferences
+
+AdvertManager::Tracking AdvertManager::GetTrackingStatus() const {
+    return Base::ParseEnum<Tracking>(Engine::Service<Engine::Preferences>().GetString(TrackingStatusKey))
+        .value_or(Tracking::Unknown);
+}
+
+void AdvertManager::SetTrackingStatus(Tracking status) {
+    if (status == GetTrackingStatus()) return;
+    Engine::Service<Engine::Preferences>().SetString(TrackingStatusKey, Base::NameOf(status));
+    TrackingStatusHasChanged.Raise(status);
+}
+
+namespace {
+
+constexpr std::string_view ForceGdprKey = "AdvertManager_Debug_ForceGDPR";
+constexpr std::string_view ForceNonGdprKey = "AdvertManager_Debug_ForceNonGDPR";
+constexpr std::string_view ForceCcpaKey = "AdvertManager_Debug_ForceCCPA";
+constexpr std::string_view ForceAttKey = "AdvertManager_Debug_ForceATT";
+
+bool GetSwitch(std::string_view key) {
+    return Engine::Service<Engine::Preferences>().GetInt(key) != 0;
+}
+
+}  // namespace
+
+void AdvertManager::SetDebugSwitch(std::string_view key, bool value, bool exclusive) {
+    auto& preferences = Engine::Service<Engine::Preferences>();
+    preferences.SetInt(key, value ? 1 : 0);
+    if (exclusive) {
+        for (const std::string_view other : {ForceGdprKey, ForceNonGdprKey, ForceCcpaKey})
+            if (other != key) preferences.DeleteKey(other);
+    }
+    preferences.Flush();
+    Engine::Service<Engine::Application>().Quit();
+}
+
+bool AdvertManager::GetDebugForceGdpr() const {
+    return GetSwitch(ForceGdprKey);
+}
+
+void AdvertManager::SetDebugForceGdpr(bool value) {
+    SetDebugSwitch(ForceGdprKey, value, true);
+}
+
+bool AdvertManager::GetDebugForceNonGdpr() const {
+    return GetSwitch(ForceNonGdprKey);
+}
+
+void AdvertManager::SetDebugForceNonGdpr(bool value) {
+    SetDebugSwitch(ForceNonGdprKey, value, true);
+}
+
+bool AdvertManager::GetDebugForceCcpa() const {
+    return GetSwitch(ForceCcpaKey);
+}
+
+void AdvertManager::SetDebugForceCcpa(bool value) {
+    SetDebugSwitch(ForceCcpaKey, value, true);
+}
+
+bool AdvertManager::GetDebugForceAtt() const {
+    return GetSwitch(ForceAttKey);
+}
+
+void AdvertManager::SetDebugForceAtt(bool value) {
+    SetDebugSwitch(ForceAttKey, value, false);
 }
 
 void AdvertManager::SetIdentifier(const std::string& id, bool tracking) {
@@ -195,6 +289,10 @@ bool AdvertManager::RequestAdvert(AdType type, Action onComplete, FailedAction o
 
 bool AdvertManager::HasAdvert(AdType type) const {
     return CanServe(type) && platform->HasAdOfType(type);
+}
+
+bool AdvertManager::RequestingAdvert(AdType type) const {
+    return ready && platform->IsAdOfTypeSupported(type) && platform->IsAdOfTypeRequested(type);
 }
 
 bool AdvertManager::AdvertCapped(AdType type, const std::string& placement, Action onUncapped) {
@@ -246,6 +344,14 @@ void AdvertManager::HideBannerAdvert(bool hide) {
     if (platform->DisplayingAdOfType(AdType::Banner)) platform->HideAd(AdType::Banner, hide);
     bannerAdvertHidden = hide;
     BannerAdvertHasToggled.Raise(!hide);
+}
+
+void AdvertManager::SetBannerPosition(BannerPosition position) {
+    if (ready) platform->SetBannerPosition(position);
+}
+
+void AdvertManager::ShowDebugger() {
+    if (ready) platform->ShowDebugger();
 }
 
 }  // namespace Quorbit::Utilities::Adverts

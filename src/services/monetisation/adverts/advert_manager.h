@@ -9,6 +9,7 @@
 #include "framework/runtime/managers/manager.h"
 #include "framework/utilities/values/version_number.h"
 #include "services/monetisation/adverts/advert_platform.h"
+#include "services/telemetry/analytics/tracking.h"
 
 namespace Quorbit {
 class SaveGameManager;
@@ -24,6 +25,13 @@ public:
     using Action = IAdvertPlatform::Action;
     using FailedAction = IAdvertPlatform::FailedAction;
     using RewardAction = IAdvertPlatform::RewardAction;
+    using Tracking = Analytics::Tracking;
+
+    static constexpr std::string_view TrackingWindowListKey = "AdvertManager_TrackingWindowList";
+    static constexpr std::string_view RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
+    static constexpr std::string_view TrackingStatusKey = "AdvertManager_TrackingStatus";
+    static constexpr int HoursInDay = 24;
+    static constexpr int HoursInWeek = 168;
 
     /// The rewarded videos that were watched in one hour.
     struct TrackingWindow {
@@ -32,6 +40,7 @@ public:
         int epochHour = 0;
         int rewardedCount = 0;
     };
+    using TrackingWindowList = std::vector<TrackingWindow>;
 
     // Activation
 
@@ -53,6 +62,9 @@ public:
     bool IsGdprApplicable() const;
     bool IsCcpaApplicable() const;
     void UpdateConsent(bool ageConfirmed, bool consentGiven);
+    void UpdateCcpa(bool doNotSell);
+    /// Shows the platform's own consent screens; the manager is ready once they close.
+    void RequestConsent();
 
     // The advertising identifier, which is asked for at the start and at every resume
 
@@ -61,10 +73,31 @@ public:
     bool IsTrackingEnabled() const { return trackingEnabled; }
     const std::string& GetIdentifier() const { return identifier; }
     void Refresh();
+    /// Asks for the identifier, and answers true.
+    bool RefreshTracking();
     void SetIdentifier(const std::string& id, bool tracking);
+    /// Runs the action at every answer, and at once when there is one already. Dropping the connection unregisters it.
+    [[nodiscard]] Base::Connection RegisterIdentifierReadyAction(Action action);
+    static void UnregisterIdentifierReadyAction(Base::Connection& connection) { connection.Disconnect(); }
     /// This platform has no tracking permission to ask for.
     bool RequestTracking([[maybe_unused]] const Action& onComplete) { return false; }
     bool RequestTrackingOnLaunch() const { return false; }
+    bool UsingTransparencyTracking() const { return false; }
+    void SetDebugRequestTracking(bool) {}
+    /// Kept in the player's preferences, outside the save game.
+    Tracking GetTrackingStatus() const;
+    void SetTrackingStatus(Tracking status);
+    Base::Event<Tracking> TrackingStatusHasChanged;
+
+    // Debug switches in the player's preferences. Setting one quits the game, so that the next launch starts with it.
+    bool GetDebugForceGdpr() const;
+    void SetDebugForceGdpr(bool value);
+    bool GetDebugForceNonGdpr() const;
+    void SetDebugForceNonGdpr(bool value);
+    bool GetDebugForceCcpa() const;
+    void SetDebugForceCcpa(bool value);
+    bool GetDebugForceAtt() const;
+    void SetDebugForceAtt(bool value);
     virtual VersionNumber GetTransparencyTrackingVersion() const = 0;
 
     Base::Event<> IdentifierReadyAction;
@@ -77,6 +110,7 @@ public:
     /// Requests that have not been answered.
     int GetRequestCount() const { return requestCount; }
     bool HasAdvert(AdType type) const;
+    bool RequestingAdvert(AdType type) const;
     bool AdvertCapped(AdType type, const std::string& placement, Action onUncapped);
     bool DisplayingAdvert(AdType type) const;
     bool DisplayingConflictingAdvert(AdType type) const;
@@ -86,6 +120,9 @@ public:
     void HideBannerAdvert(bool hide);
     bool IsBannerAdvertHidden() const { return bannerAdvertHidden; }
     float GetBannerHeight() const { return bannerHeight; }
+    void SetBannerPosition(BannerPosition position);
+    /// Opens the platform's test screen.
+    void ShowDebugger();
 
     Base::Event<AdType, bool> AdvertHasBecomeAvailable;
     Base::Event<AdType> AdvertHasCompleted;
@@ -95,6 +132,20 @@ public:
 
     // The last week's rewarded videos: advert_manager_history.cpp
 
+    /// Whole hours since the epoch, now or at a given time.
+    int GetEpochHour() const;
+    static int GetEpochHour(double epochSeconds);
+    /// Read from the save game on first use, and then kept.
+    TrackingWindowList& GetTrackingWindowList();
+    /// The window of this hour, which is made if need be and saved by the next store.
+    TrackingWindow& GetCurrentTrackingWindow();
+    /// Drops the windows of more than a week ago, and saves the rest.
+    void StoreTrackingWindowList();
+    /// The videos of the hours from the one of `startTime` to the one of `endTime`, both included.
+    int GetVideoRewardCount(double startTime, double endTime);
+    /// Real epoch seconds; 0 when no video was ever watched.
+    double GetVideoRewardCompleteTime() const;
+    void SetVideoRewardCompleteTime(double value);
     double GetTimeSinceVideoRewardComplete() const;
     /// From how many days ago to the videos of that day.
     Base::OrderedMap<int, int> GetDailyVideoRewardCount();
@@ -128,8 +179,7 @@ private:
     bool CanServe(AdType type) const;
 
     SaveGameManager& GetSaveGame() const;
-    int GetEpochHour() const;
-    std::vector<TrackingWindow>& GetTrackingWindowList();
+    void SetDebugSwitch(std::string_view key, bool value, bool exclusive);
     void CountVideoReward();
     void NoteVideoRewardComplete();
 
@@ -156,7 +206,7 @@ private:
     float bannerHeight = 50;
 
     /// Newest first.
-    std::optional<std::vector<TrackingWindow>> cachedTrackingWindowList;
+    std::optional<TrackingWindowList> cachedTrackingWindowList;
 };
 
 }  // namespace Quorbit::Utilities::Adverts

@@ -8,11 +8,7 @@
 namespace Quorbit::Utilities::Adverts {
 namespace {
 
-constexpr std::string_view TrackingWindowListKey = "AdvertManager_TrackingWindowList";
-constexpr std::string_view RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
 constexpr double SecondsInHour = 3600;
-constexpr int HoursInDay = 24;
-constexpr int HoursInWeek = 168;
 
 }  // namespace
 
@@ -25,34 +21,67 @@ SaveGameManager& AdvertManager::GetSaveGame() const {
 }
 
 int AdvertManager::GetEpochHour() const {
-    return Base::TruncateToInt(GetRealEpochSeconds() / SecondsInHour);
+    return GetEpochHour(GetRealEpochSeconds());
 }
 
-std::vector<AdvertManager::TrackingWindow>& AdvertManager::GetTrackingWindowList() {
+int AdvertManager::GetEpochHour(double epochSeconds) {
+    return Base::TruncateToInt(epochSeconds / SecondsInHour);
+}
+
+AdvertManager::TrackingWindowList& AdvertManager::GetTrackingWindowList() {
     if (!cachedTrackingWindowList) {
+        // Text that cannot be read gives an empty history rather than none: start-up reads it for the segment.
         const std::string text = GetSaveGame().GetString(TrackingWindowListKey, "[]");
-        cachedTrackingWindowList = Json::JsonicHelper::DeserialiseObject<std::vector<TrackingWindow>>(
-                                       text, false, Json::JsonTypeHandling::Auto, false)
-                                       .value_or(std::vector<TrackingWindow>());
+        cachedTrackingWindowList =
+            Json::JsonicHelper::DeserialiseObject<TrackingWindowList>(text, false, Json::JsonTypeHandling::Auto, false)
+                .value_or(TrackingWindowList());
     }
     return *cachedTrackingWindowList;
 }
 
-void AdvertManager::CountVideoReward() {
-    std::vector<TrackingWindow>& windows = GetTrackingWindowList();
+AdvertManager::TrackingWindow& AdvertManager::GetCurrentTrackingWindow() {
+    TrackingWindowList& windows = GetTrackingWindowList();
     const int hour = GetEpochHour();
     if (windows.empty() || windows.front().epochHour != hour) windows.insert(windows.begin(), {hour, 0});
-    windows.front().rewardedCount = Base::SaturatingAdd(windows.front().rewardedCount, 1);
+    return windows.front();
+}
 
-    const auto isExpired = [hour](const TrackingWindow& window) { return window.epochHour <= hour - HoursInWeek; };
-    windows.erase(std::ranges::find_if(windows, isExpired), windows.end());
+void AdvertManager::StoreTrackingWindowList() {
+    TrackingWindowList& windows = GetTrackingWindowList();
+    const int expiry = Base::SaturatingSubtract(GetEpochHour(), HoursInWeek);
+    windows.erase(std::ranges::find_if(windows, [expiry](const auto& window) { return window.epochHour <= expiry; }),
+                  windows.end());
     GetSaveGame().SetString(TrackingWindowListKey,
                             Json::JsonicHelper::SerialiseObject(windows, false, Json::JsonTypeHandling::Auto));
 }
 
+void AdvertManager::CountVideoReward() {
+    TrackingWindow& window = GetCurrentTrackingWindow();
+    window.rewardedCount = Base::SaturatingAdd(window.rewardedCount, 1);
+    StoreTrackingWindowList();
+}
+
 void AdvertManager::NoteVideoRewardComplete() {
     CountVideoReward();
-    GetSaveGame().SetDouble(RewardedVideoCompleteKey, GetRealEpochSeconds());
+    SetVideoRewardCompleteTime(GetRealEpochSeconds());
+}
+
+int AdvertManager::GetVideoRewardCount(double startTime, double endTime) {
+    const int first = GetEpochHour(startTime);
+    const int last = GetEpochHour(endTime);
+    int count = 0;
+    for (const TrackingWindow& window : GetTrackingWindowList())
+        if (window.epochHour >= first && window.epochHour <= last)
+            count = Base::SaturatingAdd(count, window.rewardedCount);
+    return count;
+}
+
+double AdvertManager::GetVideoRewardCompleteTime() const {
+    return GetSaveGame().GetDouble(RewardedVideoCompleteKey);
+}
+
+void AdvertManager::SetVideoRewardCompleteTime(double value) {
+    GetSaveGame().SetDouble(RewardedVideoCompleteKey, value);
 }
 
 void AdvertManager::TrackDebugAdvert(AdType type) {
@@ -60,7 +89,7 @@ void AdvertManager::TrackDebugAdvert(AdType type) {
 }
 
 double AdvertManager::GetTimeSinceVideoRewardComplete() const {
-    return GetRealEpochSeconds() - GetSaveGame().GetDouble(RewardedVideoCompleteKey);
+    return GetRealEpochSeconds() - GetVideoRewardCompleteTime();
 }
 
 Base::OrderedMap<int, int> AdvertManager::GetDailyVideoRewardCount() {

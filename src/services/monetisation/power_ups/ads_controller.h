@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/balance/idle_store_rows.h"
 #include "framework/runtime/objects/vantle_behaviour.h"
 
 namespace Game {
@@ -11,6 +12,8 @@ public:
 
     /// Hides every power-up button and starts the offers' timers again.
     void Reset();
+    /// Grants a power-up of that duration without a video.
+    void ForcePowerUp(Template::MetaDataStorageIdleRewardedVideo::Type type, float value);
 };
 
 }  // namespace Game

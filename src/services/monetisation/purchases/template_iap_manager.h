@@ -8,6 +8,49 @@
 
 namespace Template {
 
+namespace Iap {
+
+/// How a store-backed manager reports to whoever listens. Nothing implements it here.
+class IIapListener {
+public:
+    enum class PurchaseFailureReason {
+        PurchasingUnavailable,
+        ExistingPurchasePending,
+        ProductUnavailable,
+        SignatureInvalid,
+        UserCancelled,
+        PaymentDeclined,
+        DuplicateTransaction,
+        Unknown
+    };
+
+    virtual ~IIapListener() = default;
+
+    virtual void OnInitializeSuccess() = 0;
+    virtual void OnInitializeFailure() = 0;
+    /// Whether the purchase may be confirmed.
+    virtual bool OnPurchaseComplete(const std::string& productId) = 0;
+    virtual void OnRestorePurchasesComplete(bool result) = 0;
+    virtual void OnPurchaseFailure(const std::string& productId, PurchaseFailureReason reason) = 0;
+    virtual void OnSlowPurchase(const std::string& productId) = 0;
+};
+
+/// An event that a store would raise: subscribing to it keeps nothing.
+template <class... Args>
+class IgnoredEvent {
+public:
+    template <class... Subscription>
+    void Add(Subscription&&...) {}
+    template <class... Subscription>
+    void Remove(Subscription&&...) {}
+    template <class Function>
+    Base::Connection Connect(Function&&) {
+        return {};
+    }
+};
+
+}  // namespace Iap
+
 /// Stands where a store would be. It says that it is unavailable, and completes any purchase for free after a second:
 /// the product's event comes first, then the completion. The other callbacks never run, and nothing sets the
 /// ownership flags.
@@ -49,7 +92,7 @@ public:
     std::string GetProductCost(const std::string&) const { return "$0.99"; }
 
     /// No experiment is ever running: these answer false with an empty experiment and time.
-    bool IsExperimentActive() const { return false; }
+    bool GetExperimentActive() const { return false; }
     bool HasActiveExperiment(std::string& experiment, double& endTime) const;
     bool GetExperiment(const std::string& iap, std::string& experiment, double& endTime) const;
     bool GetNoAdsExperiment(std::string& experiment, double& endTime) const;
@@ -115,6 +158,16 @@ public:
     /// Does not start, and never calls back.
     bool RestorePurchases(const std::function<void(bool)>&) { return false; }
     void AddIapAlias(const std::string&, const std::string&) {}
+    /// Nothing is left to confirm with the store.
+    void ConfirmPurchase(const std::string&) {}
+    void RegisterListener(Iap::IIapListener&) {}
+    void UnregisterListener(Iap::IIapListener&) {}
+
+    /// With the store's products.
+    Iap::IgnoredEvent<const std::vector<std::string>&> OnIapInitialised;
+    Iap::IgnoredEvent<> OnInitialised;
+    Iap::IgnoredEvent<> OnInitialisationFailed;
+    Iap::IgnoredEvent<> OnInitialisationDelayed;
 
     Base::Event<const std::string&> OnConsumablePurchased;
     Base::Event<const std::string&> OnNonConsumablePurchased;
