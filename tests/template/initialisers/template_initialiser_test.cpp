@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_group.h"
 #include "engine/core/machine/application.h"
 #include "engine/core/machine/preferences.h"
 #include "engine/text/text_graphic.h"
@@ -21,6 +22,7 @@
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/experiments/game_experiment_manager.h"
 #include "template/initialisers/logo_splash.h"
+#include "template/initialisers/tracking_request.h"
 #include "template/ui/template_ui_manager.h"
 #include "ui/widgets/ui_render_texture_manager.h"
 #include "ui/widgets/ui_sound_manager.h"
@@ -222,6 +224,35 @@ TEST_F(TemplateInitialiserTest, ShowsTheVersionAndTheTranslatedLoadingText) {
     EXPECT_TRUE(GetInitialiser()->GetVersionText().starts_with("v"));
     EXPECT_FALSE(FindOnSplash("Error")->IsActiveSelf());
     AwaitReady();
+}
+
+}  // namespace
+}  // namespace Template
+
+namespace Template {
+namespace {
+
+TEST_F(TemplateInitialiserTest, TheTrackingPromptFadesInAsksAndFadesOut) {
+    Boot();
+    const auto prompt = LoadObject(R"({ "name": "Prompt", "layer": "UI", "components": {
+        "Canvas": {}, "CanvasGroup": { "alpha": 0 }, "TrackingRequest": { "canvasGroup": ".", "fadeDuration": 0.1 } } })");
+    const auto group = prompt->GetComponent<Engine::CanvasGroup>();
+    prompt->GetComponent<TrackingRequest>()->Initialise(GetInitialiser()->GetAdvertManager());
+
+    int completed = 0;
+    std::vector<float> alphas;
+    prompt->GetComponent<TrackingRequest>()->Activate([&] { ++completed; });
+    for (int frame = 0; frame < 20 && prompt; ++frame) {
+        alphas.push_back(group->GetAlpha());
+        Step();
+    }
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(prompt) << "The prompt goes once it has faded out";
+    ASSERT_GE(alphas.size(), 12);
+    EXPECT_NEAR(alphas[0], 1.0f / 6, 0.01f);
+    EXPECT_NEAR(*std::ranges::max_element(alphas), 1.0f, 1e-5f);
+    EXPECT_TRUE(std::ranges::is_sorted(alphas.begin(), std::ranges::max_element(alphas)));
+    EXPECT_LE(alphas.size(), 14);
 }
 
 }  // namespace
