@@ -1,11 +1,14 @@
 #include "engine/audio/audio_listener.h"
+#include "engine/core/machine/application.h"
 #include "engine/core/machine/clock.h"
 #include "engine/core/time.h"
 #include "framework/data/save/template_save_game_manager.h"
+#include "screens/main_menu/data/template_panel_data.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "support/game/template_test.h"
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/ui/busy_panel.h"
+#include "template/ui/overlay_panel.h"
 
 namespace Template {
 namespace {
@@ -189,6 +192,46 @@ TEST_F(BasicGameManagerTest, TheFirstSessionBlocksInterstitialsForTheLongerTime)
     EXPECT_FALSE(GetGame().IsInterstitialApplicable());
     StepToTime(130);
     EXPECT_TRUE(GetGame().IsInterstitialApplicable());
+}
+
+}  // namespace
+}  // namespace Template
+
+namespace Template {
+namespace {
+
+TEST_F(BasicGameManagerTest, TheChangelogShowsTheVersionsSinceTheLastOneSeen) {
+    AddContent("metadata_changelog", R"({ "components": { "MetaDataStorageChangelog": { "asset": {
+        "type": "MetaDataStorageChangelogAsset", "rows": { "MetaDataStorageNodeChangelog": [
+            { "version": "0.9", "changes": "Tanks" }, { "version": "1.1", "changes": "Future" },
+            { "version": "1.0.0", "changes": "Buses" }, { "version": "0.8", "changes": "Seen" }] } } } } })");
+    Boot();
+    GetGame().LoadOverlay({});
+    ASSERT_TRUE(StepUntil([] { return GetGame().GetOverlayPanel() != nullptr; }));
+    Step();
+    const auto overlay = GetGame().GetOverlayPanel();
+    ASSERT_EQ(Engine::Service<Engine::Application>().GetVersion(), "1.0.0");
+
+    GetSave().SetVersionNumber("BasicTemplateGameManager_ChangelogVersionNumber", Quorbit::VersionNumber("0.8"));
+    int closed = 0;
+    GetGame().ShowChangelog([&] { ++closed; });
+    const auto& data = *overlay->GetPanelData();
+    EXPECT_TRUE(data.messageEnable->enabledSelf.GetValue());
+    EXPECT_EQ(data.messageBodyText->text.GetValue(),
+              "<size=75%><alpha=#7f>v1.0.0<alpha=#ff></size><br>Buses<br><br>"
+              "<size=75%><alpha=#7f>v0.9<alpha=#ff></size><br>Tanks<br><br>");
+    EXPECT_EQ(closed, 0);
+
+    overlay->SetMessageVisible(false);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(GetGame().GetChangelogVersionNumber(), Quorbit::VersionNumber("1.0.0"));
+    overlay->SetMessageVisible(false);
+    EXPECT_EQ(closed, 1) << "A closing is heard once";
+
+    // Nothing new: no message, and the completion runs at once.
+    GetGame().ShowChangelog([&] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(data.messageEnable->enabledSelf.GetValue());
 }
 
 }  // namespace
