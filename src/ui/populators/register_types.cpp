@@ -2,7 +2,10 @@
 
 #include "base/type_registry.h"
 #include "ui/populators/animation/register_types.h"
+#include "ui/populators/buttons/register_types.h"
+#include "ui/populators/controls/register_types.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/lists/register_types.h"
 #include "ui/populators/media/register_types.h"
 #include "ui/populators/text/text_populators.h"
 #include "ui/populators/visibility/visibility_populators.h"
@@ -32,6 +35,9 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
         .Add<Ui3dTextPopulator>("Ui3dTextPopulator");
     RegisterMediaPopulatorTypes(types);
     RegisterAnimationPopulatorTypes(types);
+    RegisterButtonPopulators(types);
+    RegisterListPopulators(types);
+    RegisterControlPopulators(types);
 }
 
 }  // namespace Quorbit::Ui

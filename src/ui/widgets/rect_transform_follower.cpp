@@ -18,7 +18,9 @@ void RectTransformFollower::Describe(Base::TypeBuilder<RectTransformFollower>& t
         .Field("followTransform", &RectTransformFollower::followTransform)
         .Field("smoothing", &RectTransformFollower::smoothing)
         .Field("displacement", &RectTransformFollower::displacement)
-        .Field("rectangle", &RectTransformFollower::rectangle);
+        .Field("rectangle", &RectTransformFollower::rectangle)
+        .Field("sourceRectangle", &RectTransformFollower::sourceRectangle)
+        .Field("destinationRectangle", &RectTransformFollower::destinationRectangle);
 }
 
 void RectTransformFollower::Update() {

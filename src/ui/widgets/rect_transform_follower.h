@@ -31,6 +31,9 @@ private:
     /// Pushes the rectangle sideways on its way: across by the vertical distance left, and up by the horizontal one.
     float displacement = 0.0f;
     Base::Rect rectangle;
+    // Kept with the content for the designer's reference; the follower does not read them.
+    Base::Rect sourceRectangle;
+    Base::Rect destinationRectangle;
 };
 
 }  // namespace Quorbit::Ui

@@ -20,8 +20,8 @@ constexpr std::string_view PanelObjects = R"([
             "QuorbitImage": { "sprite": "@sprites/coin" } } },
         { "name": "Sliced", "components": { "RectTransform": { "at": [-65, 360], "size": [110, 70] },
             "QuorbitImage": { "sliced": "@sprites/panel", "type": "Sliced", "color": "#e0a040" } } },
-        { "name": "Tiled", "components": { "RectTransform": { "at": [65, 360], "size": [110, 110] },
-            "QuorbitImage": { "sprite": "@sprites/coin", "type": "Tiled", "pixelsPerUnitMultiplier": 3 } } },
+        { "name": "Tiled", "components": { "RectTransform": { "at": [65, 360], "size": [96, 96] },
+            "QuorbitImage": { "sprite": "@sprites/coin", "type": "Tiled", "pixelsPerUnitMultiplier": 2 } } },
         { "name": "Filled", "components": { "RectTransform": { "at": [195, 360], "size": 110 },
             "QuorbitImage": { "sprite": "@sprites/coin", "type": "Filled", "fillAmount": 0.6 } } },
         { "name": "Row", "components": { "RectTransform": { "at": [0, 190], "size": [440, 80] },
@@ -33,23 +33,38 @@ constexpr std::string_view PanelObjects = R"([
                 "color": "#50ff50" } } },
             { "name": "R3", "components": { "QuorbitImage": { "sliced": "@sprites/panel", "type": "Sliced",
                 "color": "#5050ff" } } }] },
-        { "name": "View", "components": { "RectTransform": { "at": [0, -40], "size": [300, 200] }, "Image": {},
+        { "name": "View", "components": { "RectTransform": { "at": [0, -40], "size": [300, 200] }, "Image": { "color": "#203040" },
             "Mask": {}, "ScrollRect": { "content": "Content", "horizontal": true, "vertical": false },
             "ScrollViewPageSnap": { "scrollRect": ".", "content": "Content" } }, "children": [
             { "name": "Content", "components": { "RectTransform": { "anchor": "Left", "pivot": [0, 0.5],
                 "size": [900, 200] } }, "children": [
                 { "name": "Page0", "components": { "RectTransform": { "anchor": "Left", "pivot": [0, 0.5],
-                    "at": [0, 0], "size": [300, 200] }, "Image": { "color": "#c04040" } } },
+                    "at": [0, 0], "size": [300, 200] }, "Image": { "sprite": "@sprites/panel", "type": "Sliced",
+                    "color": "#c04040" } }, "children": [
+                    { "name": "Title0", "components": { "RectTransform": { "anchor": "Fill", "anchorMin": [0, 0.6] },
+                        "QuorbitLettrix": { "text": "Basic training", "fontSize": 30, "alignment": "Centre",
+                                            "color": "#ffffff" } } }] },
                 { "name": "Page1", "components": { "RectTransform": { "anchor": "Left", "pivot": [0, 0.5],
-                    "at": [300, 0], "size": [300, 200] }, "Image": { "color": "#40c040" } } },
+                    "at": [300, 0], "size": [300, 200] }, "Image": { "sprite": "@sprites/panel", "type": "Sliced",
+                    "color": "#40c040" } }, "children": [
+                    { "name": "Title1", "components": { "RectTransform": { "anchor": "Fill", "anchorMin": [0, 0.6] },
+                        "QuorbitLettrix": { "text": "Obstacle course", "fontSize": 30, "alignment": "Centre",
+                                            "color": "#ffffff" } } }] },
                 { "name": "Page2", "components": { "RectTransform": { "anchor": "Left", "pivot": [0, 0.5],
-                    "at": [600, 0], "size": [300, 200] }, "Image": { "color": "#4040c0" } } }] }] },
+                    "at": [600, 0], "size": [300, 200] }, "Image": { "sprite": "@sprites/panel", "type": "Sliced",
+                    "color": "#4040c0" } }, "children": [
+                    { "name": "Title2", "components": { "RectTransform": { "anchor": "Fill", "anchorMin": [0, 0.6] },
+                        "QuorbitLettrix": { "text": "Graduation", "fontSize": 30, "alignment": "Centre",
+                                            "color": "#ffffff" } } }] }] }] },
         { "name": "Dots", "components": { "RectTransform": { "at": [0, -165], "size": [120, 24] },
             "HorizontalLayoutGroup": { "spacing": 12, "childAlignment": "MiddleCenter" },
             "ScrollViewPageDots": { "scrollView": "../View", "dot": "Dot", "activeColour": "#ffffff",
                                     "inactiveColour": "#606060" } }, "children": [
-            { "name": "Dot", "components": { "RectTransform": { "size": 20 }, "QuorbitImage": {
-                "sprite": "@sprites/coin" } } }] },
+            { "name": "Dot", "components": { "RectTransform": { "size": 16 }, "QuorbitImage": {
+                "sprite": "@sprites/dot" } } }] },
+        { "name": "Hint", "components": { "RectTransform": { "at": [0, -230], "size": [440, 50] },
+            "QuorbitLettrix": { "text": "Swipe the courses, hold to buy", "fontSize": 26, "alignment": "Centre",
+                                "color": "#c8d0e0" } } },
         { "name": "Hold", "components": { "RectTransform": { "at": [0, -320], "size": [240, 90] },
             "QuorbitImage": { "sliced": "@sprites/panel", "type": "Sliced", "color": "#ffd040" },
             "QuorbitButton": { "transition": "None" } }, "children": [

@@ -8,8 +8,11 @@ namespace Quorbit::Ui {
 
 void StandaloneInputModuleExtended::Process() {
     for (const Engine::Touch& touch : Engine::Service<Engine::Input>().GetTouches()) {
-        if (touch.phase == Engine::TouchPhase::Began)
-            uiInteractionTouches.insert_or_assign(touch.fingerId, FindTouched(touch));
+        if (touch.phase == Engine::TouchPhase::Began) {
+            // A finger whose lift was never seen must not answer for the next one with its id.
+            std::erase_if(uiInteractionTouches, [&](const auto& record) { return record.touchId == touch.fingerId; });
+            uiInteractionTouches.push_back({FindTouched(touch), touch.fingerId});
+        }
         // A failing listener must not cost the controls their release.
         if (touch.IsLifted()) Engine::Guard(this, [&] { OnTouchUp(touch); });
     }
@@ -23,10 +26,11 @@ TouchedObjectInfo StandaloneInputModuleExtended::FindTouched(const Engine::Touch
 }
 
 void StandaloneInputModuleExtended::OnTouchUp(const Engine::Touch& touch) {
-    const auto record = uiInteractionTouches.extract(touch.fingerId);
-    if (!record) return;
+    const auto record = std::ranges::find(uiInteractionTouches, touch.fingerId, &TouchUiInteractionInfo::touchId);
+    if (record == uiInteractionTouches.end()) return;
+    const TouchedObjectInfo down = record->OnTouchDownUiObject;
+    uiInteractionTouches.erase(record);
 
-    const TouchedObjectInfo& down = record.mapped();
     const TouchedObjectInfo up = FindTouched(touch);
     const bool isSame = (down.HasObject() && down.touchedObject == up.touchedObject) ||
                         (down.IsPressable() && down.relatedPressableObject == up.relatedPressableObject);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas/events/standalone_input_module.h"
 
@@ -22,6 +22,12 @@ class StandaloneInputModuleExtended : public Engine::StandaloneInputModule {
 public:
     using TouchedObjectInfo = Ui::TouchedObjectInfo;
 
+    /// A finger that is down, and what it went down on.
+    struct TouchUiInteractionInfo {
+        TouchedObjectInfo OnTouchDownUiObject;
+        int touchId = 0;
+    };
+
     /// Taps on objects with this tag are not reported.
     static constexpr std::string_view InvisibleUiTag = "InvisibleUI";
 
@@ -33,8 +39,8 @@ private:
     TouchedObjectInfo FindTouched(const Engine::Touch& touch);
     void OnTouchUp(const Engine::Touch& touch);
 
-    /// What each finger went down on.
-    std::map<int, TouchedObjectInfo> uiInteractionTouches;
+    /// One for each finger that is down, in the order they went down.
+    std::vector<TouchUiInteractionInfo> uiInteractionTouches;
 };
 
 }  // namespace Quorbit::Ui

@@ -18,6 +18,9 @@ public:
     std::string GetTitle() const;
     /// The display text with {url} and {title} filled in, or else the URL.
     std::string GetFormattedText() const;
+    /// The sources of the formatted text; either may be none.
+    Engine::Handle<UiDataStorageNodeLocalisationValue> GetDisplayText() const { return displayText; }
+    Engine::Handle<UiDataStorageNodeLocalisationValue> GetTitleText() const { return titleText; }
 
     Base::Event<> pressedAction;
     Base::Event<Engine::Handle<UiDataStorageNodeUrlButton>> pressedActionShared;
