@@ -1,6 +1,8 @@
+#include "base/type_registry.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/machine/application.h"
 #include "engine/core/machine/clock.h"
+#include "engine/core/machine/input.h"
 #include "engine/core/time.h"
 #include "framework/data/save/template_save_game_manager.h"
 #include "screens/main_menu/data/template_panel_data.h"
@@ -232,6 +234,64 @@ TEST_F(BasicGameManagerTest, TheChangelogShowsTheVersionsSinceTheLastOneSeen) {
     GetGame().ShowChangelog([&] { ++closed; });
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(data.messageEnable->enabledSelf.GetValue());
+}
+
+}  // namespace
+}  // namespace Template
+
+namespace Template {
+namespace {
+
+/// A game manager whose template simulates an advert platform.
+class DebugAdvertsTest : public BasicGameManagerTest {
+protected:
+    DebugAdvertsTest() {
+        Base::GetTypes().Add<Game::StandaloneGameManager>("StandaloneGameManager");
+        AddContent("Managers/StandaloneGameManager",
+                   R"({ "components": { "StandaloneGameManager": { "showDebugAdverts": true } } })");
+    }
+};
+
+TEST_F(DebugAdvertsTest, SimulatedVideosBecomeAvailableAndPlayWithTheSoundOff) {
+    BootLaterSession();
+    ASSERT_TRUE(GetGame().ShowsDebugAdverts());
+    std::vector<bool> availability;
+    const auto listening =
+        GetGame().VideoRewardAvailabilityHasChanged.Connect([&](bool available) { availability.push_back(available); });
+    EXPECT_FALSE(GetGame().CanShowVideoReward("spin"));
+
+    // Requested every ten seconds, and ready once the platform's block time has passed outside its offline spells.
+    StepToTime(36);
+    EXPECT_TRUE(GetGame().CanShowVideoReward("spin"));
+    EXPECT_EQ(availability, (std::vector<bool>{true, false, true})) << "Ready after 25 s, offline from 30 s to 35 s";
+
+    int completed = 0;
+    int cancelled = 0;
+    ASSERT_TRUE(GetGame().ShowVideoReward(
+        AdvertServedReason::Spin, [&] { ++completed; }, [&] { ++cancelled; }, {}, "spin"));
+    EXPECT_TRUE(GetGame().IsSoundMuted());
+    EXPECT_TRUE(GetGame().IsBusy());
+    EXPECT_FALSE(GetGame().CanShowVideoReward("spin")) << "Nothing else shows meanwhile";
+    StepSeconds(1.6);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(GetGame().IsSoundMuted());
+    EXPECT_FALSE(GetGame().IsBusy());
+    EXPECT_NEAR(GetGame().GetAdvertShownTime(), Engine::Time::GetUnscaledTime(), 0.1);
+
+    // Escape ends the next one as cancelled. The override key A makes a video ready at once.
+    PressKey(Engine::Key::A);
+    Step();
+    ASSERT_TRUE(GetGame().CanShowVideoReward("spin"));
+    ASSERT_TRUE(GetGame().ShowVideoReward(
+        AdvertServedReason::Spin, [&] { ++completed; }, [&] { ++cancelled; }, {}, "spin"));
+    Engine::Service<Engine::Input>().QueueKey(Engine::Key::Escape, true);
+    StepSeconds(0.2);
+    Engine::Service<Engine::Input>().QueueKey(Engine::Key::Escape, false);
+    Step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(GetGame().IsSoundMuted());
 }
 
 }  // namespace
