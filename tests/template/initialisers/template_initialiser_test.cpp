@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/machine/application.h"
+#include "engine/core/machine/clock.h"
 #include "engine/core/machine/preferences.h"
 #include "engine/text/text_graphic.h"
 #include "framework/data/assets/asset_manager.h"
@@ -253,6 +254,38 @@ TEST_F(TemplateInitialiserTest, TheTrackingPromptFadesInAsksAndFadesOut) {
     EXPECT_NEAR(*std::ranges::max_element(alphas), 1.0f, 1e-5f);
     EXPECT_TRUE(std::ranges::is_sorted(alphas.begin(), std::ranges::max_element(alphas)));
     EXPECT_LE(alphas.size(), 14);
+}
+
+}  // namespace
+}  // namespace Template
+
+namespace Template {
+namespace {
+
+TEST_F(TemplateInitialiserTest, CountsDaysOnTheLocalClockAsIfItWereUtc) {
+    Engine::Service<Engine::ManualClock>().SetUtcOffset(7200);
+    Boot();
+    const double unixNow = Engine::Service<Engine::Clock>().GetUnixTime();
+    EXPECT_NEAR(GetInitialiser()->GetFirstLaunchTime(), unixNow + 7200, 10);
+    // 1700000000 is 22:13 UTC, so the local day has already turned.
+    EXPECT_EQ(GetInitialiser()->GetLocalDayEpochSeconds(), 1700006400);
+    GetInitialiser()->SetDebugOffsetDays(-1);
+    EXPECT_EQ(GetInitialiser()->GetLocalDayEpochSeconds(), 1700006400 - 86400);
+}
+
+TEST_F(TemplateInitialiserTest, TheSegmentIsTheFirstRowThatFitsThePlayersTierAndDay) {
+    AddContent("Data/segments", R"({ "components": { "MetaDataStorageTemplate": { "asset": {
+        "type": "MetaDataStorageTemplateAsset", "rows": {
+            "MetaDataStorageTemplateSegmentTier": [{ "region": "US", "tier": "t1" }, { "region": "US", "tier": "t2" }],
+            "MetaDataStorageTemplateSegment": [
+                { "id": "newcomer", "tier": "t1", "day1": true }, { "id": "regular", "tier": "t1" },
+                { "id": "elsewhere", "tier": "" }] } } } } })");
+    Boot();
+    EXPECT_EQ(GetInitialiser()->GetSegment(), "newcomer");
+    Engine::Service<Engine::ManualClock>().Advance(86400);
+    EXPECT_EQ(GetInitialiser()->GetSegment(), "regular");
+    deviceLocale.country = "FR";
+    EXPECT_EQ(GetInitialiser()->GetSegment(), "elsewhere") << "A region without a tier has the empty tier";
 }
 
 }  // namespace
