@@ -54,6 +54,12 @@ TEST_F(BasicGameManagerTest, ShowsTheBusyPanelWhileAnyHoldLasts) {
     EXPECT_FALSE(game.IsBusy());
     EXPECT_FALSE(game.GetBusyPanel()->GetVisible());
     EXPECT_FALSE(game.GetBusyPanel()->GetSolid());
+
+    // A restart keeps the panel up until the next game has started.
+    game.RestartTemplate();
+    EXPECT_TRUE(game.GetBusyPanel()->GetVisible());
+    AwaitReady();
+    EXPECT_FALSE(GetGame().GetBusyPanel()->GetVisible());
 }
 
 TEST_F(BasicGameManagerTest, MutesUntilTheLastHoldEndsAndNeverPassesTheMuteOn) {
