@@ -1,5 +1,7 @@
 #include "template/economy/area_upgrade_table.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 
 namespace Template {
@@ -7,6 +9,20 @@ namespace Template {
 const Game::MetaDataStorageIdleAreaUpgrades& AreaUpgradeTable::Upgrade::At(int level) const {
     if (level < 0 || level > GetMaximumLevel()) throw Base::ArgumentOutOfRangeError("There is no level {}", level);
     return *levels[static_cast<std::size_t>(level)];
+}
+
+int AreaUpgradeTable::Upgrade::GetDefaultLevel() const {
+    const auto found = std::ranges::find_if(levels, [](const Level& level) { return level->isDefaultState; });
+    return found == levels.end() ? 0 : static_cast<int>(found - levels.begin());
+}
+
+int AreaUpgradeTable::Upgrade::GetLevel(int world, int sharedWorld, const std::function<int(int, int)>& stored) const {
+    const int fallback = GetDefaultLevel();
+    const auto capped = [&](int storedWorld) {
+        return std::clamp(stored(storedWorld, fallback), 0, GetMaximumLevel());
+    };
+    const int level = capped(world);
+    return At(level).isHardCurrencyCost ? capped(sharedWorld) : level;
 }
 
 void AreaUpgradeTable::Add(AreaId area, AreaClass areaClass, const std::vector<Level>& rows) {

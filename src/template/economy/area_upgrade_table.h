@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ public:
 
         int GetMaximumLevel() const { return static_cast<int>(levels.size()) - 1; }
         const Game::MetaDataStorageIdleAreaUpgrades& At(int level) const;
+        /// The first level that is flagged as the starting one, or 0.
+        int GetDefaultLevel() const;
+        /// Where a world stands. `stored` reads the level saved for a world, or gives the fallback when there is
+        /// none. Hard-currency levels are bought once for every world, so at one of those the shared world's counts.
+        int GetLevel(int world, int sharedWorld, const std::function<int(int world, int fallback)>& stored) const;
     };
 
     /// Skips inactive rows. Throws ArgumentError for an area that is already there, or an upgrade whose rows are not

@@ -34,7 +34,9 @@ void IdleTemplateGameManager::Describe(Base::TypeBuilder<IdleTemplateGameManager
     using Self = IdleTemplateGameManager;
     type.Extends<BasicTemplateGameManager>()
         .Method("SetDebugMoney", &Self::SetDebugMoney)
-        .Method("SetDebugHardMoney", &Self::SetDebugHardMoney);
+        .Method("SetDebugHardMoney", &Self::SetDebugHardMoney)
+        .Method("SetDebugRemoveMinimumOfflineTime", &Self::SetDebugRemoveMinimumOfflineTime)
+        .Method("SetDebugRestoreMinimumOfflineTime", &Self::SetDebugRestoreMinimumOfflineTime);
 }
 
 Engine::Handle<IdleTemplateInitialiser> IdleTemplateGameManager::GetIdleInitialiser() const {

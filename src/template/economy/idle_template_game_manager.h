@@ -41,6 +41,7 @@ namespace Template {
 
 class CollectBurst;
 class IapPanel;
+struct IdleSaveKeys;
 class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
@@ -67,6 +68,12 @@ public:
 
     // ---- Set-up, scene and frame (idle_template_game_manager.cpp) ---------------------------------------------------
 
+    /// Sale ids.
+    static constexpr const char* NoAdsSale = "sale_noads";
+    static constexpr const char* ManagerSale = "sale_manager";
+    static constexpr const char* DoubleMoneySale = "sale_double";
+    static constexpr const char* CustomisationSale = "sale_custom";
+
     Engine::Handle<IdleTemplateInitialiser> GetIdleInitialiser() const;
     Engine::Handle<Quorbit::DataManagement::DataStorage> GetBalanceSheet() const override;
     std::optional<Game::ExperimentMode> GetExperimentMode() const;
@@ -75,11 +82,17 @@ public:
     const Rows<MetaDataStorageIdleAchievement>& GetAchievementList() const;
 
     bool GetSetupSceneComplete() const { return setupSceneComplete; }
+    void SetSetupSceneComplete(bool value) { setupSceneComplete = value; }
     Engine::Handle<Game::AchievementManager> GetAchievementManager() const { return achievementManager; }
+    void SetAchievementManager(Engine::Handle<Game::AchievementManager> value) { achievementManager = value; }
     Engine::Handle<Game::BuildingsController> GetBuildingsController() const { return buildingsController; }
+    void SetBuildingsController(Engine::Handle<Game::BuildingsController> value) { buildingsController = value; }
     Engine::Handle<Game::DragCameraController> GetCameraController() const { return cameraController; }
+    void SetCameraController(Engine::Handle<Game::DragCameraController> value) { cameraController = value; }
     Engine::Handle<Game::AdsController> GetAdsController() const { return adsController; }
+    void SetAdsController(Engine::Handle<Game::AdsController> value) { adsController = value; }
     Engine::Handle<Engine::Camera> GetMainCam() const { return mainCam; }
+    void SetMainCam(Engine::Handle<Engine::Camera> value) { mainCam = value; }
     /// Null until the panel has loaded.
     const std::shared_ptr<MainMenuPanel>& GetMainMenuPanel() const { return mainMenuPanel; }
     void LoadMainMenu(const AssetLoadHandle& parentHandle);
@@ -92,6 +105,8 @@ public:
     // ---- Save keys (_keys) ------------------------------------------------------------------------------------------
 
     std::string GetGameManagerKey() const override { return "IdleGameManager"; }
+    /// The names of what is saved for a world.
+    IdleSaveKeys GetSaveKeys(int world) const;
     /// The manager's key for a value that all worlds share.
     std::string GetKey(std::string_view id) const;
     std::string GetKeySuffix(int world) const;
@@ -192,6 +207,7 @@ public:
     void OnIncrementEventEntryCurrency(double increment, bool animate);
 
     Engine::Handle<Engine::Animator> GetSoftBounceAnimator() const { return softBounceAnimator; }
+    void SetSoftBounceAnimator(Engine::Handle<Engine::Animator> value) { softBounceAnimator = value; }
     Engine::Handle<Engine::Animator> GetHardBounceAnimator() const { return hardBounceAnimator; }
     void SetHardBounceAnimator(Engine::Handle<Engine::Animator> value) { hardBounceAnimator = value; }
 
@@ -439,6 +455,7 @@ public:
     static constexpr const char* OfflineNotificationChannel = "offline";
     static constexpr const char* TournamentNotificationChannel = "tournament";
     static constexpr const char* SpinNotificationChannel = "spin";
+    static constexpr int MinimumOfflineNotificationTime = 0;
 
     /// Measures the time since the last pause, counts the session and hands out the offline reward.
     void Online();
@@ -449,7 +466,9 @@ public:
     double GetOfflineUptime() const;
     void SetOfflineUptime(double value);
     double GetOnlineTime() const { return onlineTime; }
+    void SetOnlineTime(double value) { onlineTime = value; }
     double GetOnlineUptime() const { return onlineUptime; }
+    void SetOnlineUptime(double value) { onlineUptime = value; }
     double GetUptime() const;
 
     /// Days are counted in UTC from the epoch.
@@ -494,7 +513,7 @@ public:
     double GetDebugUptimeSinceOffline() const { return GetUptime() - GetOfflineUptime(); }
     double GetDebugUptimeSinceOnline() const { return GetUptime() - onlineUptime; }
 
-    /// Such as "1d 1h 1m 1s". A limit of 1 to 3 keeps that many units, from the largest.
+    /// Such as "1d 1h 1m 1s". A limit of 1 to 3 keeps that many units, from the largest. In _time_text.
     static std::string GetTimerText(int timeRemaining, int unitLimit = 0);
     static void LimitUnits(int unitLimit, bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds);
 
@@ -942,6 +961,7 @@ private:
     float earningsTime = 0;
 
     // Area upgrades
+    const AreaUpgradeTable::Upgrade& GetUpgrade(AreaId area, const std::string& upgradeId) const;
     /// The row of the upgrade's level in a world, or of one that far ahead, stopping at the last.
     const AreaUpgradeRow& GetUpgradeRow(AreaId area, const std::string& upgradeId, int world,
                                         int levelsAhead = 0) const;

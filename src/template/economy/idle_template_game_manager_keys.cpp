@@ -1,32 +1,35 @@
-#include <fmt/format.h>
-
+#include "template/economy/idle_save_keys.h"
 #include "template/economy/idle_template_game_manager.h"
 
-// Players' saves hold these keys, doubled prefixes and all: none of them may change.
 namespace Template {
 
+IdleSaveKeys IdleTemplateGameManager::GetSaveKeys(int world) const {
+    return {GetGameManagerKey(), GetKeySuffix(world)};
+}
+
 std::string IdleTemplateGameManager::GetKey(std::string_view id) const {
-    return fmt::format("{}_{}", GetGameManagerKey(), id);
+    return IdleSaveKeys{GetGameManagerKey(), {}}.GetKey(id);
 }
 
 std::string IdleTemplateGameManager::GetKeySuffix(int world) const {
-    return GetGlobals().useWorldId && world < GetWorldCount() ? GetWorld(world).id : fmt::format("_{}", world);
+    const bool hasId = GetGlobals().useWorldId && world < GetWorldCount();
+    return IdleSaveKeys::GetWorldSuffix(world, hasId ? &GetWorld(world).id : nullptr);
 }
 
 std::string IdleTemplateGameManager::GetWorldKey(std::string_view id, int world) const {
-    return GetKey(id) + GetKeySuffix(world);
+    return GetSaveKeys(world).GetWorldKey(id);
 }
 
 std::string IdleTemplateGameManager::GetWorldKey(std::string_view id, AreaId area, int world) const {
-    return GetWorldKey(fmt::format("{}_{}", id, Base::NameOf(area)), world);
+    return GetSaveKeys(world).GetWorldKey(id, Base::NameOf(area));
 }
 
 std::string IdleTemplateGameManager::GetWorldZoneKey(std::string_view id, int world, int zone) const {
-    return fmt::format("{}_{}", GetWorldKey(id, world), zone);
+    return GetSaveKeys(world).GetWorldZoneKey(id, zone);
 }
 
 std::string IdleTemplateGameManager::GetZoneUnlockedKey(int zone, int world) const {
-    return GetWorldKey(GetKey(fmt::format("ZoneUnlocked_{}", zone)), world);
+    return GetSaveKeys(world).GetZoneUnlockedKey(zone);
 }
 
 std::string IdleTemplateGameManager::GetAreaUnlockedKey(AreaId area, int world) const {
@@ -34,7 +37,7 @@ std::string IdleTemplateGameManager::GetAreaUnlockedKey(AreaId area, int world) 
 }
 
 std::string IdleTemplateGameManager::GetAreaUnlockedKey(std::string_view areaId, int world) const {
-    return GetWorldKey(GetKey(fmt::format("AreaUnlocked__{}", areaId)), world);
+    return GetSaveKeys(world).GetAreaUnlockedKey(areaId);
 }
 
 std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(AreaId area, int world) const {
@@ -42,18 +45,18 @@ std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(AreaId area, int wor
 }
 
 std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(std::string_view areaId, int world) const {
-    return GetWorldKey(GetKey(fmt::format("AreaUnlockedTime__{}", areaId)), world);
+    return GetSaveKeys(world).GetAreaUnlockedTimeKey(areaId);
 }
 
 const std::string& IdleTemplateGameManager::GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world,
                                                                int) const {
     const auto [entry, isNew] = upgradeLevelKeyCache.try_emplace({area, upgradeId, world});
-    if (isNew) entry->second = GetWorldZoneKey(fmt::format("{}_{}", Base::NameOf(area), upgradeId), world, 0);
+    if (isNew) entry->second = GetSaveKeys(world).GetUpgradeLevelKey(Base::NameOf(area), upgradeId);
     return entry->second;
 }
 
 std::string IdleTemplateGameManager::GetHardCurrencyItemLevelKey(const HardCurrencyItem& item) const {
-    return GetKey("HardCurrencyItemLevel_" + item.id);
+    return IdleSaveKeys{GetGameManagerKey(), {}}.GetHardCurrencyItemLevelKey(item.id);
 }
 
 }  // namespace Template

@@ -12,29 +12,27 @@ const std::string& IdleTemplateGameManager::GetGenericObjectId(AreaId area, cons
     return areaUpgrades.At(area, upgradeId).genericId;
 }
 
-int IdleTemplateGameManager::GetMaximumUpgradeLevel(AreaId area, const std::string& upgradeId) const {
-    if (const auto* upgrade = areaUpgrades.Find(area, upgradeId)) return upgrade->GetMaximumLevel();
+/// Throws InvalidOperationError for an area without that upgrade.
+auto IdleTemplateGameManager::GetUpgrade(AreaId area, const std::string& upgradeId) const
+    -> const AreaUpgradeTable::Upgrade& {
+    if (const auto* upgrade = areaUpgrades.Find(area, upgradeId)) return *upgrade;
     throw Base::InvalidOperationError("Cannot find value for area ID: {}: and upgrade ID: {}", Base::NameOf(area),
                                       upgradeId);
 }
 
+int IdleTemplateGameManager::GetMaximumUpgradeLevel(AreaId area, const std::string& upgradeId) const {
+    return GetUpgrade(area, upgradeId).GetMaximumLevel();
+}
+
 int IdleTemplateGameManager::GetUpgradeDefaultLevel(AreaId area, const std::string& upgradeId) const {
-    const int maximum = GetMaximumUpgradeLevel(area, upgradeId);
-    for (int level = 0; level <= maximum; ++level) {
-        if (areaUpgrades.At(area, upgradeId).At(level).isDefaultState) return level;
-    }
-    return 0;
+    return GetUpgrade(area, upgradeId).GetDefaultLevel();
 }
 
 int IdleTemplateGameManager::GetUpgradeLevel(AreaId area, const std::string& upgradeId, int world) const {
-    const int maximum = GetMaximumUpgradeLevel(area, upgradeId);
-    const int defaultLevel = GetUpgradeDefaultLevel(area, upgradeId);
-    const auto storedIn = [&](int storedWorld) {
-        const std::string& key = GetUpgradeLevelKey(upgradeId, area, storedWorld, 0);
-        return std::clamp(GetSaveGameManager()->GetInt(key, defaultLevel), 0, maximum);
+    const auto stored = [&](int storedWorld, int fallback) {
+        return GetSaveGameManager()->GetInt(GetUpgradeLevelKey(upgradeId, area, storedWorld, 0), fallback);
     };
-    const int level = storedIn(world);
-    return IsHardCurrencyUpgrade(area, upgradeId, level) ? storedIn(SharedWorld) : level;
+    return GetUpgrade(area, upgradeId).GetLevel(world, SharedWorld, stored);
 }
 
 auto IdleTemplateGameManager::GetUpgradeRow(AreaId area, const std::string& upgradeId, int world, int levelsAhead) const

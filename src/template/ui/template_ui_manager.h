@@ -13,6 +13,8 @@ public:
 
     virtual void Setup(bool recycled, Engine::Handle<BaseTemplateGameManager> gameManager) = 0;
     virtual void OnClose([[maybe_unused]] bool recycle) { HasClosed.Raise(); }
+    /// For authoring tools; nothing in the game calls it.
+    virtual void OnEditorDestroy() {}
 
     Base::Event<> HasClosed;
 };

@@ -5,9 +5,12 @@
 #include "ui/populators/buttons/register_types.h"
 #include "ui/populators/controls/register_types.h"
 #include "ui/populators/images/image_populators.h"
+#include "ui/populators/layout/register_types.h"
 #include "ui/populators/lists/register_types.h"
 #include "ui/populators/media/register_types.h"
+#include "ui/populators/prefabs/register_types.h"
 #include "ui/populators/text/text_populators.h"
+#include "ui/populators/transforms/register_types.h"
 #include "ui/populators/visibility/visibility_populators.h"
 
 namespace Quorbit::Ui {
@@ -38,6 +41,9 @@ void RegisterPopulatorTypes(Base::TypeRegistry& types) {
     RegisterButtonPopulators(types);
     RegisterListPopulators(types);
     RegisterControlPopulators(types);
+    RegisterPrefabPopulatorTypes(types);
+    RegisterTransformPopulatorTypes(types);
+    RegisterLayoutPopulatorTypes(types);
 }
 
 }  // namespace Quorbit::Ui

@@ -6,6 +6,7 @@
 #include "ui/widgets/images/register_types.h"
 #include "ui/widgets/input/register_types.h"
 #include "ui/widgets/layout/register_types.h"
+#include "ui/widgets/prefab_trimmer.h"
 #include "ui/widgets/rect_transform_follower.h"
 #include "ui/widgets/scalers/register_types.h"
 #include "ui/widgets/scroll/register_types.h"
@@ -27,6 +28,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterTextWidgets(types);
     types.Add<UiSoundManager>("UiSoundManager")
         .Add<RectTransformFollower>("RectTransformFollower")
+        .Add<PrefabTrimmer>("PrefabTrimmer")
         .Add<UiSpinner>("UiSpinner")
         .Add<UiRenderTextureManager>("UiRenderTextureManager")
         .Add<UiRenderTexture>("UiRenderTexture")

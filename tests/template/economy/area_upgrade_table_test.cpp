@@ -63,6 +63,52 @@ TEST_F(AreaUpgradeTableTest, EachUpgradeKeepsItsActiveLevelsWhereverTheSheetEnds
     }
 }
 
+TEST_F(AreaUpgradeTableTest, AWorldsLevelIsCappedAndAHardCurrencyLevelIsShared) {
+    AreaUpgradeTable table;
+    table.Add(AreaId::Entrance, AreaClass::Area_Fake1, LoadRows(R"(
+        { "itemId": "queue", "isActiveLevel": true }, { "itemId": "queue", "isActiveLevel": true },
+        { "itemId": "queue", "isActiveLevel": true, "isHardCurrencyCost": true },
+        { "itemId": "queue", "isActiveLevel": true }, { "itemId": "queue", "isActiveLevel": true })"));
+    const auto& queue = table.At(AreaId::Entrance, "queue");
+    constexpr int Shared = 0;
+    constexpr int World = 1;
+
+    struct Case {
+        std::optional<int> inWorld;
+        std::optional<int> inShared;
+        int level;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {std::nullopt, std::nullopt, 0},
+             {1, 4, 1},
+             // At the hard-currency level the shared world's level counts, itself capped.
+             {2, 4, 4},
+             {2, 9, 4},
+             {2, std::nullopt, 0},
+             {3, 0, 3},
+             {9, 0, 4},
+             {-3, 2, 0},
+         }) {
+        const auto stored = [&](int world, int fallback) {
+            return (world == Shared ? c.inShared : c.inWorld).value_or(fallback);
+        };
+        EXPECT_EQ(queue.GetLevel(World, Shared, stored), c.level)
+            << c.inWorld.value_or(-99) << " " << c.inShared.value_or(-99);
+    }
+}
+
+TEST_F(AreaUpgradeTableTest, AnUpgradeStartsAtItsFirstFlaggedLevel) {
+    AreaUpgradeTable table;
+    table.Add(AreaId::Entrance, AreaClass::Area_Fake1, LoadRows(R"(
+        { "itemId": "queue", "isActiveLevel": true }, { "itemId": "queue", "isActiveLevel": true, "isDefaultState": true },
+        { "itemId": "queue", "isActiveLevel": true, "isDefaultState": true },
+        { "itemId": "gate", "isActiveLevel": true }, { "itemId": "gate", "isActiveLevel": true })"));
+    EXPECT_EQ(table.At(AreaId::Entrance, "queue").GetDefaultLevel(), 1);
+    EXPECT_EQ(table.At(AreaId::Entrance, "gate").GetDefaultLevel(), 0);
+    const auto nothingStored = [](int, int fallback) { return fallback; };
+    EXPECT_EQ(table.At(AreaId::Entrance, "queue").GetLevel(1, 0, nothingStored), 1);
+}
+
 TEST_F(AreaUpgradeTableTest, AnAreaWithoutUpgradesHasNone) {
     AreaUpgradeTable table;
     table.Add(AreaId::Entrance, AreaClass::Area_Fake1, LoadRows(R"({ "itemId": "queue", "isActiveLevel": true })"));

@@ -1,6 +1,7 @@
 #include "ui/widgets/adjust/register_types.h"
 
 #include "base/type_registry.h"
+#include "ui/widgets/adjust/ui_adjust_animation.h"
 #include "ui/widgets/adjust/ui_adjustments.h"
 
 namespace Quorbit::Ui {
@@ -12,6 +13,7 @@ void RegisterAdjustWidgets(Base::TypeRegistry& types) {
         .Add<UiAdjustRectHeight>("UiAdjustRectHeight")
         .Add<UiAdjustCanvasScalerWidthHeightMatch>("UiAdjustCanvasScalerWidthHeightMatch")
         .Add<UiAdjustUiAnchor>("UiAdjustUiAnchor")
+        .Add<UiAdjustAnimation>("UiAdjustAnimation")
         .Add<UiAdjustSceneController>("UiAdjustSceneController")
         .Add<AddSceneToBuild>("AddSceneToBuild");
 }
