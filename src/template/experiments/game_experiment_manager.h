@@ -9,7 +9,7 @@ namespace Game {
 class GameExperimentManager : public Quorbit::Manager {
 public:
     /// Runs after the template's variables exist, and before remote values are applied.
-    void Initialise() {}
+    void Initialise();
 
     Engine::Handle<Template::BaseTemplateInitialiser> GetTemplateInitialiser() const;
     Engine::Handle<Template::BaseTemplateExperimentManager> GetExperimentManager() const;

@@ -164,12 +164,17 @@ void BaseTemplateInitialiser::OnActivate() {
 }
 
 void BaseTemplateInitialiser::PrepareLoadAssets(std::function<void(bool)> completionAction) {
-    InitialiseTracking([this, completionAction = std::move(completionAction)] {
+    StartRoutine(WaitForSubsytems([this, completionAction = std::move(completionAction)] {
         // The store outlasts a restart.
         if (!saveGameManager->GetPlatformInitialised()) saveGameManager->InitialisePlatform();
         socialManager->Initialise(false);
         SceneInitialiser::PrepareLoadAssets(completionAction);
-    });
+    }));
+}
+
+Engine::Routine BaseTemplateInitialiser::WaitForSubsytems(std::function<void()> onComplete) {
+    InitialiseTracking(std::move(onComplete));
+    co_return;
 }
 
 void BaseTemplateInitialiser::InitialiseTracking(std::function<void()> onComplete) {

@@ -110,6 +110,7 @@ private:
     Engine::Routine StartAnalyticsService();
     void AcquireTemplateManagers();
     void InitialiseInstallReferrer();
+    Engine::Routine WaitForSubsytems(std::function<void()> onComplete);
     void InitialiseTracking(std::function<void()> onComplete);
     Engine::Routine RequestTracking(std::function<void()> onComplete);
     void SendCrashReport(const std::exception_ptr& exception, const std::string& marker) const;

@@ -23,8 +23,7 @@ TEST(AnimationTypewriteTest, RevealsAtMostOneCharacterForEachUpdateOnceThePauseH
     EXPECT_THAT(Reveal(typewrite, {0.25f}), ElementsAre("")) << "it waits to be played";
     typewrite.Play();
     // 0, 0.25 and 0.5 have not passed the pause; 0.75 has.
-    EXPECT_THAT(Reveal(typewrite, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}),
-                ElementsAre("", "", "", "G", "G", "Go"));
+    EXPECT_THAT(Reveal(typewrite, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}), ElementsAre("", "", "", "G", "G", "Go"));
     EXPECT_THAT(Reveal(typewrite, {10, 0}), ElementsAre("Go", "Go!"));
     EXPECT_TRUE(typewrite.IsComplete());
     EXPECT_FLOAT_EQ(typewrite.GetTotalDuration(), 11.5f);
