@@ -1,11 +1,13 @@
 #include "game/register_types.h"
 
+#include "services/monetisation/register_types.h"
 #include "services/telemetry/register_types.h"
 
 namespace Game {
 
 void RegisterTypes(Base::TypeRegistry& types) {
     Quorbit::RegisterTelemetryTypes(types);
+    Quorbit::RegisterMonetisationTypes(types);
 }
 
 }  // namespace Game

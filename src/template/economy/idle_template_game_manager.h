@@ -29,6 +29,7 @@ class Camera;
 namespace Game {
 class AchievementManager;
 class AdsController;
+class AdsControllerOffer;
 class AdPowerUpButton;
 class Building;
 class BuildingsController;
@@ -783,7 +784,11 @@ public:
     virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
     // For a game's own power-ups.
     virtual void SetRewardBuff(MetaDataStorageIdleRewardedVideo::Type, double) {}
+    virtual void ActivateRVPowerup(const std::shared_ptr<Game::AdsControllerOffer>&, double) {}
+    virtual void DectivateRVPowerup(const std::shared_ptr<Game::AdsControllerOffer>&) {}
     virtual std::string GetRVPrefix(MetaDataStorageIdleRewardedVideo::Type) const { return {}; }
+    /// Grants a power-up for that many seconds without a video. Nothing happens without a power-up controller.
+    void ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value);
 
     /// Whether the placement can show a video now.
     Base::Event<bool> OfflineEarningsAvailabilityHasChanged;

@@ -5,6 +5,7 @@
 #include "framework/data/save/save_game_manager.h"
 #include "screens/main_menu/main_menu_panel.h"
 #include "services/monetisation/adverts/template_advert_manager.h"
+#include "services/monetisation/power_ups/ads_controller.h"
 #include "template/economy/idle_template_game_manager.h"
 
 namespace Template {
@@ -199,6 +200,10 @@ bool IdleTemplateGameManager::ShowOpportunityAdvert(Action completeAction, Actio
     };
     return ShowVideoReward(AdvertServedReason::Opportunity, noteShown(completeAction), noteShown(cancelledAction),
                            std::move(failedAction), placement);
+}
+
+void IdleTemplateGameManager::ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value) {
+    if (adsController) adsController->ForcePowerUp(type, value);
 }
 
 void IdleTemplateGameManager::SetupRewardedVideoData() {
