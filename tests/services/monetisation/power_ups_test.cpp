@@ -205,6 +205,36 @@ TEST_F(PowerUpsTest, AWatchedVideoStartsThePowerUpAndRestoresTheTimeScale) {
     EXPECT_EQ(Label("Gold"), "00:59");
 }
 
+TEST_F(PowerUpsTest, PressingARunningPowerUpStopsItsTimerUntilThePlayerDecides) {
+    SetPowerUps("100, 100, 30, 0");
+    BootAndSetUp();
+    const auto gold = Button("Gold");
+    GetGame().ForcePowerUp(Type::GoldReward, 60);
+    StepSeconds(1);
+    ASSERT_FALSE(gold->IsAnimating());
+
+    // Pausing and resuming by hand does the same.
+    gold->Pause();
+    StepSeconds(1);
+    EXPECT_NEAR(gold->GetRemainingDuration(), 59, 0.05f);
+    gold->Resume();
+    StepSeconds(1);
+    EXPECT_NEAR(gold->GetRemainingDuration(), 58, 0.05f);
+
+    // With adverts to sell, a press opens the popup and holds the timer.
+    controller->OnButtonPressed(gold);
+    StepSeconds(2);
+    EXPECT_NEAR(gold->GetRemainingDuration(), 58, 0.05f);
+    EXPECT_EQ(Engine::Time::GetTimeScale(), 1.0f);
+
+    // Turning the video down ends the effect and takes the button away.
+    controller->OnCancelAd();
+    EXPECT_FALSE(gold->IsEffectActive());
+    EXPECT_FALSE(gold->GetVisible());
+    EXPECT_EQ(gold->GetRemainingDuration(), 0.0f);
+    EXPECT_EQ(controller->GetPowerupButtons().back(), gold);
+}
+
 TEST_F(PowerUpsTest, ATimerOnlyButtonHidesTheOfferOfItsType) {
     SetPowerUps("100, 100, 30, 0", "100, 100, 20, 0", "3, 100, 40, 0");
     BootAndSetUp();
