@@ -44,6 +44,8 @@ void AdsController::Describe(Base::TypeBuilder<AdsController>& type) {
     type.Extends<VantleBehaviour>()
         .Field("powerups", &AdsController::powerups)
         .Field("campaignButtonGameObject", &AdsController::campaignButtonGameObject)
+        .Method("OnButtonPressed", &AdsController::OnButtonPressed)
+        .Method("OnRVGameObjectTapped", &AdsController::OnRVGameObjectTapped)
         .Method("OnDisplayAd", &AdsController::OnDisplayAd)
         .Method("OnCancelAd", &AdsController::OnCancelAd)
         .Method("OnOfflineCampaign", &AdsController::OnOfflineCampaign);
