@@ -4,7 +4,7 @@
 
 namespace Quorbit {
 
-/// The controls that scenes may carry for adverts and purchases.
+/// The controls that scenes may carry for adverts and purchases, and the rewarded power-ups.
 void RegisterMonetisationTypes(Base::TypeRegistry& types);
 
 }  // namespace Quorbit

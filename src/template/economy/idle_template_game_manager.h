@@ -803,11 +803,11 @@ public:
     virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
     // For a game's own power-ups.
     virtual void SetRewardBuff(MetaDataStorageIdleRewardedVideo::Type, double) {}
-    virtual void ActivateRVPowerup(const Game::AdsControllerOffer&, double) {}
-    virtual void DectivateRVPowerup(const Game::AdsControllerOffer&) {}
-    /// Through the game's power-up controller, where the scene has one.
-    void ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value);
+    virtual void ActivateRVPowerup(const std::shared_ptr<Game::AdsControllerOffer>&, double) {}
+    virtual void DectivateRVPowerup(const std::shared_ptr<Game::AdsControllerOffer>&) {}
     virtual std::string GetRVPrefix(MetaDataStorageIdleRewardedVideo::Type) const { return {}; }
+    /// Grants a power-up for that many seconds without a video. Nothing happens without a power-up controller.
+    void ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value);
 
     /// Whether the placement can show a video now.
     Base::Event<bool> OfflineEarningsAvailabilityHasChanged;
