@@ -24,13 +24,29 @@ void UiTextPopulatorCommon::Describe(Base::TypeBuilder<UiTextPopulatorCommon>& t
     type.Extends<UiPopulator>().Field("mode", &UiTextPopulatorCommon::mode);
 }
 
-std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
+std::string FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text) {
+    using DisplayMode = UiTextPopulatorCommon::DisplayMode;
     switch (mode) {
         case DisplayMode::AsIs: return text;
         case DisplayMode::UpperCase: return Base::ToUpper(text);
         case DisplayMode::LowerCase: return Base::ToLower(text);
     }
     throw Base::InvalidOperationError(fmt::format("Unsupported display mode: {}", Base::NameOf(mode)));
+}
+
+const std::string& FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text,
+                                std::string& converted) {
+    if (mode == UiTextPopulatorCommon::DisplayMode::AsIs) return text;
+    converted = FormatInMode(mode, text);
+    return converted;
+}
+
+std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
+    return FormatInMode(mode, text);
+}
+
+const std::string& UiTextPopulatorCommon::InMode(const std::string& text, std::string& converted) const {
+    return FormatInMode(mode, text, converted);
 }
 
 template <class Node>
@@ -52,19 +68,19 @@ template <class Node>
 void UiVantleTextPopulatorCommonOf<Node>::Refresh() {
     if (!text) return;
     // A plain text is formatted before its look is set, a localised one after.
-    std::optional<std::string> formatted;
-    if constexpr (!UiTextPopulatorCommonOf<Node>::localised) formatted = this->GetFormattedText();
+    const std::string* formatted = nullptr;
+    if constexpr (!UiTextPopulatorCommonOf<Node>::localised) formatted = &this->GetFormattedText();
     text->SetFont(fontValue.GetValue());
     text->SetFontStyle(fontStyle.GetValue());
     text->SetColor(this->colourValue.GetValue());
     text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
-    if (!formatted) formatted = this->GetFormattedText();
+    if (!formatted) formatted = &this->GetFormattedText();
     SetText(*formatted);
 }
 
 template <class Node>
 void UiVantleTextPopulatorCommonOf<Node>::SetText(const std::string& newText) {
-    std::string shown = this->ModeFormat(newText);
+    const std::string& shown = this->InMode(newText, this->caseConverted);
     if (shown != text->GetText()) text->SetText(shown);
 }
 
@@ -101,9 +117,14 @@ void UiLettrixPopulatorCommonOf<Node>::Refresh() {
 
 template <class Node>
 void UiLettrixPopulatorCommonOf<Node>::SetText(const std::string& newText) {
-    std::string shown = this->ModeFormat(newText);
-    if (displayMode == DisplayMode::None) return text->SetText(shown);
-    if (displayMode == DisplayMode::Ellipses) shown += "...";
+    const std::string& inMode = this->InMode(newText, this->caseConverted);
+    if (displayMode == DisplayMode::None) return text->SetText(inMode);
+    std::string_view shown = inMode;
+    if (displayMode == DisplayMode::Ellipses) {
+        if (&inMode != &this->caseConverted) this->caseConverted = inMode;
+        this->caseConverted += "...";
+        shown = this->caseConverted;
+    }
     if (shown == text->GetText()) return;
     displayTimer = displayDelay;
     displayCount = 0.0f;
@@ -153,16 +174,16 @@ void UiTypewriteTextPopulator::Describe(Base::TypeBuilder<UiTypewriteTextPopulat
 }
 
 void UiTypewriteTextPopulator::SetText(const std::string& newText) {
-    std::string shown = ModeFormat(newText);
+    const std::string& shown = InMode(newText, caseConverted);
     // Every frame hands over the whole text again: only a new one starts another reveal.
-    if (shown == revealedText) return;
+    if (revealedText && shown == *revealedText) return;
     revealedText = shown;
     if (shown.empty()) {
         typewrite.reset();
         text->SetText(shown);
         return;
     }
-    typewrite.emplace(std::move(shown), letterPause);
+    typewrite.emplace(shown, letterPause);
     typewrite->Play();
     // Empty, unless a negative pause has revealed it all already.
     text->SetText(typewrite->GetText());
@@ -192,7 +213,9 @@ void Ui3dTextPopulator::BindValues() {
 }
 
 void Ui3dTextPopulator::Refresh() {
-    if (widget) widget->SetText(node->Format(textValue.GetValue().GetValue()));
+    if (!widget) return;
+    node->FormatInto(textValue.GetValue().GetValue(), formattedText);
+    widget->SetText(formattedText);
 }
 
 }  // namespace Quorbit::Ui
