@@ -48,7 +48,7 @@ constexpr std::string_view PanelObjects = R"([
         "Text": { "alignment": "Centre" }, "UiRawTextPopulator": { "node": "#title", "text": "." },
         "MeshBuildCounter": {} } },
     { "name": "Motto", "components": { "RectTransform": { "anchoredPosition": [0, 440], "sizeDelta": [500, 40] },
-        "Text": { "fontSize": 24, "alignment": "Centre" }, "UiTextPopulator": { "node": "#motto", "text": "." } } },
+        "Text": { "fontSize": 24, "alignment": "Centre" }, "UiTextPopulator": { "node": "#motto", "text": ".", "mode": "UpperCase" } } },
     { "name": "Orders", "components": { "RectTransform": { "anchoredPosition": [0, -420], "sizeDelta": [500, 40] },
         "Text": { "fontSize": 24, "alignment": "Centre" },
         "UiTypewriteTextPopulator": { "node": "#orders", "text": ".", "letterPause": 0.01 } } },
@@ -113,7 +113,7 @@ TEST_F(DisplayPanelTest, ThePanelShowsItsNodesTakesRealTapsAndAQuietFrameCostsNo
 
     EXPECT_EQ(Find<Engine::Text>("Title")->GetText(), "Boot Camp");
     EXPECT_EQ(Find<Engine::RichText>("Recruits")->GetText(), "Recruits: 12");
-    EXPECT_EQ(Find<Engine::Text>("Motto")->GetText(), "Train hard, rest later");
+    EXPECT_EQ(Find<Engine::Text>("Motto")->GetText(), "TRAIN HARD, REST LATER");
     EXPECT_EQ(Find<Engine::Text>("Orders")->GetText(), "Report to the rifle range");
     EXPECT_FLOAT_EQ(Find<Engine::CanvasGroup>("Shop")->GetAlpha(), 0.9f);
     EXPECT_EQ(Find<Engine::CanvasGroup>("Glow")->GetAlpha(), 1.0f);

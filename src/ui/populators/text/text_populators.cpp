@@ -25,20 +25,20 @@ void UiTextPopulatorCommon::Describe(Base::TypeBuilder<UiTextPopulatorCommon>& t
 }
 
 std::string FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text) {
-    using DisplayMode = UiTextPopulatorCommon::DisplayMode;
-    switch (mode) {
-        case DisplayMode::AsIs: return text;
-        case DisplayMode::UpperCase: return Base::ToUpper(text);
-        case DisplayMode::LowerCase: return Base::ToLower(text);
-    }
-    throw Base::InvalidOperationError(fmt::format("Unsupported display mode: {}", Base::NameOf(mode)));
+    std::string converted;
+    return FormatInMode(mode, text, converted);
 }
 
 const std::string& FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text,
                                 std::string& converted) {
-    if (mode == UiTextPopulatorCommon::DisplayMode::AsIs) return text;
-    converted = FormatInMode(mode, text);
-    return converted;
+    using DisplayMode = UiTextPopulatorCommon::DisplayMode;
+    if (&text == &converted && mode != DisplayMode::AsIs) return FormatInMode(mode, std::string(text), converted);
+    switch (mode) {
+        case DisplayMode::AsIs: return text;
+        case DisplayMode::UpperCase: Base::ToUpper(text, converted); return converted;
+        case DisplayMode::LowerCase: Base::ToLower(text, converted); return converted;
+    }
+    throw Base::InvalidOperationError(fmt::format("Unsupported display mode: {}", Base::NameOf(mode)));
 }
 
 std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
