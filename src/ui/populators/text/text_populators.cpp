@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/text/font.h"
 #include "ui/model/ui_manager.h"
+#include "ui/widgets/text/scaled_texts.h"
 
 namespace Quorbit::Ui {
 
@@ -17,6 +18,17 @@ namespace {
 constexpr float smallestPositive = std::numeric_limits<float>::denorm_min();
 /// A reveal that has run this far is left as it is.
 constexpr float revealEnd = 99999.0f;
+
+/// The size that a text was designed with: a scaled one's size before scaling.
+float GetDesignedFontSize(const Engine::Text& text) {
+    const auto* scaled = dynamic_cast<const ScaledText*>(&text);
+    return scaled ? static_cast<float>(scaled->GetTargetFontSize()) : text.GetFontSize();
+}
+
+float GetDesignedFontSize(const Engine::RichText& text) {
+    const auto* scaled = dynamic_cast<const ScaledLettrix*>(&text);
+    return scaled ? scaled->GetTargetFontSize() : text.GetFontSize();
+}
 
 }  // namespace
 
@@ -61,7 +73,7 @@ void UiVantleTextPopulatorCommonOf<Node>::Initialise() {
     this->colourValue = this->Bind(this->node->colour, text->GetColor());
     fontValue = this->Bind(this->node->font, text->GetFont());
     fontStyle = this->Bind(this->node->fontStyle, text->GetFontStyle());
-    this->fontSize = this->Bind(this->node->fontSize, text->GetFontSize());
+    this->fontSize = this->Bind(this->node->fontSize, GetDesignedFontSize(*text));
 }
 
 template <class Node>
@@ -73,7 +85,9 @@ void UiVantleTextPopulatorCommonOf<Node>::Refresh() {
     text->SetFont(fontValue.GetValue());
     text->SetFontStyle(fontStyle.GetValue());
     text->SetColor(this->colourValue.GetValue());
-    text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
+    const int size = this->GetScaledFontSize();
+    text->SetFontSize(static_cast<float>(size));
+    if (auto* scaled = dynamic_cast<ScaledText*>(text.Get())) scaled->SetTargetFontSize(size);
     if (!formatted) formatted = &this->GetFormattedText();
     SetText(*formatted);
 }
@@ -101,7 +115,7 @@ void UiLettrixPopulatorCommonOf<Node>::Initialise() {
     this->colourValue = this->Bind(this->node->colour, text->GetColor());
     fontValue = this->Bind(this->node->proFont, text->GetFont());
     fontStyle = this->Bind(this->node->proFontStyle, text->GetFontStyle());
-    this->fontSize = this->Bind(this->node->fontSize, text->GetFontSize());
+    this->fontSize = this->Bind(this->node->fontSize, GetDesignedFontSize(*text));
 }
 
 template <class Node>
@@ -111,7 +125,13 @@ void UiLettrixPopulatorCommonOf<Node>::Refresh() {
     text->SetFont(fontValue.GetValue());
     text->SetFontStyle(fontStyle.GetValue());
     AdvanceReveal();
-    if (!text->GetAutoSize()) text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
+    const int size = this->GetScaledFontSize();
+    // A scaled text takes its size from its target when its mesh is made, so only the target is written to it.
+    if (auto* scaled = dynamic_cast<ScaledLettrix*>(text.Get())) {
+        scaled->SetTargetFontSize(static_cast<float>(size));
+    } else if (!text->GetAutoSize()) {
+        text->SetFontSize(static_cast<float>(size));
+    }
     SetText(this->GetFormattedText());
 }
 

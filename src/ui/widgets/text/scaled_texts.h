@@ -13,6 +13,10 @@ public:
 
     static void Describe(Base::TypeBuilder<ScaledText>& type);
 
+    /// The font size before scaling.
+    int GetTargetFontSize() const { return targetFontSize; }
+    void SetTargetFontSize(int value);
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
 
@@ -32,6 +36,10 @@ public:
     using Mode = ReferenceScaleMode;
 
     static void Describe(Base::TypeBuilder<ScaledLettrix>& type);
+
+    /// The font size before scaling, used while it does not size itself.
+    float GetTargetFontSize() const { return targetFontSize; }
+    void SetTargetFontSize(float value);
 
 protected:
     void OnAfterDeserialise() override;
