@@ -12,6 +12,7 @@
 #include "ui/model/nodes/text/ui_data_storage_node_text.h"
 #include "ui/model/nodes/ui_data_storage_node_animate.h"
 #include "ui/widgets/input/standalone_input_module_extended.h"
+#include "ui/widgets/text/scaled_texts.h"
 
 namespace Quorbit::Ui {
 namespace {
@@ -31,6 +32,7 @@ constexpr std::string_view PanelNodes = R"({
     "recruits": { "type": "UiDataStorageNodeRawText", "text": "12", "prefix": "Recruits: " },
     "motto": { "type": "UiDataStorageNodeText", "text": "motto" },
     "orders": { "type": "UiDataStorageNodeText", "text": "orders" },
+    "rank": { "type": "UiDataStorageNodeRawText", "text": "Private" },
     "coin": { "type": "UiDataStorageNodeImage", "sprite": "@sprites/coin", "colour": "#ffe080" },
     "training": { "type": "UiDataStorageNodeProgress", "progressValue": 0.65 },
     "shop": { "type": "UiDataStorageNodeCanvasGroup", "alpha": 0.9 },
@@ -52,6 +54,15 @@ constexpr std::string_view PanelObjects = R"([
     { "name": "Orders", "components": { "RectTransform": { "anchoredPosition": [0, -420], "sizeDelta": [500, 40] },
         "Text": { "fontSize": 24, "alignment": "Centre" },
         "UiTypewriteTextPopulator": { "node": "#orders", "text": ".", "letterPause": 0.01 } } },
+    { "name": "Ranks", "components": { "RectTransform": { "anchoredPosition": [0, -465], "sizeDelta": [200, 30] },
+        "VerticalLayoutGroup": {} }, "children": [
+        { "name": "Reference", "components": { "RectTransform": { "sizeDelta": [55, 5] } } },
+        { "name": "Rank", "components": { "ScaledText": { "targetFontSize": 20, "mode": "Width",
+            "referenceTransform": "../Reference", "targetSize": 100 },
+            "UiRawTextPopulator": { "node": "#rank", "text": "." }, "MeshBuildCounter": {} } },
+        { "name": "RichRank", "components": { "ScaledLettrix": { "fontSize": 20, "mode": "Width",
+            "referenceTransform": "../Reference", "targetSize": 100 },
+            "UiRawLettrixPopulator": { "node": "#rank", "text": "." }, "MeshBuildCounter": {} } }] },
     { "name": "Recruits", "components": { "RectTransform": { "anchoredPosition": [40, 290], "sizeDelta": [360, 50] },
         "RichText": { "fontSize": 34, "color": "#ffffff" },
         "UiRawLettrixPopulator": { "node": "#recruits", "text": "." }, "MeshBuildCounter": {} } },
@@ -97,7 +108,8 @@ protected:
 
     int CountMeshBuilds() const {
         int builds = 0;
-        for (const char* name : {"Title", "Recruits", "Coin", "Fill", "Row0", "Row1", "Row2", "Buy"}) {
+        for (const char* name :
+             {"Title", "Rank", "RichRank", "Recruits", "Coin", "Fill", "Row0", "Row1", "Row2", "Buy"}) {
             builds += Find<MeshBuildCounter>(name)->builds;
         }
         return builds;
@@ -115,6 +127,8 @@ TEST_F(DisplayPanelTest, ThePanelShowsItsNodesTakesRealTapsAndAQuietFrameCostsNo
     EXPECT_EQ(Find<Engine::RichText>("Recruits")->GetText(), "Recruits: 12");
     EXPECT_EQ(Find<Engine::Text>("Motto")->GetText(), "TRAIN HARD, REST LATER");
     EXPECT_EQ(Find<Engine::Text>("Orders")->GetText(), "Report to the rifle range");
+    EXPECT_EQ(Find<ScaledText>("Rank")->GetFontSize(), 11) << "its target of 20, scaled by its layout";
+    EXPECT_EQ(Find<ScaledLettrix>("RichRank")->GetFontSize(), 11);
     EXPECT_FLOAT_EQ(Find<Engine::CanvasGroup>("Shop")->GetAlpha(), 0.9f);
     EXPECT_EQ(Find<Engine::CanvasGroup>("Glow")->GetAlpha(), 1.0f);
     EXPECT_FALSE(Find("Dot")->IsActiveSelf());

@@ -86,8 +86,17 @@ void UiVantleTextPopulatorCommonOf<Node>::Refresh() {
     text->SetFontStyle(fontStyle.GetValue());
     text->SetColor(this->colourValue.GetValue());
     const int size = this->GetScaledFontSize();
-    text->SetFontSize(static_cast<float>(size));
-    if (auto* scaled = dynamic_cast<ScaledText*>(text.Get())) scaled->SetTargetFontSize(size);
+    if (auto* scaled = dynamic_cast<ScaledText*>(text.Get())) {
+        const bool retargeted = scaled->GetTargetFontSize() != size;
+        scaled->SetTargetFontSize(size);
+        // Once a layout has scaled an unchanged target, the unscaled size written again would undo that and
+        // rebuild the text every frame.
+        if (retargeted || text->GetFontSize() != static_cast<float>(scaled->GetScaledFontSize())) {
+            text->SetFontSize(static_cast<float>(size));
+        }
+    } else {
+        text->SetFontSize(static_cast<float>(size));
+    }
     if (!formatted) formatted = &this->GetFormattedText();
     SetText(*formatted);
 }

@@ -26,8 +26,12 @@ void ScaledText::CalculateLayoutInputVertical() {
     ApplyScale();
 }
 
+int ScaledText::GetScaledFontSize() const {
+    return Base::TruncateToInt(static_cast<float>(targetFontSize) * GetScale());
+}
+
 void ScaledText::ApplyScale() {
-    SetFontSize(static_cast<float>(Base::TruncateToInt(static_cast<float>(targetFontSize) * GetScale())));
+    SetFontSize(static_cast<float>(GetScaledFontSize()));
 }
 
 void ScaledLettrix::Describe(Base::TypeBuilder<ScaledLettrix>& type) {

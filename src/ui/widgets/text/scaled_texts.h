@@ -16,6 +16,8 @@ public:
     /// The font size before scaling.
     int GetTargetFontSize() const { return targetFontSize; }
     void SetTargetFontSize(int value);
+    /// The size that its layout gives it: the target, scaled and cut to a whole number.
+    int GetScaledFontSize() const;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
