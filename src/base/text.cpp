@@ -69,8 +69,8 @@ constexpr char32_t FinalSigma = 0x3C2;
 constexpr char32_t CapitalSigma = 0x3A3;
 
 /// Bytes that are not UTF-8 pass through as they are.
-std::string ConvertCase(std::string_view text, char32_t (*convert)(char32_t)) {
-    std::string converted;
+void ConvertCase(std::string_view text, char32_t (*convert)(char32_t), std::string& converted) {
+    converted.clear();
     converted.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t start = offset;
@@ -81,7 +81,6 @@ std::string ConvertCase(std::string_view text, char32_t (*convert)(char32_t)) {
             AppendUtf8(converted, convert(codePoint));
         }
     }
-    return converted;
 }
 
 /// Different bad bytes stay different.
@@ -169,10 +168,20 @@ char32_t ToLower(char32_t codePoint) {
 }
 
 std::string ToUpper(std::string_view text) {
-    return ConvertCase(text, ToUpper);
+    std::string converted;
+    ConvertCase(text, ToUpper, converted);
+    return converted;
 }
 std::string ToLower(std::string_view text) {
-    return ConvertCase(text, ToLower);
+    std::string converted;
+    ConvertCase(text, ToLower, converted);
+    return converted;
+}
+void ToUpper(std::string_view text, std::string& converted) {
+    ConvertCase(text, ToUpper, converted);
+}
+void ToLower(std::string_view text, std::string& converted) {
+    ConvertCase(text, ToLower, converted);
 }
 
 int CompareIgnoringCase(std::string_view left, std::string_view right) {

@@ -26,6 +26,9 @@ char32_t ToUpper(char32_t codePoint);
 char32_t ToLower(char32_t codePoint);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// Into `converted`, whose storage is reused. `text` must not view it.
+void ToUpper(std::string_view text, std::string& converted);
+void ToLower(std::string_view text, std::string& converted);
 
 /// Negative, zero or positive, by code point after folding case.
 int CompareIgnoringCase(std::string_view left, std::string_view right);

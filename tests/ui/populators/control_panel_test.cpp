@@ -1,6 +1,4 @@
-#include <cstdlib>
-#include <new>
-
+#include "counting_new.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/graphic.h"
@@ -14,15 +12,6 @@
 #include "ui/model/nodes/input/ui_data_storage_node_url_button.h"
 #include "ui/model/nodes/text/ui_data_storage_node_text.h"
 #include "ui/populators/lists/ui_list_populators.h"
-
-// The inlined deletes of this file meet the counting new below, which the compiler cannot see pairs with them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace Testing {
-/// Every allocation of the program. The count and the forms of new below are weak, so that another test file of this
-/// program may bring the same ones.
-[[gnu::weak]] int allocationCount = 0;
-}  // namespace Testing
 
 namespace Quorbit::Ui {
 namespace {
@@ -193,48 +182,3 @@ TEST_F(ControlPanelTest, AFrameInWhichNoValueChangesAllocatesNothingAndRebuildsN
 
 }  // namespace
 }  // namespace Quorbit::Ui
-
-// Every form of new and delete that does not take an alignment, so that each pair meets.
-
-[[gnu::weak]] void* operator new(std::size_t size) {
-    ++Testing::allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::weak]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-
-[[gnu::weak]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Testing::allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-[[gnu::weak]] void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-    return operator new(size, nothrow);
-}
-
-[[gnu::weak]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::weak]] void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::weak]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-[[gnu::weak]] void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-[[gnu::weak]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-
-[[gnu::weak]] void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}

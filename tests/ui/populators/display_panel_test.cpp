@@ -1,6 +1,4 @@
-#include <cstdlib>
-#include <new>
-
+#include "counting_new.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/core/machine/screen.h"
@@ -14,11 +12,7 @@
 #include "ui/model/nodes/text/ui_data_storage_node_text.h"
 #include "ui/model/nodes/ui_data_storage_node_animate.h"
 #include "ui/widgets/input/standalone_input_module_extended.h"
-
-namespace Testing {
-/// Every allocation of the program, so that a test can see a stretch of work that makes none.
-int allocationCount = 0;
-}  // namespace Testing
+#include "ui/widgets/text/scaled_texts.h"
 
 namespace Quorbit::Ui {
 namespace {
@@ -36,6 +30,9 @@ public:
 constexpr std::string_view PanelNodes = R"({
     "title": { "type": "UiDataStorageNodeRawText", "text": "Boot Camp", "colour": "#ffd040", "fontSize": 48 },
     "recruits": { "type": "UiDataStorageNodeRawText", "text": "12", "prefix": "Recruits: " },
+    "motto": { "type": "UiDataStorageNodeText", "text": "motto" },
+    "orders": { "type": "UiDataStorageNodeText", "text": "orders" },
+    "rank": { "type": "UiDataStorageNodeRawText", "text": "Private" },
     "coin": { "type": "UiDataStorageNodeImage", "sprite": "@sprites/coin", "colour": "#ffe080" },
     "training": { "type": "UiDataStorageNodeProgress", "progressValue": 0.65 },
     "shop": { "type": "UiDataStorageNodeCanvasGroup", "alpha": 0.9 },
@@ -52,6 +49,20 @@ constexpr std::string_view PanelObjects = R"([
     { "name": "Title", "components": { "RectTransform": { "anchoredPosition": [0, 380], "sizeDelta": [500, 70] },
         "Text": { "alignment": "Centre" }, "UiRawTextPopulator": { "node": "#title", "text": "." },
         "MeshBuildCounter": {} } },
+    { "name": "Motto", "components": { "RectTransform": { "anchoredPosition": [0, 440], "sizeDelta": [500, 40] },
+        "Text": { "fontSize": 24, "alignment": "Centre" }, "UiTextPopulator": { "node": "#motto", "text": ".", "mode": "UpperCase" } } },
+    { "name": "Orders", "components": { "RectTransform": { "anchoredPosition": [0, -420], "sizeDelta": [500, 40] },
+        "Text": { "fontSize": 24, "alignment": "Centre" },
+        "UiTypewriteTextPopulator": { "node": "#orders", "text": ".", "letterPause": 0.01 } } },
+    { "name": "Ranks", "components": { "RectTransform": { "anchoredPosition": [0, -465], "sizeDelta": [200, 30] },
+        "VerticalLayoutGroup": {} }, "children": [
+        { "name": "Reference", "components": { "RectTransform": { "sizeDelta": [55, 5] } } },
+        { "name": "Rank", "components": { "ScaledText": { "targetFontSize": 20, "mode": "Width",
+            "referenceTransform": "../Reference", "targetSize": 100 },
+            "UiRawTextPopulator": { "node": "#rank", "text": "." }, "MeshBuildCounter": {} } },
+        { "name": "RichRank", "components": { "ScaledLettrix": { "fontSize": 20, "mode": "Width",
+            "referenceTransform": "../Reference", "targetSize": 100 },
+            "UiRawLettrixPopulator": { "node": "#rank", "text": "." }, "MeshBuildCounter": {} } }] },
     { "name": "Recruits", "components": { "RectTransform": { "anchoredPosition": [40, 290], "sizeDelta": [360, 50] },
         "RichText": { "fontSize": 34, "color": "#ffffff" },
         "UiRawLettrixPopulator": { "node": "#recruits", "text": "." }, "MeshBuildCounter": {} } },
@@ -97,7 +108,8 @@ protected:
 
     int CountMeshBuilds() const {
         int builds = 0;
-        for (const char* name : {"Title", "Recruits", "Coin", "Fill", "Row0", "Row1", "Row2", "Buy"}) {
+        for (const char* name :
+             {"Title", "Rank", "RichRank", "Recruits", "Coin", "Fill", "Row0", "Row1", "Row2", "Buy"}) {
             builds += Find<MeshBuildCounter>(name)->builds;
         }
         return builds;
@@ -105,6 +117,7 @@ protected:
 };
 
 TEST_F(DisplayPanelTest, ThePanelShowsItsNodesTakesRealTapsAndAQuietFrameCostsNothing) {
+    uiManager->texts = {{"motto", "Train hard, rest later"}, {"orders", "Report to the rifle range"}};
     LoadPanel(std::string(PanelNodes), std::string(PanelObjects));
     GetNode<UiDataStorageNodeAnimate>("glow")->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
     StepSeconds(0.5);
@@ -112,6 +125,10 @@ TEST_F(DisplayPanelTest, ThePanelShowsItsNodesTakesRealTapsAndAQuietFrameCostsNo
 
     EXPECT_EQ(Find<Engine::Text>("Title")->GetText(), "Boot Camp");
     EXPECT_EQ(Find<Engine::RichText>("Recruits")->GetText(), "Recruits: 12");
+    EXPECT_EQ(Find<Engine::Text>("Motto")->GetText(), "TRAIN HARD, REST LATER");
+    EXPECT_EQ(Find<Engine::Text>("Orders")->GetText(), "Report to the rifle range");
+    EXPECT_EQ(Find<ScaledText>("Rank")->GetFontSize(), 11) << "its target of 20, scaled by its layout";
+    EXPECT_EQ(Find<ScaledLettrix>("RichRank")->GetFontSize(), 11);
     EXPECT_FLOAT_EQ(Find<Engine::CanvasGroup>("Shop")->GetAlpha(), 0.9f);
     EXPECT_EQ(Find<Engine::CanvasGroup>("Glow")->GetAlpha(), 1.0f);
     EXPECT_FALSE(Find("Dot")->IsActiveSelf());
@@ -146,54 +163,16 @@ TEST_F(DisplayPanelTest, ThePanelShowsItsNodesTakesRealTapsAndAQuietFrameCostsNo
     Step();
     EXPECT_EQ(Testing::allocationCount - allocations, 0);
     EXPECT_EQ(CountMeshBuilds() - builds, 0);
+
+    // Nor once texts too long to be kept inside a string are shown, plain and rich.
+    GetNode<UiDataStorageNodeRawText>("title")->text.SetValue("Boot Camp, summer intake");
+    GetNode<UiDataStorageNodeRawText>("recruits")->text.SetValue("1,234,567 of 2,000,000");
+    Step(2);
+    EXPECT_EQ(Find<Engine::RichText>("Recruits")->GetText(), "Recruits: 1,234,567 of 2,000,000");
+    const int longAllocations = Testing::allocationCount;
+    Step();
+    EXPECT_EQ(Testing::allocationCount - longAllocations, 0);
 }
 
 }  // namespace
 }  // namespace Quorbit::Ui
-
-// Every form of new that does not take an alignment counts; delete is the ordinary one. The compiler sees the
-// replaced pair inlined and takes them for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++Testing::allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Testing::allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-    return operator new(size, nothrow);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}

@@ -1,3 +1,4 @@
+#include "counting_new.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphic.h"
@@ -14,10 +15,6 @@
 #include "ui/populators/prefabs/ui_prefab_populators.h"
 #include "ui/widgets/buttons/game_object_disabler.h"
 #include "ui/widgets/images/quorbit_image.h"
-
-namespace Testing {
-extern int allocationCount;
-}
 
 namespace Quorbit::Ui {
 namespace {

@@ -1,3 +1,4 @@
+#include "counting_new.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -13,11 +14,6 @@
 #include "ui/populators/selectors/text_selectors.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "ui/widgets/scroll/scroll_view_selector.h"
-
-namespace Testing {
-/// Counted by the display panel's test.
-extern int allocationCount;
-}  // namespace Testing
 
 namespace Quorbit::Ui {
 namespace {
@@ -223,7 +219,7 @@ constexpr const char* MedalPanel = R"([
 TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreenAsTheButtonsSetIt) {
     using Engine::Rgba8;
     Base::GetTypes().Add<MedalMeshCounter>("MedalMeshCounter");
-    uiManager->texts = {{"medal_gold", "Gold medal"}};
+    uiManager->texts = {{"medal_gold", "Gold medal, first!"}};
     Load(MedalPanel, R"(, "goldIcon": { "type": "UiDataStorageNodeImage", "colour": "#ff8000" },
         "goldTitle": { "type": "UiDataStorageNodeText", "text": "medal_gold", "colour": "#ffd700" },
         "win": { "type": "UiDataStorageNodeButton" }, "lose": { "type": "UiDataStorageNodeButton" })");
@@ -252,9 +248,10 @@ TEST_F(SelectorPopulatorTest, AMedalPanelShowsItsStateOnScreenAsTheButtonsSetIt)
     Step(10);
     EXPECT_THAT(look(Testing::TakeScreenshot("medal_panel_gold")),
                 ElementsAre(Rgba8(255, 192, 0, 255), Rgba8(255, 128, 0, 255), Rgba8(64, 192, 64, 255), back));
-    EXPECT_THAT(GetVisibleTexts(), ElementsAre("Gold medal"));
+    EXPECT_THAT(GetVisibleTexts(), ElementsAre("Gold medal, first!"));
 
-    // Nothing changes now, so nothing is allocated and no mesh is built again.
+    // Nothing changes now, so nothing is allocated, even for a text too long to be kept inside a string, and no mesh
+    // is built again.
     Step(2);
     const int builds = meshBuilds();
     const int allocations = Testing::allocationCount;

@@ -2,6 +2,7 @@
 
 #include "engine/text/world_text.h"
 #include "support/ui/ui_test.h"
+#include "ui/widgets/text/scaled_texts.h"
 
 namespace Quorbit::Ui {
 namespace {
@@ -49,6 +50,35 @@ TEST_F(TextPopulatorTest, APlainTextShowsItsNodeAndItsDesignedLookWhereTheNodeHa
     GetNode<UiDataStorageNodeText>("title")->text.SetValue(LocalisationString("other_key", uiManager));
     Step();
     EXPECT_EQ(title->GetText(), "other_key");
+}
+
+TEST_F(TextPopulatorTest, AScaledTextIsGivenTheSizeBeforeScaling) {
+    LoadPanel(R"({ "plain": { "type": "UiDataStorageNodeRawText", "text": "a" },
+                   "rich": { "type": "UiDataStorageNodeRawText", "text": "b" } })",
+              R"([{ "name": "Reference", "components": { "RectTransform": { "size": [55, 50] } } },
+                  { "name": "Plain", "components": { "ScaledText": { "targetFontSize": 30, "mode": "Width",
+                        "referenceTransform": "../Reference", "targetSize": 100 },
+                        "UiRawTextPopulator": { "node": "#plain", "text": "." } } },
+                  { "name": "Rich", "components": { "ScaledLettrix": { "fontSize": 24, "mode": "Height",
+                        "referenceTransform": "../Reference", "targetSize": 100 },
+                        "UiRawLettrixPopulator": { "node": "#rich", "text": "." } } }])");
+    const auto plain = Find<ScaledText>("Plain");
+    const auto rich = Find<ScaledLettrix>("Rich");
+    Step(2);
+    // Without a size in the node, each keeps its designed target. The rich one scales it by 0.5 as it draws; the plain
+    // one only where a layout asks for its size.
+    EXPECT_EQ(plain->GetTargetFontSize(), 30);
+    EXPECT_EQ(plain->GetFontSize(), 30);
+    EXPECT_EQ(rich->GetTargetFontSize(), 24);
+    EXPECT_EQ(rich->GetFontSize(), 12);
+
+    GetNode<UiDataStorageNodeRawText>("plain")->fontSize.SetValue(40.0f);
+    GetNode<UiDataStorageNodeRawText>("rich")->fontScale.SetValue(2.0f);
+    Step(2);
+    EXPECT_EQ(plain->GetTargetFontSize(), 40);
+    EXPECT_EQ(plain->GetFontSize(), 40);
+    EXPECT_EQ(rich->GetTargetFontSize(), 48);
+    EXPECT_EQ(rich->GetFontSize(), 24);
 }
 
 TEST_F(TextPopulatorTest, AModeOutsideTheThreeIsRefused) {

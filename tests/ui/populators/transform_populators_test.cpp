@@ -1,5 +1,6 @@
 #include "ui/populators/transforms/transform_populators.h"
 
+#include "counting_new.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/machine/screen.h"
 #include "engine/render/camera.h"
@@ -7,10 +8,6 @@
 #include "ui/widgets/rect_transform_extensions.h"
 #include "ui/widgets/rect_transform_follower.h"
 #include "ui/widgets/rect_transform_inset.h"
-
-namespace Testing {
-extern int allocationCount;
-}
 
 namespace Quorbit::Ui {
 namespace {

@@ -89,6 +89,8 @@ protected:
     State* FindCurrent() { return FindState(stateList, GetCurrentStateString()); }
 
     Engine::Handle<Widget> text;
+    /// Kept from frame to frame, so that showing an unchanged text allocates nothing.
+    std::string formattedText;
     std::string defaultText;
     Base::Color defaultColour;
     Engine::Handle<Engine::Font> defaultFont;
@@ -102,16 +104,14 @@ public:
         if (!this->text) return;
         if (auto* found = this->FindCurrent()) {
             this->text->SetColor(found->colourValue.GetValue());
-            this->text->SetText(found->textData->Format(found->GetTextValue()));
+            found->textData->FormatInto(found->GetTextValue(), this->formattedText);
+            this->text->SetText(this->formattedText);
         } else {
             this->text->SetColor(this->defaultColour);
             this->text->SetText(this->defaultText);
         }
     }
 };
-
-/// The text in a display mode's case.
-std::string FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text);
 
 /// On a rich text, in upper or lower case if asked.
 template <class Node>
@@ -129,11 +129,12 @@ public:
         if (!this->text) return;
         if (auto* found = this->FindCurrent()) {
             this->text->SetColor(found->colourValue.GetValue());
-            this->text->SetText(ModeFormat(found->textData->Format(found->GetTextValue())));
+            found->textData->FormatInto(found->GetTextValue(), this->formattedText);
+            this->text->SetText(FormatInMode(mode, this->formattedText, caseConverted));
             this->text->SetFont(found->fontValue.GetValue());
         } else {
             this->text->SetColor(this->defaultColour);
-            this->text->SetText(ModeFormat(this->defaultText));
+            this->text->SetText(FormatInMode(mode, this->defaultText, caseConverted));
             this->text->SetFont(this->defaultFont);
         }
     }
@@ -147,6 +148,7 @@ public:
 private:
     /// Which state tools preview.
     int editorStateIndex = 0;
+    std::string caseConverted;
 };
 
 class UiSelectorPopulatorText : public UiVantleSelectorPopulatorTextCommon<UiDataStorageNodeText> {};

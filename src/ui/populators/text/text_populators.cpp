@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/text/font.h"
 #include "ui/model/ui_manager.h"
+#include "ui/widgets/text/scaled_texts.h"
 
 namespace Quorbit::Ui {
 
@@ -18,19 +19,46 @@ constexpr float smallestPositive = std::numeric_limits<float>::denorm_min();
 /// A reveal that has run this far is left as it is.
 constexpr float revealEnd = 99999.0f;
 
+/// The size that a text was designed with: a scaled one's size before scaling.
+float GetDesignedFontSize(const Engine::Text& text) {
+    const auto* scaled = dynamic_cast<const ScaledText*>(&text);
+    return scaled ? static_cast<float>(scaled->GetTargetFontSize()) : text.GetFontSize();
+}
+
+float GetDesignedFontSize(const Engine::RichText& text) {
+    const auto* scaled = dynamic_cast<const ScaledLettrix*>(&text);
+    return scaled ? scaled->GetTargetFontSize() : text.GetFontSize();
+}
+
 }  // namespace
 
 void UiTextPopulatorCommon::Describe(Base::TypeBuilder<UiTextPopulatorCommon>& type) {
     type.Extends<UiPopulator>().Field("mode", &UiTextPopulatorCommon::mode);
 }
 
-std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
+std::string FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text) {
+    std::string converted;
+    return FormatInMode(mode, text, converted);
+}
+
+const std::string& FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text,
+                                std::string& converted) {
+    using DisplayMode = UiTextPopulatorCommon::DisplayMode;
+    if (&text == &converted && mode != DisplayMode::AsIs) return FormatInMode(mode, std::string(text), converted);
     switch (mode) {
         case DisplayMode::AsIs: return text;
-        case DisplayMode::UpperCase: return Base::ToUpper(text);
-        case DisplayMode::LowerCase: return Base::ToLower(text);
+        case DisplayMode::UpperCase: Base::ToUpper(text, converted); return converted;
+        case DisplayMode::LowerCase: Base::ToLower(text, converted); return converted;
     }
     throw Base::InvalidOperationError(fmt::format("Unsupported display mode: {}", Base::NameOf(mode)));
+}
+
+std::string UiTextPopulatorCommon::ModeFormat(const std::string& text) const {
+    return FormatInMode(mode, text);
+}
+
+const std::string& UiTextPopulatorCommon::InMode(const std::string& text, std::string& converted) const {
+    return FormatInMode(mode, text, converted);
 }
 
 template <class Node>
@@ -45,26 +73,37 @@ void UiVantleTextPopulatorCommonOf<Node>::Initialise() {
     this->colourValue = this->Bind(this->node->colour, text->GetColor());
     fontValue = this->Bind(this->node->font, text->GetFont());
     fontStyle = this->Bind(this->node->fontStyle, text->GetFontStyle());
-    this->fontSize = this->Bind(this->node->fontSize, text->GetFontSize());
+    this->fontSize = this->Bind(this->node->fontSize, GetDesignedFontSize(*text));
 }
 
 template <class Node>
 void UiVantleTextPopulatorCommonOf<Node>::Refresh() {
     if (!text) return;
     // A plain text is formatted before its look is set, a localised one after.
-    std::optional<std::string> formatted;
-    if constexpr (!UiTextPopulatorCommonOf<Node>::localised) formatted = this->GetFormattedText();
+    const std::string* formatted = nullptr;
+    if constexpr (!UiTextPopulatorCommonOf<Node>::localised) formatted = &this->GetFormattedText();
     text->SetFont(fontValue.GetValue());
     text->SetFontStyle(fontStyle.GetValue());
     text->SetColor(this->colourValue.GetValue());
-    text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
-    if (!formatted) formatted = this->GetFormattedText();
+    const int size = this->GetScaledFontSize();
+    if (auto* scaled = dynamic_cast<ScaledText*>(text.Get())) {
+        const bool retargeted = scaled->GetTargetFontSize() != size;
+        scaled->SetTargetFontSize(size);
+        // Once a layout has scaled an unchanged target, the unscaled size written again would undo that and
+        // rebuild the text every frame.
+        if (retargeted || text->GetFontSize() != static_cast<float>(scaled->GetScaledFontSize())) {
+            text->SetFontSize(static_cast<float>(size));
+        }
+    } else {
+        text->SetFontSize(static_cast<float>(size));
+    }
+    if (!formatted) formatted = &this->GetFormattedText();
     SetText(*formatted);
 }
 
 template <class Node>
 void UiVantleTextPopulatorCommonOf<Node>::SetText(const std::string& newText) {
-    std::string shown = this->ModeFormat(newText);
+    const std::string& shown = this->InMode(newText, this->caseConverted);
     if (shown != text->GetText()) text->SetText(shown);
 }
 
@@ -85,7 +124,7 @@ void UiLettrixPopulatorCommonOf<Node>::Initialise() {
     this->colourValue = this->Bind(this->node->colour, text->GetColor());
     fontValue = this->Bind(this->node->proFont, text->GetFont());
     fontStyle = this->Bind(this->node->proFontStyle, text->GetFontStyle());
-    this->fontSize = this->Bind(this->node->fontSize, text->GetFontSize());
+    this->fontSize = this->Bind(this->node->fontSize, GetDesignedFontSize(*text));
 }
 
 template <class Node>
@@ -95,15 +134,26 @@ void UiLettrixPopulatorCommonOf<Node>::Refresh() {
     text->SetFont(fontValue.GetValue());
     text->SetFontStyle(fontStyle.GetValue());
     AdvanceReveal();
-    if (!text->GetAutoSize()) text->SetFontSize(static_cast<float>(this->GetScaledFontSize()));
+    const int size = this->GetScaledFontSize();
+    // A scaled text takes its size from its target when its mesh is made, so only the target is written to it.
+    if (auto* scaled = dynamic_cast<ScaledLettrix*>(text.Get())) {
+        scaled->SetTargetFontSize(static_cast<float>(size));
+    } else if (!text->GetAutoSize()) {
+        text->SetFontSize(static_cast<float>(size));
+    }
     SetText(this->GetFormattedText());
 }
 
 template <class Node>
 void UiLettrixPopulatorCommonOf<Node>::SetText(const std::string& newText) {
-    std::string shown = this->ModeFormat(newText);
-    if (displayMode == DisplayMode::None) return text->SetText(shown);
-    if (displayMode == DisplayMode::Ellipses) shown += "...";
+    const std::string& inMode = this->InMode(newText, this->caseConverted);
+    if (displayMode == DisplayMode::None) return text->SetText(inMode);
+    std::string_view shown = inMode;
+    if (displayMode == DisplayMode::Ellipses) {
+        if (&inMode != &this->caseConverted) this->caseConverted = inMode;
+        this->caseConverted += "...";
+        shown = this->caseConverted;
+    }
     if (shown == text->GetText()) return;
     displayTimer = displayDelay;
     displayCount = 0.0f;
@@ -153,16 +203,16 @@ void UiTypewriteTextPopulator::Describe(Base::TypeBuilder<UiTypewriteTextPopulat
 }
 
 void UiTypewriteTextPopulator::SetText(const std::string& newText) {
-    std::string shown = ModeFormat(newText);
+    const std::string& shown = InMode(newText, caseConverted);
     // Every frame hands over the whole text again: only a new one starts another reveal.
-    if (shown == revealedText) return;
+    if (revealedText && shown == *revealedText) return;
     revealedText = shown;
     if (shown.empty()) {
         typewrite.reset();
         text->SetText(shown);
         return;
     }
-    typewrite.emplace(std::move(shown), letterPause);
+    typewrite.emplace(shown, letterPause);
     typewrite->Play();
     // Empty, unless a negative pause has revealed it all already.
     text->SetText(typewrite->GetText());
@@ -192,7 +242,9 @@ void Ui3dTextPopulator::BindValues() {
 }
 
 void Ui3dTextPopulator::Refresh() {
-    if (widget) widget->SetText(node->Format(textValue.GetValue().GetValue()));
+    if (!widget) return;
+    node->FormatInto(textValue.GetValue().GetValue(), formattedText);
+    widget->SetText(formattedText);
 }
 
 }  // namespace Quorbit::Ui

@@ -29,7 +29,17 @@ public:
     FloatValue fontSize;
     FloatValue fontScale;
     DisplayMode mode = DisplayMode::AsIs;
+
+protected:
+    /// As ModeFormat, but a text shown as it is comes back itself, so that comparing it with the widget copies nothing.
+    const std::string& InMode(const std::string& text, std::string& converted) const;
 };
+
+/// The text in a display mode's case. Throws InvalidOperationError for a mode outside the enumeration.
+std::string FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text);
+/// As above, but a text shown as it is comes back itself, and a converted one is kept in `converted`.
+const std::string& FormatInMode(UiTextPopulatorCommon::DisplayMode mode, const std::string& text,
+                                std::string& converted);
 
 /// A text populator of a node kind: localised text, or text shown as it is written.
 template <class Node>
@@ -56,16 +66,24 @@ protected:
             textValue = this->Bind(this->node->text, designedText);
         }
     }
-    /// The node's text, through its formatting.
-    std::string GetFormattedText() const {
+    /// The node's text, through its formatting. It stays valid until the next call, which reuses its storage, so
+    /// that a frame in which nothing changed allocates nothing.
+    const std::string& GetFormattedText() {
         if constexpr (localised) {
-            return this->node->Format(textValue.GetValue().GetValue());
+            this->node->FormatInto(textValue.GetValue().GetValue(), formattedText);
         } else {
-            return this->node->Format(textValue.GetValue());
+            this->node->FormatInto(textValue.GetValue(), formattedText);
         }
+        return formattedText;
     }
     /// The size that the node asks for, cut to a whole number.
     int GetScaledFontSize() const;
+
+    /// Storage for the text in the populator's case, kept from frame to frame.
+    std::string caseConverted;
+
+private:
+    std::string formattedText;
 };
 
 /// Shows a text node in a plain text.
@@ -164,6 +182,9 @@ public:
 
 protected:
     void BindValues() override;
+
+private:
+    std::string formattedText;
 };
 
 }  // namespace Quorbit::Ui

@@ -9,6 +9,13 @@ void ScaledText::Describe(Base::TypeBuilder<ScaledText>& type) {
     type.Field("targetFontSize", &ScaledText::targetFontSize);
 }
 
+void ScaledText::SetTargetFontSize(int value) {
+    if (value == targetFontSize) return;
+    targetFontSize = value;
+    // The scaled size is applied with the layout.
+    SetLayoutDirty();
+}
+
 void ScaledText::CalculateLayoutInputHorizontal() {
     Text::CalculateLayoutInputHorizontal();
     ApplyScale();
@@ -19,8 +26,12 @@ void ScaledText::CalculateLayoutInputVertical() {
     ApplyScale();
 }
 
+int ScaledText::GetScaledFontSize() const {
+    return Base::TruncateToInt(static_cast<float>(targetFontSize) * GetScale());
+}
+
 void ScaledText::ApplyScale() {
-    SetFontSize(static_cast<float>(Base::TruncateToInt(static_cast<float>(targetFontSize) * GetScale())));
+    SetFontSize(static_cast<float>(GetScaledFontSize()));
 }
 
 void ScaledLettrix::Describe(Base::TypeBuilder<ScaledLettrix>& type) {
@@ -28,6 +39,13 @@ void ScaledLettrix::Describe(Base::TypeBuilder<ScaledLettrix>& type) {
     type.Field("targetFontSize", &ScaledLettrix::targetFontSize)
         .Field("targetFontMinimumSize", &ScaledLettrix::targetFontMinimumSize)
         .Field("targetFontMaximumSize", &ScaledLettrix::targetFontMaximumSize);
+}
+
+void ScaledLettrix::SetTargetFontSize(float value) {
+    if (value == targetFontSize) return;
+    targetFontSize = value;
+    // The scaled size is applied when the mesh is made.
+    SetVerticesDirty();
 }
 
 void ScaledLettrix::OnAfterDeserialise() {

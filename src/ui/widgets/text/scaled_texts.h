@@ -13,6 +13,12 @@ public:
 
     static void Describe(Base::TypeBuilder<ScaledText>& type);
 
+    /// The font size before scaling.
+    int GetTargetFontSize() const { return targetFontSize; }
+    void SetTargetFontSize(int value);
+    /// The size that its layout gives it: the target, scaled and cut to a whole number.
+    int GetScaledFontSize() const;
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
 
@@ -32,6 +38,10 @@ public:
     using Mode = ReferenceScaleMode;
 
     static void Describe(Base::TypeBuilder<ScaledLettrix>& type);
+
+    /// The font size before scaling, used while it does not size itself.
+    float GetTargetFontSize() const { return targetFontSize; }
+    void SetTargetFontSize(float value);
 
 protected:
     void OnAfterDeserialise() override;

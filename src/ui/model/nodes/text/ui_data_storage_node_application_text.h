@@ -11,8 +11,8 @@ public:
     std::string GetAssignedText() override;
 
 protected:
-    std::string FormatText(const std::string&) override {
-        return UiDataStorageNodeRawText::FormatText(GetAssignedText());
+    void FormatTextInto(const std::string&, std::string& formatted) override {
+        UiDataStorageNodeRawText::FormatTextInto(GetAssignedText(), formatted);
     }
 };
 
@@ -25,8 +25,8 @@ public:
 protected:
     /// A further part of the version, after a dot.
     virtual std::string GetSuffix() const { return {}; }
-    std::string FormatText(const std::string&) override {
-        return UiDataStorageNodeRawText::FormatText(GetAssignedText());
+    void FormatTextInto(const std::string&, std::string& formatted) override {
+        UiDataStorageNodeRawText::FormatTextInto(GetAssignedText(), formatted);
     }
 };
 

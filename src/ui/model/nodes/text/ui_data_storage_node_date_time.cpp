@@ -15,13 +15,13 @@ void UiDataStorageNodeDateTime::Describe(Base::TypeBuilder<UiDataStorageNodeDate
         .Field("format", &Self::format);
 }
 
-std::string UiDataStorageNodeDateTime::FormatText(const std::string& originalText) {
+void UiDataStorageNodeDateTime::FormatTextInto(const std::string& originalText, std::string& formatted) {
     const bool isRelative = relativeLocalTime.GetValueOr(false);
-    if (!isRelative && !time.IsAssigned()) return UiDataStorageNodeRawText::FormatText(originalText);
+    if (!isRelative && !time.IsAssigned()) return UiDataStorageNodeRawText::FormatTextInto(originalText, formatted);
 
     const Base::DateTime origin = isRelative ? Engine::Service<Engine::Clock>().GetLocalNow() : Base::DateTime::Epoch();
-    return UiDataStorageNodeRawText::FormatText(
-        origin.AddSeconds(time.GetValueOr(0)).Format(format, Locale::GetCultureInfo()));
+    UiDataStorageNodeRawText::FormatTextInto(
+        origin.AddSeconds(time.GetValueOr(0)).Format(format, Locale::GetCultureInfo()), formatted);
 }
 
 std::string UiDataStorageNodeShortDate::GetDateText() const {
@@ -49,7 +49,7 @@ bool UiDataStorageNodeTimeSpanText::IsSet(TimeMask mask) const {
     return (static_cast<int>(timeMask) & static_cast<int>(mask)) == static_cast<int>(mask);
 }
 
-std::string UiDataStorageNodeTimeSpanText::FormatText(const std::string&) {
+void UiDataStorageNodeTimeSpanText::FormatTextInto(const std::string&, std::string& formatted) {
     const std::pair<TimeMask, int> fields[] = {{TimeMask::Minutes, duration.GetMinutes()},
                                                {TimeMask::Seconds, duration.GetSeconds()},
                                                {TimeMask::Milliseconds, duration.GetMilliseconds()}};
@@ -59,7 +59,7 @@ std::string UiDataStorageNodeTimeSpanText::FormatText(const std::string&) {
         if (IsSet(mask)) reading.append(followsField ? ":" : "").append(Base::FormatNumber(value, "00"));
         followsField = IsSet(mask);
     }
-    return UiDataStorageNodeRawText::FormatText(reading);
+    UiDataStorageNodeRawText::FormatTextInto(reading, formatted);
 }
 
 }  // namespace Quorbit::Ui

@@ -16,7 +16,7 @@ public:
     std::string format;
 
 protected:
-    std::string FormatText(const std::string& originalText) override;
+    void FormatTextInto(const std::string& originalText, std::string& formatted) override;
 };
 
 /// A date in the culture's short form, with no regard to time zones.
@@ -30,7 +30,9 @@ public:
     std::string GetAssignedText() override { return FormatText({}); }
 
 protected:
-    std::string FormatText(const std::string&) override { return UiDataStorageNodeRawText::FormatText(GetDateText()); }
+    void FormatTextInto(const std::string&, std::string& formatted) override {
+        UiDataStorageNodeRawText::FormatTextInto(GetDateText(), formatted);
+    }
 
 private:
     Base::DateTime dateTime;
@@ -54,7 +56,7 @@ public:
     bool IsSet(TimeMask mask) const;
 
 protected:
-    std::string FormatText(const std::string& originalText) override;
+    void FormatTextInto(const std::string& originalText, std::string& formatted) override;
 
 private:
     TimeMask timeMask = TimeMask::All;

@@ -51,9 +51,9 @@ std::string UiDataStorageNodeNumberText::GetAssignedText() {
     return Base::FormatNumber(number, stringFormat, Locale::GetCultureInfo());
 }
 
-std::string UiDataStorageNodeNumberText::FormatText(const std::string&) {
-    if (emptyWhenZero && std::abs(number) < Base::SmallestFloat) return {};
-    return UiDataStorageNodeRawText::FormatText(GetAssignedText());
+void UiDataStorageNodeNumberText::FormatTextInto(const std::string&, std::string& formatted) {
+    if (emptyWhenZero && std::abs(number) < Base::SmallestFloat) return formatted.clear();
+    UiDataStorageNodeRawText::FormatTextInto(GetAssignedText(), formatted);
 }
 
 UpdateState UiDataStorageNodeNumberText::OnUpdate() {
@@ -98,9 +98,9 @@ double UiDataStorageNodeNumberCountText::GetCurrentValue() const {
     return rounds ? Round(GetRawCurrentValue()) : GetRawCurrentValue();
 }
 
-std::string UiDataStorageNodeNumberCountText::FormatText(const std::string& originalText) {
+void UiDataStorageNodeNumberCountText::FormatTextInto(const std::string& originalText, std::string& formatted) {
     SetNumber(GetCurrentValue());
-    return UiDataStorageNodeNumberText::FormatText(originalText);
+    UiDataStorageNodeNumberText::FormatTextInto(originalText, formatted);
 }
 
 std::string UiDataStorageNodeOrdinalNumber::ToOrdinalString(int value) {

@@ -31,7 +31,7 @@ public:
     bool emptyWhenZero = false;
 
 protected:
-    std::string FormatText(const std::string& originalText) override;
+    void FormatTextInto(const std::string& originalText, std::string& formatted) override;
     UpdateState OnUpdate() override;
 
 private:
@@ -66,7 +66,7 @@ public:
     bool perInterval = false;
 
 protected:
-    std::string FormatText(const std::string& originalText) override;
+    void FormatTextInto(const std::string& originalText, std::string& formatted) override;
 
 private:
     double startValue = 0.0;

@@ -54,27 +54,37 @@ std::string UiDataStorageNodeTextCommon::Format(const std::string& originalText)
     return bypassFormatting ? originalText : FormatText(originalText);
 }
 
-std::string UiDataStorageNodeTextCommon::FormatText(const std::string& originalText) {
-    std::string result = ProcessSubstitutions(originalText);
-    if (prefix.IsAssigned()) result.insert(0, prefix.GetValue());
-    if (suffix.IsAssigned()) result += suffix.GetValue();
-    return result;
+void UiDataStorageNodeTextCommon::FormatInto(const std::string& originalText, std::string& formatted) {
+    if (!bypassFormatting) return FormatTextInto(originalText, formatted);
+    if (&originalText != &formatted) formatted = originalText;
 }
 
-std::string UiDataStorageNodeTextCommon::ProcessSubstitutions(const std::string& originalText) {
+std::string UiDataStorageNodeTextCommon::FormatText(const std::string& originalText) {
+    std::string formatted;
+    FormatTextInto(originalText, formatted);
+    return formatted;
+}
+
+void UiDataStorageNodeTextCommon::FormatTextInto(const std::string& originalText, std::string& formatted) {
+    if (&originalText == &formatted) return FormatTextInto(std::string(originalText), formatted);
+    formatted.clear();
+    if (prefix.IsAssigned()) formatted = prefix.GetValue();
+    AppendSubstituted(originalText, formatted);
+    if (suffix.IsAssigned()) formatted += suffix.GetValue();
+}
+
+void UiDataStorageNodeTextCommon::AppendSubstituted(const std::string& originalText, std::string& formatted) {
     if (isSubstituting) throw Base::InvalidOperationError("The text '{}' is one of its own sources", identifier);
     const FlagScope substituting(isSubstituting);
 
-    std::string result;
     const char* copiedTo = originalText.data();
     ForEachPlaceholder(originalText, [&](std::string_view name, std::string_view placeholder) {
         const auto reading = ReadSubstitution(FindSubstitution(substitutionList, name));
         if (!reading) return;
-        result.append(copiedTo, placeholder.data()).append(*reading);
+        formatted.append(copiedTo, placeholder.data()).append(*reading);
         copiedTo = placeholder.data() + placeholder.size();
     });
-    result.append(copiedTo, originalText.data() + originalText.size());
-    return result;
+    formatted.append(copiedTo, originalText.data() + originalText.size());
 }
 
 void UiDataStorageNodeText::OnInitialise(Engine::Handle<UiDataStorageNode> original) {

@@ -18,6 +18,8 @@ public:
     /// What the widget shows, given the text slot's value or else its designed text. Throws InvalidOperationError when
     /// the node reaches itself through its sources.
     std::string Format(const std::string& originalText) final;
+    /// As Format, into `formatted`, whose storage is reused: formatting the same text again allocates nothing.
+    void FormatInto(const std::string& originalText, std::string& formatted);
     const std::string& GetSubstitutionIdentifier() const final { return identifier; }
 
     StringValue prefix;
@@ -33,14 +35,16 @@ public:
     std::vector<Engine::Handle<UiDataStorageNode>> substitutionList;
 
 protected:
-    /// Fills the placeholders and adds the prefix and suffix.
-    virtual std::string FormatText(const std::string& originalText);
+    /// Fills the placeholders and adds the prefix and suffix. Kinds that show a reading of their own (a number, a
+    /// time) format that reading instead.
+    virtual void FormatTextInto(const std::string& originalText, std::string& formatted);
+    std::string FormatText(const std::string& originalText);
     bool BypassesFormatting() const { return bypassFormatting; }
 
     void OnAfterDeserialise() override;
 
 private:
-    std::string ProcessSubstitutions(const std::string& originalText);
+    void AppendSubstituted(const std::string& originalText, std::string& formatted);
 
     // Older ways to give sources, which join substitutionList at load.
     std::vector<Engine::Handle<UiDataStorageNodeTextCommon>> substitutionTextList;

@@ -103,9 +103,10 @@ void UiDataStorageNodeTimer::LimitUnits(bool& showDays, bool& showHours, bool& s
     }
 }
 
-std::string UiDataStorageNodeTimer::FormatText(const std::string& originalText) {
-    return UiDataStorageNodeRawText::FormatText(disableAtZero && GetTimeRemaining() == 0 ? originalText
-                                                                                         : GetTimerText());
+void UiDataStorageNodeTimer::FormatTextInto(const std::string& originalText, std::string& formatted) {
+    if (disableAtZero && GetTimeRemaining() == 0)
+        return UiDataStorageNodeRawText::FormatTextInto(originalText, formatted);
+    UiDataStorageNodeRawText::FormatTextInto(GetTimerText(), formatted);
 }
 
 UpdateState UiDataStorageNodeTimer::OnUpdate() {

@@ -45,7 +45,7 @@ public:
     Base::Event<> OnChanged;
 
 protected:
-    std::string FormatText(const std::string& originalText) override;
+    void FormatTextInto(const std::string& originalText, std::string& formatted) override;
     UpdateState OnUpdate() override;
 
 private:
