@@ -2,11 +2,13 @@
 
 #include "screens/register_types.h"
 #include "services/telemetry/register_types.h"
+#include "template/register_types.h"
 
 namespace Game {
 
 void RegisterTypes(Base::TypeRegistry& types) {
     Quorbit::RegisterTelemetryTypes(types);
+    Template::RegisterTemplateTypes(types);
     Template::RegisterScreensTypes(types);
 }
 
