@@ -22,14 +22,13 @@ void EarnEffect::Awake() {
 }
 
 void EarnEffect::MoveToTarget(Engine::Handle<IdleTemplateGameManager> gameManager, double hitAmount,
-                              Base::Vec3 worldPosition, Engine::Handle<Engine::Animator> animator,
-                              HitAction onHit) {
+                              Base::Vec3 worldPosition, Engine::Handle<Engine::Animator> animator, HitAction onHit) {
     amount = hitAmount;
     bounceAnimator = animator;
     onParticleHit = std::move(onHit);
 
-    Base::Vec3 point = gameManager->GetMainCam() ? gameManager->GetMainCam()->WorldToScreenPoint(worldPosition)
-                                                 : worldPosition;
+    Base::Vec3 point =
+        gameManager->GetMainCam() ? gameManager->GetMainCam()->WorldToScreenPoint(worldPosition) : worldPosition;
     const auto parent = GetGameObject().GetParent();
     const auto canvas = parent ? parent->GetComponent<Engine::Canvas>() : nullptr;
     if (canvas) {

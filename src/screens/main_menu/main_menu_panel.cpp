@@ -76,10 +76,12 @@ void MainMenuPanel::Setup(Engine::Handle<IdleTemplateGameManager> idleGameManage
     OnPress(data.closeMenuButton, [this] { CloseAll(); });
     OnPress(data.genericMenu1Button, [this] { SetCurrentMenuState(MenuState::Generic1); });
     OnPress(data.genericMenu2Button, [this] { SetCurrentMenuState(MenuState::Generic2); });
-    const std::pair<ButtonNode, const char*> panelButtons[] = {
-        {data.worldMapMenuButton, "WorldMap"},        {data.prestigeMenuButton, "Prestige"},
-        {data.customizationMenuButton, "Customization"}, {data.managementMenuButton, "Management"},
-        {data.golfHoleManagementMenuButton, "HoleManagement"}, {data.dailyRVButton, "DailyRV"}};
+    const std::pair<ButtonNode, const char*> panelButtons[] = {{data.worldMapMenuButton, "WorldMap"},
+                                                               {data.prestigeMenuButton, "Prestige"},
+                                                               {data.customizationMenuButton, "Customization"},
+                                                               {data.managementMenuButton, "Management"},
+                                                               {data.golfHoleManagementMenuButton, "HoleManagement"},
+                                                               {data.dailyRVButton, "DailyRV"}};
     for (const auto& [button, panelName] : panelButtons) {
         OnPress(button, [this, name = std::string(panelName)] { gameManager->OpenPanel(name); });
     }

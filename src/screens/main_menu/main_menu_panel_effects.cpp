@@ -54,7 +54,8 @@ void MainMenuPanel::TriggerEarnEffect(double amount, Base::Vec3 worldPosition,
         throw Base::InvalidOperationError("The main menu has no canvas for earn effects");
     }
     const auto prefab = panelData->softCurrencyEarnEffectPrefab->prefab.GetValue();
-    const auto effect = Pool::GetObject<EarnEffect>(prefab, Engine::Handle<Engine::GameObject>(&canvases[EarnEffectCanvas]->GetGameObject()));
+    const auto effect = Pool::GetObject<EarnEffect>(
+        prefab, Engine::Handle<Engine::GameObject>(&canvases[EarnEffectCanvas]->GetGameObject()));
     // Each coin moves only the display on, and never past the balance.
     effect->MoveToTarget(gameManager, amount, worldPosition, bounceAnimator,
                          [game = gameManager](double increment, bool animate) {
@@ -64,13 +65,15 @@ void MainMenuPanel::TriggerEarnEffect(double amount, Base::Vec3 worldPosition,
 
 void MainMenuPanel::OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Base::Vec3 position) {
     for (int i = 0; i < coinsAmount; ++i) {
-        DelayedAction(static_cast<float>(i) * UIEarnEffectInterval, [this, position] { ShowUIEarnEffect(false, position); });
+        DelayedAction(static_cast<float>(i) * UIEarnEffectInterval,
+                      [this, position] { ShowUIEarnEffect(false, position); });
     }
 }
 
 void MainMenuPanel::OnShowUIEarnHardCurrencyEffect(int gemsAmount, Base::Vec3 position) {
     for (int i = 0; i < gemsAmount; ++i) {
-        DelayedAction(static_cast<float>(i) * UIEarnEffectInterval, [this, position] { ShowUIEarnEffect(true, position); });
+        DelayedAction(static_cast<float>(i) * UIEarnEffectInterval,
+                      [this, position] { ShowUIEarnEffect(true, position); });
     }
 }
 

@@ -35,12 +35,13 @@ void MainMenuPanel::OnSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffe
     data.specialOfferHardText->SetNumber(offer->hardCurrency);
     data.specialOfferSoftText->SetNumber(offer->currency);
 
-    shown->Add(gameManager->SpecialOfferHasEnded.Connect([this, shown](Engine::Handle<MetaDataStorageIdleSpecialOffer>) {
-        if (shown->IsClosed()) return;
-        panelData->specialOfferSelectorToggle->SetCurrentBooleanState(false);
-        shown->Close();
-        gameManager->UpdateNonConsumables();
-    }));
+    shown->Add(
+        gameManager->SpecialOfferHasEnded.Connect([this, shown](Engine::Handle<MetaDataStorageIdleSpecialOffer>) {
+            if (shown->IsClosed()) return;
+            panelData->specialOfferSelectorToggle->SetCurrentBooleanState(false);
+            shown->Close();
+            gameManager->UpdateNonConsumables();
+        }));
 }
 
 void MainMenuPanel::OnSpecialOfferExperimentChanged(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer) {
@@ -61,8 +62,8 @@ void MainMenuPanel::OpenSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOf
     AtNextStateChange(purchaseDialog, {});
 }
 
-void MainMenuPanel::BuyWithListener(const std::string& iap, bool acceptConsumable,
-                                    std::function<void(Action)> purchase, Action showError) {
+void MainMenuPanel::BuyWithListener(const std::string& iap, bool acceptConsumable, std::function<void(Action)> purchase,
+                                    Action showError) {
     const auto iapManager = GetIapManager();
     auto attempt = std::make_shared<Dialog>();
     auto failed = std::make_shared<bool>(true);
@@ -96,12 +97,13 @@ void MainMenuPanel::LoadNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsu
 
     const auto iapManager = GetIapManager();
     auto removed = std::make_shared<bool>(false);
-    connections.push_back(iapManager->OnNonConsumablePurchased.Connect([this, row, cell, removed](const std::string& id) {
-        if (id != row->iap || *removed) return;
-        *removed = true;
-        GetManager()->RemoveListElement<Quorbit::Ui::UiDataStorageNodeCell>(*this, panelData->nonConsumableButtonsList,
-                                                                            cell);
-    }));
+    connections.push_back(
+        iapManager->OnNonConsumablePurchased.Connect([this, row, cell, removed](const std::string& id) {
+            if (id != row->iap || *removed) return;
+            *removed = true;
+            GetManager()->RemoveListElement<Quorbit::Ui::UiDataStorageNodeCell>(
+                *this, panelData->nonConsumableButtonsList, cell);
+        }));
     connections.push_back(iapManager->ExperimentHasChanged.Connect([this, row](const std::string& id) {
         if (id == row->iap) panelData->nonConsumableCostText->text.SetValue(GetIapManager()->GetProductCost(row->iap));
     }));

@@ -77,11 +77,12 @@ void MainMenuPanel::OnOnline(int duration, std::shared_ptr<DeferredCurrencyChang
     RunSection("Section 1: ", [&] {
         SetCurrentMenuState(MenuState::OfflineRewards1);
         offlineDialog = dialog;
-        AtNextStateChange(dialog, [held] { held->Release(Effect::None); },
-                          [](MenuState now) { return now == MenuState::OfflineRewards1; });
+        AtNextStateChange(
+            dialog, [held] { held->Release(Effect::None); },
+            [](MenuState now) { return now == MenuState::OfflineRewards1; });
 
         const bool available = game.IsManagerAvailable();
-        data.offlineSelector->SetCurrentState(!available       ? OfflineState::Normal
+        data.offlineSelector->SetCurrentState(!available          ? OfflineState::Normal
                                               : game.HasManager() ? OfflineState::Manager
                                                                   : OfflineState::ManagerAdvert);
         data.offlineReward.rewardText->SetNumber(reward ? reward->GetLinkedAmount() : 0);
@@ -93,10 +94,10 @@ void MainMenuPanel::OnOnline(int duration, std::shared_ptr<DeferredCurrencyChang
             // Closed before the advert is asked for: a refused advert completes inside the request, and the second
             // dialog that it opens must not be shut by this close.
             close();
-            gameManager->OfflineRewardAdvert(
-                advertReward, [this](bool, std::shared_ptr<DeferredCurrencyChange> finalReward) {
-                    ShowOfflineRewards2(std::move(finalReward));
-                });
+            gameManager->OfflineRewardAdvert(advertReward,
+                                             [this](bool, std::shared_ptr<DeferredCurrencyChange> finalReward) {
+                                                 ShowOfflineRewards2(std::move(finalReward));
+                                             });
         }));
         dialog->Add(ConnectPress(data.offlineReward.collectButton, [this, held, close] {
             if (!held->reward) return;
@@ -145,8 +146,9 @@ void MainMenuPanel::ShowOfflineRewards2(std::shared_ptr<DeferredCurrencyChange> 
 
     SetCurrentMenuState(MenuState::OfflineRewards2);
     offlineDialog = dialog;
-    AtNextStateChange(dialog, [held] { held->Release(Effect::None); },
-                      [](MenuState now) { return now == MenuState::OfflineRewards2; });
+    AtNextStateChange(
+        dialog, [held] { held->Release(Effect::None); },
+        [](MenuState now) { return now == MenuState::OfflineRewards2; });
 
     auto& reward = panelData->offlineReward;
     reward.rewardText->SetNumber(held->reward ? held->reward->GetLinkedAmount() : 0);
@@ -191,8 +193,8 @@ void MainMenuPanel::SetupManagerValues() {
 
 void MainMenuPanel::UpdateManagerProgress(float minimum, float maximum) {
     managerProgressCoroutine.Stop();
-    managerProgressCoroutine =
-        gameManager->StartRoutine(FillManagerProgress(panelData->managerEarningsProgress, GetManager(), minimum, maximum));
+    managerProgressCoroutine = gameManager->StartRoutine(
+        FillManagerProgress(panelData->managerEarningsProgress, GetManager(), minimum, maximum));
 }
 
 Engine::Routine MainMenuPanel::FillManagerProgress(Engine::Handle<Quorbit::Ui::UiDataStorageNodeProgress> progress,

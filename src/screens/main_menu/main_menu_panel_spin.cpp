@@ -95,13 +95,14 @@ void MainMenuPanel::SetupSpin() {
         cell->FindNode(spin.value)->SetNumber(row->value);
         cell->FindNode(spin.typeSelector)->SetCurrentState(row->type);
         cell->FindNode(spin.icon)->sprite.SetValue(row->icon);
-        cell->FindNode(spin.iconEnable)->SetCurrentState(row->icon ? Quorbit::Ui::EnableState::Enabled
-                                                                   : Quorbit::Ui::EnableState::Disabled);
+        cell->FindNode(spin.iconEnable)
+            ->SetCurrentState(row->icon ? Quorbit::Ui::EnableState::Enabled : Quorbit::Ui::EnableState::Disabled);
         cell->FindNode(spin.background)->colour.SetValue(row->backgroundColour);
     }
 
     RefreshSpinButtons();
-    connections.push_back(gameManager->VideoRewardAvailabilityHasChanged.Connect([this](bool) { RefreshSpinButtons(); }));
+    connections.push_back(
+        gameManager->VideoRewardAvailabilityHasChanged.Connect([this](bool) { RefreshSpinButtons(); }));
     connections.push_back(gameManager->NoAdvertsHasBeenPurchased.Connect([this] { RefreshSpinButtons(); }));
 
     spin.rewardedMultiplier->SetNumber(gameManager->GetGlobals().spinRewardMultiplier);
@@ -219,8 +220,9 @@ void MainMenuPanel::ShowSpinResult(Engine::Handle<MetaDataStorageIdleSpin> row) 
     SetCurrentMenuState(MenuState::Spin2);
     if (wheel.closeCheck) wheel.closeCheck->Close();
     wheel.closeCheck = std::make_shared<Dialog>();
-    AtNextStateChange(wheel.closeCheck, [this] { ApplySpinReward({}); },
-                      [](MenuState now) { return now >= MenuState::Spin1 && now <= MenuState::Spin3; });
+    AtNextStateChange(
+        wheel.closeCheck, [this] { ApplySpinReward({}); },
+        [](MenuState now) { return now >= MenuState::Spin1 && now <= MenuState::Spin3; });
     gameManager->RegisterSpinAdvertButton();
 }
 
@@ -268,7 +270,8 @@ void MainMenuPanel::ApplySpinReward(std::function<void()> followUp) {
                 change->Release(CurrencyAwardEffect::Burst);
             }
             const float delay = spinData->collectEffectDelay ? spinData->collectEffectDelay->GetAssignedValue() : 0;
-            DelayedActionBlocked(delay, followUp ? followUp : [] {});
+            DelayedActionBlocked(
+                delay, followUp ? followUp : [] {});
             break;
         }
         default:

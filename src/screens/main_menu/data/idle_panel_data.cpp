@@ -46,16 +46,24 @@ void UiDataPanelIdleMainMenu::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu
         .Field("prestigeMenuButton", &UiDataPanelIdleMainMenu::prestigeMenuButton, Engine::DefaultPart)
         .Field("customizationMenuButton", &UiDataPanelIdleMainMenu::customizationMenuButton, Engine::DefaultPart)
         .Field("managementMenuButton", &UiDataPanelIdleMainMenu::managementMenuButton, Engine::DefaultPart)
-        .Field("golfHoleManagementMenuButton", &UiDataPanelIdleMainMenu::golfHoleManagementMenuButton, Engine::DefaultPart)
+        .Field("golfHoleManagementMenuButton", &UiDataPanelIdleMainMenu::golfHoleManagementMenuButton,
+               Engine::DefaultPart)
         .Field("changelogButton", &UiDataPanelIdleMainMenu::changelogButton, Engine::DefaultPart)
         .Field("infoButton", &UiDataPanelIdleMainMenu::infoButton, Engine::DefaultPart)
-        .Field("achievementsMenuActiveSelector", &UiDataPanelIdleMainMenu::achievementsMenuActiveSelector, Engine::DefaultPart)
-        .Field("doubleMoneyMenuActiveSelector", &UiDataPanelIdleMainMenu::doubleMoneyMenuActiveSelector, Engine::DefaultPart)
-        .Field("noAdvertsMenuActiveSelector", &UiDataPanelIdleMainMenu::noAdvertsMenuActiveSelector, Engine::DefaultPart)
-        .Field("customiseMenuActiveSelector", &UiDataPanelIdleMainMenu::customiseMenuActiveSelector, Engine::DefaultPart)
-        .Field("worldMapButtonActiveSelector", &UiDataPanelIdleMainMenu::worldMapButtonActiveSelector, Engine::DefaultPart)
-        .Field("prestigeButtonActiveSelector", &UiDataPanelIdleMainMenu::prestigeButtonActiveSelector, Engine::DefaultPart)
-        .Field("customizationButtonActiveSelector", &UiDataPanelIdleMainMenu::customizationButtonActiveSelector, Engine::DefaultPart)
+        .Field("achievementsMenuActiveSelector", &UiDataPanelIdleMainMenu::achievementsMenuActiveSelector,
+               Engine::DefaultPart)
+        .Field("doubleMoneyMenuActiveSelector", &UiDataPanelIdleMainMenu::doubleMoneyMenuActiveSelector,
+               Engine::DefaultPart)
+        .Field("noAdvertsMenuActiveSelector", &UiDataPanelIdleMainMenu::noAdvertsMenuActiveSelector,
+               Engine::DefaultPart)
+        .Field("customiseMenuActiveSelector", &UiDataPanelIdleMainMenu::customiseMenuActiveSelector,
+               Engine::DefaultPart)
+        .Field("worldMapButtonActiveSelector", &UiDataPanelIdleMainMenu::worldMapButtonActiveSelector,
+               Engine::DefaultPart)
+        .Field("prestigeButtonActiveSelector", &UiDataPanelIdleMainMenu::prestigeButtonActiveSelector,
+               Engine::DefaultPart)
+        .Field("customizationButtonActiveSelector", &UiDataPanelIdleMainMenu::customizationButtonActiveSelector,
+               Engine::DefaultPart)
         .Field("infoButtonBadge", &UiDataPanelIdleMainMenu::infoButtonBadge, Engine::DefaultPart)
         .Field("infoButtonScreenToggle", &UiDataPanelIdleMainMenu::infoButtonScreenToggle, Engine::DefaultPart)
         .Field("changelogAnimator", &UiDataPanelIdleMainMenu::changelogAnimator, Engine::DefaultPart)
@@ -72,7 +80,8 @@ void UiDataPanelIdleMainMenu::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu
         .Field("soundEnabledSelector", &UiDataPanelIdleMainMenu::soundEnabledSelector, Engine::DefaultPart)
         .Field("hapticEnabledSelector", &UiDataPanelIdleMainMenu::hapticEnabledSelector, Engine::DefaultPart)
         .Field("showNotificationsSelector", &UiDataPanelIdleMainMenu::showNotificationsSelector, Engine::DefaultPart)
-        .Field("notificationsEnabledSelector", &UiDataPanelIdleMainMenu::notificationsEnabledSelector, Engine::DefaultPart)
+        .Field("notificationsEnabledSelector", &UiDataPanelIdleMainMenu::notificationsEnabledSelector,
+               Engine::DefaultPart)
         .Field("deviceSelector", &UiDataPanelIdleMainMenu::deviceSelector, Engine::DefaultPart)
         .Field("versionText", &UiDataPanelIdleMainMenu::versionText, Engine::DefaultPart)
         .Field("languageList", &UiDataPanelIdleMainMenu::languageList, Engine::DefaultPart)
@@ -104,9 +113,12 @@ void UiDataPanelIdleMainMenu::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu
         .Field("managerButtonEnable", &UiDataPanelIdleMainMenu::managerButtonEnable, Engine::DefaultPart)
         .Field("managerSelector", &UiDataPanelIdleMainMenu::managerSelector, Engine::DefaultPart)
         .Field("managerBodyText", &UiDataPanelIdleMainMenu::managerBodyText, Engine::DefaultPart)
-        .Field("managerManagedOfflineReward", &UiDataPanelIdleMainMenu::managerManagedOfflineReward, Engine::DefaultPart)
-        .Field("managerMaximumOfflineReward", &UiDataPanelIdleMainMenu::managerMaximumOfflineReward, Engine::DefaultPart)
-        .Field("managerMaximumManagedOfflineReward", &UiDataPanelIdleMainMenu::managerMaximumManagedOfflineReward, Engine::DefaultPart)
+        .Field("managerManagedOfflineReward", &UiDataPanelIdleMainMenu::managerManagedOfflineReward,
+               Engine::DefaultPart)
+        .Field("managerMaximumOfflineReward", &UiDataPanelIdleMainMenu::managerMaximumOfflineReward,
+               Engine::DefaultPart)
+        .Field("managerMaximumManagedOfflineReward", &UiDataPanelIdleMainMenu::managerMaximumManagedOfflineReward,
+               Engine::DefaultPart)
         .Field("managerEarningsProgress", &UiDataPanelIdleMainMenu::managerEarningsProgress, Engine::DefaultPart)
         .Field("specialOfferSelectorToggle", &UiDataPanelIdleMainMenu::specialOfferSelectorToggle, Engine::DefaultPart)
         .Field("specialOfferPrefab", &UiDataPanelIdleMainMenu::specialOfferPrefab, Engine::DefaultPart)
@@ -142,11 +154,14 @@ void UiDataPanelIdleMainMenu::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu
         .Field("nextWorldName", &UiDataPanelIdleMainMenu::nextWorldName, Engine::DefaultPart)
         .Field("earnSoftCurrencyUiList", &UiDataPanelIdleMainMenu::earnSoftCurrencyUiList, Engine::DefaultPart)
         .Field("earnHardCurrencyUiList", &UiDataPanelIdleMainMenu::earnHardCurrencyUiList, Engine::DefaultPart)
-        .Field("earnSoftCurrencyUiTransform", &UiDataPanelIdleMainMenu::earnSoftCurrencyUiTransform, Engine::DefaultPart)
-        .Field("earnHardCurrencyUiTransform", &UiDataPanelIdleMainMenu::earnHardCurrencyUiTransform, Engine::DefaultPart)
+        .Field("earnSoftCurrencyUiTransform", &UiDataPanelIdleMainMenu::earnSoftCurrencyUiTransform,
+               Engine::DefaultPart)
+        .Field("earnHardCurrencyUiTransform", &UiDataPanelIdleMainMenu::earnHardCurrencyUiTransform,
+               Engine::DefaultPart)
         .Field("earnSoftCurrencyEnable", &UiDataPanelIdleMainMenu::earnSoftCurrencyEnable, Engine::DefaultPart)
         .Field("earnHardCurrencyEnable", &UiDataPanelIdleMainMenu::earnHardCurrencyEnable, Engine::DefaultPart)
-        .Field("softCurrencyEarnEffectPrefab", &UiDataPanelIdleMainMenu::softCurrencyEarnEffectPrefab, Engine::DefaultPart);
+        .Field("softCurrencyEarnEffectPrefab", &UiDataPanelIdleMainMenu::softCurrencyEarnEffectPrefab,
+               Engine::DefaultPart);
 }
 
 void UiDataPanelIdleMainMenuSpin::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenuSpin>& type) {
