@@ -9,7 +9,7 @@ namespace Game {
 void RegisterTypes(Base::TypeRegistry& types) {
     Quorbit::RegisterTelemetryTypes(types);
     Template::RegisterTemplateTypes(types);
-    Template::RegisterScreensTypes(types);
+    RegisterScreenTypes(types);
 }
 
 }  // namespace Game

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/fwd.h"
+namespace Base {
+class TypeRegistry;
+}
 
-namespace Template {
+namespace Game {
 
-/// The heads-up display, the store and the game's other screens.
-void RegisterScreensTypes(Base::TypeRegistry& types);
+void RegisterScreenTypes(Base::TypeRegistry& types);
 
-}  // namespace Template
+}  // namespace Game

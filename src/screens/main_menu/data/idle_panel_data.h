@@ -7,7 +7,6 @@
 
 #include "base/curve.h"
 #include "framework/data/balance/idle_store_rows.h"
-#include "template/economy/iap_enums.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/layout/layout_nodes.h"
@@ -84,10 +83,6 @@ class UiDataStorageNodeSelectorIdleUnlock : public Quorbit::Ui::UiDataStorageNod
 public:
     using State = UnlockState;
 };
-class UiDataStorageNodeSelectorIdleIapPanelMode
-    : public Quorbit::Ui::UiDataStorageNodeSelectorBitmaskEnumeration<IapPanelMode> {};
-class UiDataStorageNodeSelectorIdleIapPanelSection
-    : public Quorbit::Ui::UiDataStorageNodeSelectorEnumeration<IapPanelSection> {};
 
 /// Also known as UiDataStorageNodeSelectorSupport::Feature. Plain values, not flags.
 enum class SupportFeature {
@@ -357,6 +352,7 @@ public:
     Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> rewardPrefab;
 };
 
+/// What the game manager writes of the store's nodes.
 class UiDataPanelIdleIap : public Quorbit::Ui::UiDataStorageNodePanel {
 public:
     static void Describe(Base::TypeBuilder<UiDataPanelIdleIap>& type);
