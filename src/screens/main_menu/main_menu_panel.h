@@ -12,6 +12,9 @@
 namespace Quorbit::Ui {
 class UiDataStorageNodeButton;
 class UiDataStorageNodeCell;
+class UiDataStorageNodeNumberText;
+class UiDataStorageNodeParticlePrefab;
+class UiDataStorageNodeText;
 class UiDataStorageNodeEnable;
 class UiDataStorageNodeProgress;
 class UiDataStorageNodeTransform;
@@ -20,6 +23,7 @@ class UiDataStorageNodeTransform;
 namespace Template {
 
 class MetaDataStorageIdleNonConsumable;
+class UiDataStorageNodeSelectorIdleUnlock;
 class SaveGame;
 class UiDataPanelIdleMainMenu;
 class UiDataPanelIdleMainMenuSpin;
@@ -50,6 +54,10 @@ public:
     static constexpr const char* GameManagerMainMenuPanelAcceptedReviewKey = "IdleGameManager_MainMenu_AcceptedReview";
 
     class UIEarnEffect;
+    class Button;
+    template <class T>
+    class ButtonOf;
+    class WorldButton;
 
     MainMenuPanel(std::shared_ptr<Quorbit::IScene> uiScene, Storage uiData, Storages secondaryData);
     ~MainMenuPanel() override;
@@ -193,6 +201,8 @@ public:
     const std::vector<std::shared_ptr<UIEarnEffect>>& GetEarnHardCurrencyUiEffectList() const {
         return earnHardCurrencyUiEffectList;
     }
+    /// Nothing fills it in this game.
+    const std::vector<std::shared_ptr<WorldButton>>& GetWorldButtonList() const { return worldButtonList; }
 
 private:
     struct SpinWheel;
@@ -248,6 +258,7 @@ private:
     std::vector<Engine::Handle<MetaDataStorageIdleNonConsumable>> loadedNonConsumables;
     std::vector<std::shared_ptr<UIEarnEffect>> earnSoftCurrencyUiEffectList;
     std::vector<std::shared_ptr<UIEarnEffect>> earnHardCurrencyUiEffectList;
+    std::vector<std::shared_ptr<WorldButton>> worldButtonList;
     bool displayingOfflineAdvert = false;
     Engine::RoutineHandle managerProgressCoroutine;
     std::vector<Base::Connection> connections;
@@ -282,6 +293,66 @@ private:
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> enable;
     Engine::RoutineHandle coroutine;
     bool hardCurrency;
+};
+
+/// A handle on one cloned menu-button cell: the nodes in it that were cloned from the panel's menu-button templates.
+class MainMenuPanel::Button {
+public:
+    Button(MainMenuPanel& panel, Engine::Handle<Quorbit::Ui::UiDataStorageNodeCell> cell);
+    virtual ~Button() = default;
+
+    /// A localisation key.
+    void SetSubtitleString(const std::string& key);
+    void ClearSubtitleString();
+    void SetCurrentLevel(double level);
+    /// An empty name clears the level name rather than showing an empty key.
+    void SetCurrentLevelName(const std::string& name);
+    void SetUpgradeCost(double cost);
+    /// At the maximum, the cost's widget keeps its designed text.
+    void SetMaximum(bool maximum);
+    void SetVisible(bool visible);
+    void SetEnabled(bool enabled);
+    int GetActiveWorld() const { return panel->GetActiveWorld(); }
+    int GetActiveZone() const { return panel->GetActiveZone(); }
+    Engine::Handle<IdleTemplateGameManager> GetGameManager() const { return panel->GetGameManager(); }
+
+    MainMenuPanel* const panel;
+    const Engine::Handle<Quorbit::Ui::UiDataStorageNodeCell> cell;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton> uiButton;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeText> title;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeText> subtitle;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> level;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeText> levelName;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> cost;
+    /// Not looked up in the cell: whoever makes world buttons sets these two.
+    Engine::Handle<UiDataStorageNodeSelectorIdleUnlock> selector;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> unlockLevel;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> enable;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeParticlePrefab> pressEffect;
+
+private:
+    Base::Connection pressEffectConnection;
+};
+
+/// A menu button that stands for something.
+template <class T>
+class MainMenuPanel::ButtonOf : public Button {
+public:
+    ButtonOf(MainMenuPanel& owner, T value, Engine::Handle<Quorbit::Ui::UiDataStorageNodeCell> buttonCell)
+        : Button(owner, buttonCell), upgrade(std::move(value)) {}
+
+    T upgrade;
+};
+
+/// The button of a world, which takes the player there once the world is unlocked.
+class MainMenuPanel::WorldButton : public ButtonOf<int> {
+public:
+    WorldButton(MainMenuPanel& owner, int world, Engine::Handle<Quorbit::Ui::UiDataStorageNodeCell> buttonCell)
+        : ButtonOf(owner, world, buttonCell) {}
+
+    int GetWorld() const { return upgrade; }
+    /// Shows the world locked or unlocked; answers whether it can be pressed.
+    bool Update();
 };
 
 }  // namespace Template

@@ -9,7 +9,8 @@ namespace Template {
 void RegisterMainMenuTypes(Base::TypeRegistry& types) {
     types.Add<UiDataPanelIdleMainMenu>("UiDataPanelIdleMainMenu")
         .Add<UiDataPanelIdleMainMenuSpin>("UiDataPanelIdleMainMenuSpin")
-        .Add<UiDataPanelIdleMainMenuMenu>("UiDataPanelIdleMainMenu.Menu")
+        .Add<UiDataPanelIdleMainMenuSale>("UiDataPanelIdleMainMenuSale")
+        .Add<UiDataPanelIdleIapSale>("UiDataPanelIdleIapSale")
         .Add<UiDataStorageNodeSelectorIdleMenuState>("UiDataStorageNodeSelectorIdleMenuState")
         .Add<UiDataStorageNodeSelectorIdleMenu>("UiDataStorageNodeSelectorIdleMenu")
         .Add<UiDataStorageNodeSelectorIdleOfflineState>("UiDataStorageNodeSelectorIdleOfflineState")

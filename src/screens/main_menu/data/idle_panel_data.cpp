@@ -1,6 +1,7 @@
 #include "screens/main_menu/data/idle_panel_data.h"
 
 #include "base/errors.h"
+#include "engine/canvas/sprite.h"
 
 namespace Template {
 
@@ -193,6 +194,130 @@ void UiDataPanelIdleMainMenuSpin::Describe(Base::TypeBuilder<UiDataPanelIdleMain
         .Field("collectEffect", &UiDataPanelIdleMainMenuSpin::collectEffect, Engine::DefaultPart)
         .Field("collectEffectDelay", &UiDataPanelIdleMainMenuSpin::collectEffectDelay, Engine::DefaultPart)
         .Field("rewardPrefab", &UiDataPanelIdleMainMenuSpin::rewardPrefab, Engine::DefaultPart);
+}
+
+void UiDataPanelIdleMainMenuUpgradeSprites::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenuUpgradeSprites>& type) {
+    using Self = UiDataPanelIdleMainMenuUpgradeSprites;
+    type.Field("inputRateSprite", &Self::inputRateSprite)
+        .Field("inputCapacity1Sprite", &Self::inputCapacity1Sprite)
+        .Field("inputCapacity2Sprite", &Self::inputCapacity2Sprite)
+        .Field("productSprite", &Self::productSprite)
+        .Field("processingRateSprite", &Self::processingRateSprite)
+        .Field("processingCapacity1Sprite", &Self::processingCapacity1Sprite)
+        .Field("processingCapacity2Sprite", &Self::processingCapacity2Sprite)
+        .Field("outputRateSprite", &Self::outputRateSprite)
+        .Field("outputCapacity1Sprite", &Self::outputCapacity1Sprite)
+        .Field("outputCapacity2Sprite", &Self::outputCapacity2Sprite)
+        .Field("deliveryRateSprite", &Self::deliveryRateSprite)
+        .Field("deliveryCapacity1Sprite", &Self::deliveryCapacity1Sprite)
+        .Field("deliveryCapacity2Sprite", &Self::deliveryCapacity2Sprite);
+}
+
+UiDataPanelIdleMainMenuUpgradeSprites::Sprite UiDataPanelIdleMainMenuUpgradeSprites::GetSprite(
+    IdleUpgrade upgrade) const {
+    switch (upgrade) {
+        case IdleUpgrade::InputRate: return inputRateSprite;
+        case IdleUpgrade::InputCapacity1: return inputCapacity1Sprite;
+        case IdleUpgrade::InputCapacity2: return inputCapacity2Sprite;
+        case IdleUpgrade::Product: return productSprite;
+        case IdleUpgrade::ProcessingRate: return processingRateSprite;
+        case IdleUpgrade::ProcessingCapacity1: return processingCapacity1Sprite;
+        case IdleUpgrade::ProcessingCapacity2: return processingCapacity2Sprite;
+        case IdleUpgrade::OutputRate: return outputRateSprite;
+        case IdleUpgrade::OutputCapacity1: return outputCapacity1Sprite;
+        case IdleUpgrade::OutputCapacity2: return outputCapacity2Sprite;
+        case IdleUpgrade::DeliveryRate: return deliveryRateSprite;
+        case IdleUpgrade::DeliveryCapacity1: return deliveryCapacity1Sprite;
+        case IdleUpgrade::DeliveryCapacity2: return deliveryCapacity2Sprite;
+        default: throw Base::NotImplementedError("Upgrade type: {}: is not yet implemented", Base::NameOf(upgrade));
+    }
+}
+
+UiDataPanelIdleMainMenu::Sprite UiDataPanelIdleMainMenu::GetWorldSprite(int world) const {
+    if (world < 0 || world >= std::ssize(worldSpriteList))
+        throw Base::ArgumentOutOfRangeError("No sprite for world {}", world);
+    return worldSpriteList[world];
+}
+
+UiDataPanelIdleMainMenu::Sprite UiDataPanelIdleMainMenu::GetZoneSprite(int zone) const {
+    if (zone < 0 || zone >= std::ssize(zoneSpriteList))
+        throw Base::ArgumentOutOfRangeError("No sprite for zone {}", zone);
+    return zoneSpriteList[zone];
+}
+
+void UiDataPanelIdleMainMenuSale::Event::Describe(Base::TypeBuilder<Event>& type) {
+    type.Field("key", &Event::key)
+        .Field("badgePrefab", &Event::badgePrefab)
+        .Field("specialEventPrefab", &Event::specialEventPrefab);
+}
+
+void UiDataPanelIdleMainMenuSale::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenuSale>& type) {
+    using Self = UiDataPanelIdleMainMenuSale;
+    type.Extends<Quorbit::Ui::UiDataStorageNodePanel>()
+        .Field("eventList", &Self::eventList)
+        .Field("badgePrefab", &Self::badgePrefab)
+        .Field("badgeAnimator", &Self::badgeAnimator)
+        .Field("specialEventPrefab", &Self::specialEventPrefab)
+        .Field("specialEventButton", &Self::specialEventButton)
+        .Field("specialEventPriceText", &Self::specialEventPriceText)
+        .Field("specialEventTimerEnable", &Self::specialEventTimerEnable)
+        .Field("specialEventTimerPrefab", &Self::specialEventTimerPrefab)
+        .Field("specialEventTimerPrefabObject", &Self::specialEventTimerPrefabObject);
+}
+
+void UiDataPanelIdleMainMenuSale::OnAfterDeserialise() {
+    UiDataStorageNodePanel::OnAfterDeserialise();
+    eventMap.clear();
+    for (const Event& event : eventList) eventMap.insert_or_assign(event.key, event);
+}
+
+void UiDataPanelIdleIapSale::Event::Describe(Base::TypeBuilder<Event>& type) {
+    type.Field("key", &Event::key)
+        .Field("timerPrefab", &Event::timerPrefab)
+        .Field("bannerPrefab", &Event::bannerPrefab)
+        .Field("smallPrefab", &Event::smallPrefab)
+        .Field("bigPrefab", &Event::bigPrefab)
+        .Field("upgradePrefab", &Event::upgradePrefab)
+        .Field("specialEventPrefab", &Event::specialEventPrefab);
+}
+
+void UiDataPanelIdleIapSale::IapPrefab::Describe(Base::TypeBuilder<IapPrefab>& type) {
+    type.Field("big", &IapPrefab::big).Field("data", &IapPrefab::data);
+}
+
+void UiDataPanelIdleIapSale::NonConsumablePrefab::Describe(Base::TypeBuilder<NonConsumablePrefab>& type) {
+    type.Field("id", &NonConsumablePrefab::id).Field("data", &NonConsumablePrefab::data);
+}
+
+void UiDataPanelIdleIapSale::Describe(Base::TypeBuilder<UiDataPanelIdleIapSale>& type) {
+    using Self = UiDataPanelIdleIapSale;
+    type.Extends<Quorbit::Ui::UiDataStorageNodePanel>()
+        .Field("timerEnable", &Self::timerEnable)
+        .Field("timerPrefab", &Self::timerPrefab)
+        .Field("bannerPrefab", &Self::bannerPrefab)
+        .Field("iapPrefabList", &Self::iapPrefabList)
+        .Field("specialOfferPrefab", &Self::specialOfferPrefab)
+        .Field("noAdsPrefab", &Self::noAdsPrefab)
+        .Field("managerPrefab", &Self::managerPrefab)
+        .Field("doubleMoneyPrefab", &Self::doubleMoneyPrefab)
+        .Field("customisePrefab", &Self::customisePrefab)
+        .Field("specialEventPrefab", &Self::specialEventPrefab)
+        .Field("specialEventButton", &Self::specialEventButton)
+        .Field("specialEventPriceText", &Self::specialEventPriceText)
+        .Field("specialEventTimerEnable", &Self::specialEventTimerEnable)
+        .Field("specialEventTimerPrefab", &Self::specialEventTimerPrefab)
+        .Field("specialEventTimerPrefabObject", &Self::specialEventTimerPrefabObject)
+        .Field("nonConsumablePrefabList", &Self::nonConsumablePrefabList)
+        .Field("eventList", &Self::eventList);
+}
+
+void UiDataPanelIdleIapSale::OnAfterDeserialise() {
+    UiDataStorageNodePanel::OnAfterDeserialise();
+    eventMap.clear();
+    for (const Event& event : eventList) eventMap.insert_or_assign(event.key, event);
+    nonConsumableMap.clear();
+    for (const NonConsumablePrefab& entry : nonConsumablePrefabList)
+        nonConsumableMap.insert_or_assign(entry.id, entry.data);
 }
 
 void UiDataPanelIdleIap::Describe(Base::TypeBuilder<UiDataPanelIdleIap>& type) {

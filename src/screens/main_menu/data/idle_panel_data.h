@@ -136,9 +136,35 @@ struct UiDataPanelIdleMainMenuMenu {
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeFloatValue> collectEffectDelay;
 };
 
+/// A sprite for each kind of upgrade that the template shows.
+struct UiDataPanelIdleMainMenuUpgradeSprites {
+    using Sprite = Engine::Handle<Quorbit::Ui::UiDataStorageNodeSpriteValue>;
+
+    static void Describe(Base::TypeBuilder<UiDataPanelIdleMainMenuUpgradeSprites>& type);
+
+    /// Throws NotImplementedError for a kind without a sprite.
+    Sprite GetSprite(IdleUpgrade upgrade) const;
+
+    Sprite inputRateSprite;
+    Sprite inputCapacity1Sprite;
+    Sprite inputCapacity2Sprite;
+    Sprite productSprite;
+    Sprite processingRateSprite;
+    Sprite processingCapacity1Sprite;
+    Sprite processingCapacity2Sprite;
+    Sprite outputRateSprite;
+    Sprite outputCapacity1Sprite;
+    Sprite outputCapacity2Sprite;
+    Sprite deliveryRateSprite;
+    Sprite deliveryCapacity1Sprite;
+    Sprite deliveryCapacity2Sprite;
+};
+
 class UiDataPanelIdleMainMenu : public Quorbit::Ui::UiDataStorageNodePanel {
 public:
     using Menu = UiDataPanelIdleMainMenuMenu;
+    using UpgradeSprites = UiDataPanelIdleMainMenuUpgradeSprites;
+    using Sprite = Engine::Handle<Quorbit::Ui::UiDataStorageNodeSpriteValue>;
     template <class T>
     using Node = Engine::Handle<T>;
     using Button = Node<Quorbit::Ui::UiDataStorageNodeButton>;
@@ -150,6 +176,11 @@ public:
     using CountText = Node<Quorbit::Ui::UiDataStorageNodeNumberCountText>;
 
     static void Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu>& type);
+
+    Sprite GetUpgradeSprite(IdleUpgrade upgrade) const { return upgradeSprites.GetSprite(upgrade); }
+    /// Throws ArgumentOutOfRangeError for an index outside the list.
+    Sprite GetWorldSprite(int world) const;
+    Sprite GetZoneSprite(int zone) const;
 
     // Balances
     CountText currencyText;
@@ -315,6 +346,105 @@ public:
     Enable earnSoftCurrencyEnable;
     Enable earnHardCurrencyEnable;
     Node<Quorbit::Ui::UiDataStorageNodePrefab> softCurrencyEarnEffectPrefab;
+
+    // Sprite tables
+    UpgradeSprites upgradeSprites;
+    std::vector<Sprite> worldSpriteList;
+    std::vector<Sprite> zoneSpriteList;
+};
+
+/// The decorations of the heads-up display while a sale runs, by sale code.
+class UiDataPanelIdleMainMenuSale : public Quorbit::Ui::UiDataStorageNodePanel {
+public:
+    struct Event {
+        static void Describe(Base::TypeBuilder<Event>& type);
+
+        std::string key;
+        Engine::Handle<Engine::GameObject> badgePrefab;
+        Engine::Handle<Engine::GameObject> specialEventPrefab;
+    };
+
+    static void Describe(Base::TypeBuilder<UiDataPanelIdleMainMenuSale>& type);
+
+    /// By key; a later entry takes the place of an earlier one.
+    const std::map<std::string, Event>& GetEventMap() const { return eventMap; }
+
+    std::vector<Event> eventList;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> badgePrefab;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeAnimator> badgeAnimator;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> specialEventPrefab;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton> specialEventButton;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeRawText> specialEventPriceText;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> specialEventTimerEnable;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> specialEventTimerPrefab;
+    Engine::Handle<Engine::GameObject> specialEventTimerPrefabObject;
+
+protected:
+    void OnAfterDeserialise() override;
+
+private:
+    std::map<std::string, Event> eventMap;
+};
+
+/// The store's decorations while a sale runs.
+class UiDataPanelIdleIapSale : public Quorbit::Ui::UiDataStorageNodePanel {
+public:
+    struct Event {
+        static void Describe(Base::TypeBuilder<Event>& type);
+
+        std::string key;
+        Engine::Handle<Engine::GameObject> timerPrefab;
+        Engine::Handle<Engine::GameObject> bannerPrefab;
+        Engine::Handle<Engine::GameObject> smallPrefab;
+        Engine::Handle<Engine::GameObject> bigPrefab;
+        Engine::Handle<Engine::GameObject> upgradePrefab;
+        Engine::Handle<Engine::GameObject> specialEventPrefab;
+    };
+    struct IapPrefab {
+        static void Describe(Base::TypeBuilder<IapPrefab>& type);
+
+        bool big = false;
+        Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> data;
+    };
+    struct NonConsumablePrefab {
+        static void Describe(Base::TypeBuilder<NonConsumablePrefab>& type);
+
+        NonConsumable id = NonConsumable::Customization;
+        Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> data;
+    };
+    using Prefab = Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab>;
+
+    static void Describe(Base::TypeBuilder<UiDataPanelIdleIapSale>& type);
+
+    /// By key; a later entry takes the place of an earlier one.
+    const std::map<std::string, Event>& GetEventMap() const { return eventMap; }
+    const std::map<NonConsumable, Prefab>& GetNonConsumableMap() const { return nonConsumableMap; }
+
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> timerEnable;
+    Prefab timerPrefab;
+    Prefab bannerPrefab;
+    /// In the order of the store's rows.
+    std::vector<IapPrefab> iapPrefabList;
+    Prefab specialOfferPrefab;
+    Prefab noAdsPrefab;
+    Prefab managerPrefab;
+    Prefab doubleMoneyPrefab;
+    Prefab customisePrefab;
+    Prefab specialEventPrefab;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton> specialEventButton;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeRawText> specialEventPriceText;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> specialEventTimerEnable;
+    Prefab specialEventTimerPrefab;
+    Engine::Handle<Engine::GameObject> specialEventTimerPrefabObject;
+    std::vector<NonConsumablePrefab> nonConsumablePrefabList;
+    std::vector<Event> eventList;
+
+protected:
+    void OnAfterDeserialise() override;
+
+private:
+    std::map<std::string, Event> eventMap;
+    std::map<NonConsumable, Prefab> nonConsumableMap;
 };
 
 /// The spin wheel's nodes. The segment nodes are the templates of a cell, and also the result's own view.

@@ -19,6 +19,8 @@ public:
     /// the node reaches itself through its sources.
     std::string Format(const std::string& originalText) final;
     const std::string& GetSubstitutionIdentifier() const final { return identifier; }
+    /// While set, the widget keeps its designed text.
+    void SetBypassFormatting(bool value) { bypassFormatting = value; }
 
     StringValue prefix;
     StringValue suffix;
