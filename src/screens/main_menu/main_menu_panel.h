@@ -228,7 +228,6 @@ private:
     void SetupSpin();
     void OnSaveGameLoaded(std::shared_ptr<SaveGame> game);
     bool TryOpenLoadGame(const std::shared_ptr<SaveGame>& game);
-    void OnSurveyRewardCompleted(std::shared_ptr<DeferredHardCurrencyChange> reward);
 
     void ShowOfflineRewards2(std::shared_ptr<DeferredCurrencyChange> finalReward);
     void RefreshSpinButtons();

@@ -3,6 +3,8 @@
 #include "engine/core/machine/screen.h"
 #include "engine/core/services.h"
 #include "engine/particles/particle_system.h"
+#include "framework/data/save/save_game.h"
+#include "framework/data/save/template_save_game_manager.h"
 #include "framework/utilities/pool/pool.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/earn_effect.h"
@@ -307,6 +309,103 @@ TEST_F(MainMenuPanelTest, TheSupportSelectorNamesThisGamesFeaturesAndKeepsItsTex
     EXPECT_EQ(first, "GenericMenu1,GenericMenu2,GenericMenu3,EarnEffect");
     EXPECT_EQ(&support->GetCurrentStateString(), &first);
     EXPECT_THROW(support->SetCurrentStateString("Manager"), Base::InvalidOperationError);
+}
+
+TEST_F(MainMenuPanelTest, AGameFromTheSavePlatformWaitsForTheOpenDialogAndCanBeRefused) {
+    Boot();
+    const double start = GetGame().GetCurrency();
+    ComeOnline(30);
+    GetSave().LoadedSaveGame(std::make_shared<SaveGame>(R"({ "IdleGameManager_SoftCurrency": 999 })", "Cloud"));
+    EXPECT_EQ(GetState(), MenuState::OfflineRewards1);
+    EXPECT_EQ(GetData().saveGameName->text.GetValue(), "Cloud");
+
+    Press("Close");
+    EXPECT_EQ(GetState(), MenuState::LoadGame);
+    GetData().loadGameNoButton->pressedAction.Raise();
+    EXPECT_EQ(GetState(), MenuState::SaveGame);
+    // The first dialog's handlers have gone.
+    GetData().loadGameYesButton->pressedAction.Raise();
+    EXPECT_EQ(GetState(), MenuState::SaveGame);
+    GetData().saveGameOverwriteButton->pressedAction.Raise();
+    EXPECT_EQ(GetState(), MenuState::None);
+    StepSeconds(1);
+    EXPECT_DOUBLE_EQ(GetGame().GetCurrency(), start + 30);
+}
+
+TEST_F(MainMenuPanelTest, TheManagerGaugeFillsTowardsItsMaximumAtFiveSecondsAWhole) {
+    Boot();
+    const auto& gauge = GetData().managerEarningsProgress;
+    GetPanel().UpdateManagerProgress(0, 0.5f);
+    StepSeconds(1.25);
+    EXPECT_NEAR(gauge->GetProgress(), 0.25f, 0.02f);
+    StepSeconds(2);
+    const float last = gauge->GetProgress();
+    EXPECT_NEAR(last, 0.5f, 0.02f);
+    EXPECT_LE(last, 0.5f);
+
+    // Again, from its new minimum.
+    GetPanel().UpdateManagerProgress(0.8f, 1.0f);
+    Step(1);
+    EXPECT_NEAR(gauge->GetProgress(), 0.8f, 0.02f);
+}
+
+TEST_F(MainMenuPanelTest, TheChangelogSlidesInAtTheFirstReturnToNoneOnly) {
+    Boot();
+    auto& panel = GetPanel();
+    auto& slide = GetData().changelogAnimator->stringBoolValue;
+    panel.SetCurrentMenuState(MenuState::Spin1);
+    panel.HandleChangelog();
+    panel.SetCurrentMenuState(MenuState::Spin2);
+    EXPECT_FALSE(slide.IsAssigned());
+    panel.CloseAll();
+    ASSERT_TRUE(slide.IsAssigned());
+    EXPECT_TRUE(slide.GetValue().value);
+
+    slide.SetValue({"Slide", false});
+    panel.SetCurrentMenuState(MenuState::Settings);
+    panel.CloseAll();
+    EXPECT_FALSE(slide.GetValue().value);
+}
+
+TEST_F(MainMenuPanelTest, ANonConsumableGetsOneHudButtonUntilItIsBought) {
+    Boot();
+    auto& panel = GetPanel();
+    const auto row = GetGame().GetNonConsumableList().front();
+    const auto& list = GetData().nonConsumableButtonsList;
+    // Set-up may have offered it already.
+    panel.LoadNonConsumable(row);
+    panel.LoadNonConsumable(row);
+    EXPECT_EQ(list->GetCount(), 1);
+
+    GetGame().GetIapManager()->OnNonConsumablePurchased.Raise("another");
+    EXPECT_EQ(list->GetCount(), 1);
+    GetGame().GetIapManager()->OnNonConsumablePurchased.Raise(row->iap);
+    EXPECT_EQ(list->GetCount(), 0);
+    panel.LoadNonConsumable(row);
+    EXPECT_EQ(list->GetCount(), 0);
+}
+
+TEST_F(MainMenuPanelTest, PanelDataBuildsItsMapsAndMenuButtonsFindTheirNodes) {
+    Boot();
+    auto& panel = GetPanel();
+    const auto sale = panel.UiManagerPanel::GetPanelData<UiDataPanelIdleMainMenuSale>();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->GetEventMap().size(), 2u);
+    EXPECT_TRUE(sale->GetEventMap().at("spring").badgePrefab);
+
+    const auto list = panel.FindDataStorageNode<Quorbit::Ui::UiDataStorageNodeList>("menuButtonList");
+    MainMenuPanel::Button button(panel,
+                                 panel.GetManager()->CloneListElement<Quorbit::Ui::UiDataStorageNodeCell>(panel, list));
+    ASSERT_TRUE(button.levelName);
+    button.SetCurrentLevelName("loc_level");
+    EXPECT_TRUE(button.levelName->text.IsAssigned());
+    button.SetCurrentLevelName("");
+    EXPECT_FALSE(button.levelName->text.IsAssigned());
+    button.SetCurrentLevel(7);
+    EXPECT_EQ(button.level->GetNumber(), 7);
+    EXPECT_NE(button.level, GetData().menuButtonLevel);
+
+    EXPECT_THROW(GetData().GetUpgradeSprite(IdleUpgrade::RaidHQCapacity), Base::NotImplementedError);
 }
 
 }  // namespace
