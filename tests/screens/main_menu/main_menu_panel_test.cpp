@@ -265,6 +265,43 @@ TEST_F(MainMenuPanelTest, TheWheelSpinsAndPaysItsWinOnce) {
     EXPECT_DOUBLE_EQ((game.GetCurrency() - currency) + (game.GetHardCurrency() - hardCurrency), gained);
 }
 
+// Without adverts every video counts as watched, so the multiplier is won.
+TEST_F(MainMenuPanelTest, AMultipliedWinIsPaidInFullAndTheWheelOpensAgain) {
+    SetRows("Data/balance", R"("MetaDataStorageIdleSpin": [{ "type": "HardCurrency", "value": 5, "probability": 1 }])");
+    Boot();
+    auto& game = GetGame();
+    auto& spin = *GetPanel().GetSpinData();
+    game.GetIapManager()->SetNoAdsPurchased(true);
+    const int spins = game.GetDailySpinCount();
+    const double hardCurrency = game.GetHardCurrency();
+
+    spin.menuButton->OnPressed();
+    Step(1);
+    spin.button->OnPressed();
+    ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::Spin2; }, 10));
+    EXPECT_EQ(game.GetDailySpinCount(), spins);
+    EXPECT_EQ(spin.infoText->text.GetValue().GetKey(), "loc_idle_spin_info_noads");
+    EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 5);
+
+    Step(1);
+    spin.rewardedButton->OnPressed();
+    ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::Spin3; }, 2));
+    EXPECT_EQ(spin.reward->GetNumber(), 15);
+
+    Step(1);
+    spin.collectButton->OnPressed();
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 15);
+    EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 0);
+    EXPECT_EQ(GetState(), MenuState::Spin3);
+    StepSeconds(1);
+    EXPECT_EQ(GetState(), MenuState::Spin1);
+
+    // Buying no adverts closes whatever is open.
+    game.NoAdvertsHasBeenPurchased.Raise();
+    EXPECT_EQ(GetState(), MenuState::None);
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 15);
+}
+
 TEST_F(MainMenuPanelTest, AWheelSegmentIsChosenByWeightAndTheWheelStopsInsideIt) {
     const std::vector<int> weights{1, 0, 3};
     const std::pair<int, int> draws[] = {{0, 0}, {1, 2}, {2, 2}, {3, 2}};
