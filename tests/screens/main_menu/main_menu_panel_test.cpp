@@ -338,6 +338,25 @@ TEST_F(MainMenuPanelTest, AnEarnEffectGoesBackToThePoolOnceItsCoinsAreDoneAndPla
     EXPECT_TRUE(flying().empty());
 }
 
+TEST_F(MainMenuPanelTest, ScreenSpaceEarnEffectsStartInTurnAndAreReusedOnceFaded) {
+    Boot();
+    const auto& effects = GetPanel().GetEarnSoftCurrencyUiEffectList();
+    GetGame().ShowSoftCurrencyUIEarnEffect.Raise(3, Base::Vec3{100, 200, 0});
+    EXPECT_EQ(effects.size(), 1u);
+    StepSeconds(0.5);
+    ASSERT_EQ(effects.size(), 3u);
+    EXPECT_TRUE(effects[2]->IsActive());
+
+    StepSeconds(2.5);
+    for (const auto& effect : effects) EXPECT_FALSE(effect->IsActive());
+    GetGame().ShowSoftCurrencyUIEarnEffect.Raise(1, Base::Vec3{100, 200, 0});
+    EXPECT_EQ(effects.size(), 3u);
+    EXPECT_TRUE(effects[0]->IsActive());
+    effects[0]->Stop();
+    EXPECT_FALSE(effects[0]->IsActive());
+    effects[0]->Stop();
+}
+
 TEST_F(MainMenuPanelTest, TheSupportSelectorNamesThisGamesFeaturesAndKeepsItsText) {
     Boot();
     const auto support = GetPanel().FindDataStorageNode<UiDataStorageNodeSelectorSupport>("support");
