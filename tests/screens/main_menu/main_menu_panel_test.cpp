@@ -217,19 +217,17 @@ TEST_F(MainMenuPanelTest, AConsumableSpecialOfferThatIsPaidForClosesItsDialog) {
     const auto offer = GetGame().GetSpecialOfferList().front();
     panel.OnSpecialOffer(offer);
     EXPECT_TRUE(GetData().specialOfferSelectorToggle->GetCurrentBooleanState());
-    GetData().specialOfferButton->OnPressed();
+    Press("Offer");
     ASSERT_EQ(GetState(), MenuState::SpecialOffer);
 
-    Step(1);
-    GetData().specialOfferBuyButton->OnPressed();
+    Press("Buy");
     StepSeconds(3);
     EXPECT_EQ(GetState(), MenuState::None);
 
     // Its end hides the HUD button, and the button then opens nothing.
     GetGame().SpecialOfferHasEnded.Raise(offer);
     EXPECT_FALSE(GetData().specialOfferSelectorToggle->GetCurrentBooleanState());
-    Step(1);
-    GetData().specialOfferButton->OnPressed();
+    Press("Offer");
     EXPECT_EQ(GetState(), MenuState::None);
 }
 
@@ -238,14 +236,12 @@ TEST_F(MainMenuPanelTest, TheWheelSpinsAndPaysItsWinOnce) {
     auto& game = GetGame();
     auto& spin = *GetPanel().GetSpinData();
     game.SetDailySpinCount(1);
-    spin.menuButton->OnPressed();
+    Press("SpinMenu");
     ASSERT_EQ(GetState(), MenuState::Spin1);
     const double currency = game.GetCurrency();
     const double hardCurrency = game.GetHardCurrency();
 
-    // One button of the kind takes a touch in a frame.
-    Step(1);
-    spin.button->OnPressed();
+    Press("Spin");
     EXPECT_EQ(game.GetDailySpinCount(), 0);
     EXPECT_FALSE(spin.button->pressEnabled.GetValue());
     ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::Spin2; }, 10));
@@ -260,7 +256,7 @@ TEST_F(MainMenuPanelTest, TheWheelSpinsAndPaysItsWinOnce) {
     EXPECT_TRUE(freeSpin || gained == won) << "won " << won << ", gained " << gained;
     EXPECT_DOUBLE_EQ(game.GetDeferredCurrency(), 0);
     EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 0);
-    spin.collectButton->OnPressed();
+    Press("SpinCollect");
     StepSeconds(1);
     EXPECT_DOUBLE_EQ((game.GetCurrency() - currency) + (game.GetHardCurrency() - hardCurrency), gained);
 }
@@ -275,21 +271,18 @@ TEST_F(MainMenuPanelTest, AMultipliedWinIsPaidInFullAndTheWheelOpensAgain) {
     const int spins = game.GetDailySpinCount();
     const double hardCurrency = game.GetHardCurrency();
 
-    spin.menuButton->OnPressed();
-    Step(1);
-    spin.button->OnPressed();
+    Press("SpinMenu");
+    Press("Spin");
     ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::Spin2; }, 10));
     EXPECT_EQ(game.GetDailySpinCount(), spins);
     EXPECT_EQ(spin.infoText->text.GetValue().GetKey(), "loc_idle_spin_info_noads");
     EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 5);
 
-    Step(1);
-    spin.rewardedButton->OnPressed();
+    Press("SpinMultiply");
     ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::Spin3; }, 2));
     EXPECT_EQ(spin.reward->GetNumber(), 15);
 
-    Step(1);
-    spin.collectButton->OnPressed();
+    Press("SpinCollect");
     EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 15);
     EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 0);
     EXPECT_EQ(GetState(), MenuState::Spin3);
