@@ -178,8 +178,8 @@ TEST_F(MainMenuPanelTest, AnOfflineRewardThatArrivesOverABlockingDialogIsPaidWit
 TEST_F(MainMenuPanelTest, TheAdvertPathOpensTheSecondDialogAndPaysItOnce) {
     Boot();
     const double start = GetCurrencyAndDeferred();
-    GetData().offlineReward.multiplierButton->pressEnabled.SetValue(true);
     ComeOnline(100);
+    // Whether a video can be shown does not matter here: the request is refused either way.
     GetData().offlineReward.multiplierButton->pressEnabled.SetValue(true);
     Press("Multiply");
     ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::OfflineRewards2; }, 5));
@@ -194,6 +194,18 @@ TEST_F(MainMenuPanelTest, TheAdvertPathOpensTheSecondDialogAndPaysItOnce) {
     Press("Collect");
     StepSeconds(1);
     EXPECT_DOUBLE_EQ(GetGame().GetCurrency(), start + paid);
+
+    // Left by the close button, the second dialog pays too, and only once.
+    ComeOnline(100);
+    GetData().offlineReward.multiplierButton->pressEnabled.SetValue(true);
+    Press("Multiply");
+    ASSERT_EQ(GetState(), MenuState::OfflineRewards2);
+    Press("Close");
+    EXPECT_DOUBLE_EQ(GetGame().GetDeferredCurrency(), 0);
+    EXPECT_DOUBLE_EQ(GetGame().GetCurrency(), start + 2 * paid);
+    Press("Collect");
+    StepSeconds(1);
+    EXPECT_DOUBLE_EQ(GetGame().GetCurrency(), start + 2 * paid);
 }
 
 TEST_F(MainMenuPanelTest, TheManagerDialogBuysOncePerPressHoweverItWasLeft) {
