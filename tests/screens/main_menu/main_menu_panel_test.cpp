@@ -243,6 +243,38 @@ TEST_F(MainMenuPanelTest, AConsumableSpecialOfferThatIsPaidForClosesItsDialog) {
     EXPECT_EQ(GetState(), MenuState::None);
 }
 
+TEST_F(MainMenuPanelTest, TheCampaignOffersAnAdvertBelowFourHoursAndFillsItsGaugeLater) {
+    Boot();
+    auto& game = GetGame();
+    auto& data = GetData();
+    for (const int hours : {3, 4}) {
+        SCOPED_TRACE(hours);
+        game.SetCampaignEndTime(game.GetRealEpochSeconds() + hours * 3600 - 10);
+        GetPanel().UpdateCampaign(1);
+        EXPECT_EQ(data.campaignTimeCount->GetCount(), hours);
+        EXPECT_EQ(data.campaignAdvertEnable->GetCurrentState() == Quorbit::Ui::EnableState::Enabled, hours < 4);
+        const float before = data.offlineHoursProgress->GetProgress();
+        StepSeconds(1.1);
+        // (7200 s + the campaign's hours) of (36000 s + 4 h).
+        const float expected = static_cast<float>(7200 + hours * 3600) / static_cast<float>(36000 + 4 * 3600);
+        EXPECT_NE(before, expected);
+        EXPECT_FLOAT_EQ(data.offlineHoursProgress->GetProgress(), expected);
+        data.offlineHoursProgress->SetProgress(0);
+    }
+}
+
+TEST_F(MainMenuPanelTest, TheSettingsShowTheirEntriesAndNoDiscordWithoutAnAddress) {
+    Boot();
+    EXPECT_EQ(GetData().settingSelector->GetCurrentStateString(), "Haptic,Privacy,Language");
+    EXPECT_TRUE(GetData().achievementsMenuActiveSelector->GetCurrentBooleanState());
+}
+
+TEST_F(MainMenuPanelTest, TheSettingsShowDiscordWithAnAddress) {
+    ChangeContent("configuration/runtimeconfiguration", R"({ "discordUrl": "https://example.org/chat" })");
+    Boot();
+    EXPECT_EQ(GetData().settingSelector->GetCurrentStateString(), "Haptic,Privacy,Discord,Language");
+}
+
 TEST_F(MainMenuPanelTest, TheWheelSpinsAndPaysItsWinOnce) {
     Boot();
     auto& game = GetGame();
