@@ -47,13 +47,12 @@ bool MainMenuPanel::GetReferenceObjectPosition(Engine::Handle<Engine::Object> re
 
 void MainMenuPanel::TriggerEarnEffect(double amount, Base::Vec3 worldPosition,
                                       Engine::Handle<Engine::Animator> bounceAnimator) {
+    // A scene without the effect's template or its canvas shows no coins; the money is paid all the same.
+    const auto& slot = panelData->softCurrencyEarnEffectPrefab->prefab;
+    const auto prefab = slot.IsAssigned() ? slot.GetValue() : nullptr;
     const auto panel = FindUiPanel(*GetScene());
-    if (!panel) throw Base::InvalidOperationError("The main menu's scene has no panel");
+    if (!prefab || !panel || panel->GetCanvasList().size() <= EarnEffectCanvas) return;
     const auto& canvases = panel->GetCanvasList();
-    if (canvases.size() <= EarnEffectCanvas) {
-        throw Base::InvalidOperationError("The main menu has no canvas for earn effects");
-    }
-    const auto prefab = panelData->softCurrencyEarnEffectPrefab->prefab.GetValue();
     const auto effect = Pool::GetObject<EarnEffect>(
         prefab, Engine::Handle<Engine::GameObject>(&canvases[EarnEffectCanvas]->GetGameObject()));
     // Each coin moves only the display on, and never past the balance.

@@ -356,7 +356,10 @@ TEST_F(MainMenuPanelTest, AnEarnEffectGoesBackToThePoolOnceItsCoinsAreDoneAndPla
     const auto canvas = Find("Effects");
     const auto flying = [&canvas] { return canvas->GetComponentsInChildren<EarnEffect>(); };
 
-    panel.TriggerEarnEffect(10, Base::Zero, nullptr);
+    // Only something in the world gives the coins a place to start from.
+    panel.OnProcessProduct(1, 10, nullptr);
+    EXPECT_TRUE(flying().empty());
+    panel.OnProcessProduct(1, 10, Find("Camera"));
     ASSERT_EQ(flying().size(), 1u);
     const auto effect = flying().front();
     EXPECT_TRUE(effect->IsFlying());
