@@ -24,6 +24,13 @@ MainMenuPanel::MainMenuPanel(std::shared_ptr<Quorbit::IScene> uiScene, Storage u
 
 MainMenuPanel::~MainMenuPanel() = default;
 
+std::shared_ptr<MainMenuPanel::Dialog> MainMenuPanel::MakeDialog() {
+    std::erase_if(dialogs, [](const auto& dialog) { return dialog.expired(); });
+    auto dialog = std::make_shared<Dialog>();
+    dialogs.push_back(dialog);
+    return dialog;
+}
+
 void MainMenuPanel::OnPress(const ButtonNode& button, std::function<void()> handler) {
     connections.push_back(ConnectPress(button, std::move(handler)));
 }
@@ -213,10 +220,16 @@ void MainMenuPanel::Setup(Engine::Handle<IdleTemplateGameManager> idleGameManage
 }
 
 void MainMenuPanel::OnShutdown() {
+    shutDown = true;
     connections.clear();
+    // Their handlers point back at the panel, and some listen to the game manager.
+    for (const auto& weak : dialogs) {
+        if (const auto dialog = weak.lock()) dialog->Close();
+    }
+    dialogs.clear();
     managerDialog.reset();
-    if (offlineDialog) offlineDialog->Close();
     offlineDialog.reset();
+    purchaseDialog.reset();
     UiManagerPanel::OnShutdown();
 }
 
@@ -347,7 +360,7 @@ void MainMenuPanel::UpdateNotificationsButton() {
 void MainMenuPanel::HandleChangelog() {
     const auto slide = [this] { panelData->changelogAnimator->stringBoolValue.SetValue({ChangelogSlide, true}); };
     if (GetCurrentMenuState() == MenuState::None) return slide();
-    AtNextStateChange(std::make_shared<Dialog>(), slide, [](MenuState state) { return state != MenuState::None; });
+    AtNextStateChange(MakeDialog(), slide, [](MenuState state) { return state != MenuState::None; });
 }
 
 Engine::Handle<TemplateIapManager> MainMenuPanel::GetIapManager() const {

@@ -210,6 +210,17 @@ private:
 
     using ButtonNode = Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton>;
 
+    /// For callbacks that may come after the panel has shut down, such as an advert's or a purchase's: they then do
+    /// nothing.
+    template <class... Args, class Callback>
+    std::function<void(Args...)> WhileUp(Callback action) {
+        return [weak = std::weak_ptr<MainMenuPanel>(SharedFrom(this)), action = std::move(action)](Args... args) {
+            const auto self = weak.lock();
+            if (self && !self->shutDown) action(std::forward<Args>(args)...);
+        };
+    }
+    /// A dialog's state, closed at the latest when the panel shuts down.
+    std::shared_ptr<Dialog> MakeDialog();
     /// A handler that stays for the panel's life.
     void OnPress(const ButtonNode& button, std::function<void()> handler);
     /// A handler that ends with the connection.
@@ -259,8 +270,10 @@ private:
     std::vector<std::shared_ptr<UIEarnEffect>> earnHardCurrencyUiEffectList;
     std::vector<std::shared_ptr<WorldButton>> worldButtonList;
     bool displayingOfflineAdvert = false;
+    bool shutDown = false;
     Engine::RoutineHandle managerProgressCoroutine;
     std::vector<Base::Connection> connections;
+    std::vector<std::weak_ptr<Dialog>> dialogs;
     std::shared_ptr<SpinWheel> spinWheel;
     /// The manager dialog's handlers, while they are attached.
     std::shared_ptr<Dialog> managerDialog;

@@ -26,7 +26,7 @@ void MainMenuPanel::OnSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffe
     data.specialOfferPrefab->prefab.SetValue(offer->uiPrefab);
 
     // The HUD button's handlers, from this start to the offer's end.
-    auto shown = std::make_shared<Dialog>();
+    auto shown = MakeDialog();
     shown->Add(ConnectPress(data.specialOfferButton, [this, offer] { OpenSpecialOffer(offer); }));
 
     data.specialOfferCostText->text.SetValue(GetIapManager()->GetProductCost(offer->iap));
@@ -52,7 +52,7 @@ void MainMenuPanel::OpenSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOf
     SetCurrentMenuState(MenuState::SpecialOffer);
     // Pressed again while open, the dialog keeps the one buy handler it has.
     if (purchaseDialog && !purchaseDialog->IsClosed()) return;
-    purchaseDialog = std::make_shared<Dialog>();
+    purchaseDialog = MakeDialog();
     purchaseDialog->Add(ConnectPress(panelData->specialOfferBuyButton, [this, offer] {
         BuyWithListener(
             offer->iap, true,
@@ -65,7 +65,7 @@ void MainMenuPanel::OpenSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOf
 void MainMenuPanel::BuyWithListener(const std::string& iap, bool acceptConsumable, std::function<void(Action)> purchase,
                                     Action showError) {
     const auto iapManager = GetIapManager();
-    auto attempt = std::make_shared<Dialog>();
+    auto attempt = MakeDialog();
     auto failed = std::make_shared<bool>(true);
     const auto heard = [failed, iap](const std::string& id) {
         if (id == iap) *failed = false;
@@ -74,6 +74,8 @@ void MainMenuPanel::BuyWithListener(const std::string& iap, bool acceptConsumabl
     // A special offer may be sold as a consumable, and is paid for all the same.
     if (acceptConsumable) attempt->Add(iapManager->OnConsumablePurchased.Connect(heard));
     purchase([this, attempt, failed, showError] {
+        // Closed when the panel has shut down meanwhile.
+        if (attempt->IsClosed()) return;
         attempt->Close();
         if (*failed) {
             showError();
@@ -117,7 +119,7 @@ void MainMenuPanel::OpenNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsu
     data.nonConsumablePopUpPrefab->prefab.SetValue(row->uiPrefab);
     SetCurrentMenuState(MenuState::NonConsumable);
     if (purchaseDialog && !purchaseDialog->IsClosed()) purchaseDialog->Close();
-    purchaseDialog = std::make_shared<Dialog>();
+    purchaseDialog = MakeDialog();
     AtNextStateChange(purchaseDialog, {});
     purchaseDialog->Add(ConnectPress(data.nonConsumableBuyButton, [this, row] {
         BuyWithListener(
@@ -173,14 +175,14 @@ bool MainMenuPanel::ShowCampaign() {
     UpdateCampaign(0);
 
     auto& button = panelData->campaignButton;
-    auto dialog = std::make_shared<Dialog>();
+    auto dialog = MakeDialog();
     button->pressEnabled.SetValue(gameManager->GetCampaignAdvertAvailable());
     dialog->Add(gameManager->CampaignAvailabilityHasChanged.Connect(
         [this](bool available) { panelData->campaignButton->pressEnabled.SetValue(available); }));
     dialog->Add(ConnectPress(button, [this] {
-        gameManager->CampaignAdvert([this](bool success) {
+        gameManager->CampaignAdvert(WhileUp<bool>([this](bool success) {
             if (success) UpdateCampaign(0);
-        });
+        }));
     }));
     AtNextStateChange(dialog, {});
     return true;
@@ -205,7 +207,7 @@ bool MainMenuPanel::ShowPopup(const std::string& title, Engine::Handle<Engine::G
     panelData->popupPrefab->prefab.SetValue(prefab);
     SetCurrentMenuState(MenuState::Popup);
 
-    auto dialog = std::make_shared<Dialog>();
+    auto dialog = MakeDialog();
     // The common close handler has set None first, so the listener has dropped this one; it still runs for the
     // press under way, and so reports the close once.
     dialog->Add(ConnectPress(panelData->closeMenuButton, [dialog, onClose] {

@@ -39,7 +39,7 @@ struct HeldReward {
 }  // namespace
 
 void MainMenuPanel::AtNextStateComplete(std::function<void()> action) {
-    auto once = std::make_shared<Dialog>();
+    auto once = MakeDialog();
     once->Add(panelData->menuStateSelector->stateCompleteAction.Connect([once, action](const std::string&) {
         if (once->IsClosed()) return;
         once->Close();
@@ -59,7 +59,7 @@ void MainMenuPanel::OnOnline(int duration, std::shared_ptr<DeferredCurrencyChang
 
     auto& data = *panelData;
     auto& game = *gameManager;
-    auto dialog = std::make_shared<Dialog>();
+    auto dialog = MakeDialog();
     auto held = std::make_shared<HeldReward>(HeldReward{reward});
     const bool suggestNotifications = realDuration > maximumDuration + OfflineNotificationSuggestionTime;
 
@@ -95,9 +95,10 @@ void MainMenuPanel::OnOnline(int duration, std::shared_ptr<DeferredCurrencyChang
             // dialog that it opens must not be shut by this close.
             close();
             gameManager->OfflineRewardAdvert(advertReward,
-                                             [this](bool, std::shared_ptr<DeferredCurrencyChange> finalReward) {
-                                                 ShowOfflineRewards2(std::move(finalReward));
-                                             });
+                                             WhileUp<bool, std::shared_ptr<DeferredCurrencyChange>>(
+                                                 [this](bool, std::shared_ptr<DeferredCurrencyChange> finalReward) {
+                                                     ShowOfflineRewards2(std::move(finalReward));
+                                                 }));
         }));
         dialog->Add(ConnectPress(data.offlineReward.collectButton, [this, held, close] {
             if (!held->reward) return;
@@ -115,9 +116,9 @@ void MainMenuPanel::OnOnline(int duration, std::shared_ptr<DeferredCurrencyChang
     RunSection("Section 3: ", [&] {
         UpdateCampaign(1);
         dialog->Add(ConnectPress(data.campaignButton, [this] {
-            gameManager->CampaignAdvert([this](bool success) {
+            gameManager->CampaignAdvert(WhileUp<bool>([this](bool success) {
                 if (success) UpdateCampaign(0);
-            });
+            }));
         }));
         data.campaignButton->pressEnabled.SetValue(game.GetCampaignAdvertAvailable());
         dialog->Add(game.CampaignAvailabilityHasChanged.Connect(
@@ -141,7 +142,7 @@ void MainMenuPanel::OnOnline(int duration, std::shared_ptr<DeferredCurrencyChang
 
 void MainMenuPanel::ShowOfflineRewards2(std::shared_ptr<DeferredCurrencyChange> finalReward) {
     displayingOfflineAdvert = false;
-    auto dialog = std::make_shared<Dialog>();
+    auto dialog = MakeDialog();
     auto held = std::make_shared<HeldReward>(HeldReward{std::move(finalReward)});
 
     SetCurrentMenuState(MenuState::OfflineRewards2);
@@ -168,7 +169,7 @@ void MainMenuPanel::ShowManager() {
 
     // Added once: they stay until the dialog is left, whichever way.
     if (!managerDialog || managerDialog->IsClosed()) {
-        managerDialog = std::make_shared<Dialog>();
+        managerDialog = MakeDialog();
         managerDialog->Add(
             ConnectPress(panelData->purchaseManagerButton, [this] { gameManager->PurchaseManager({}, {}); }));
         managerDialog->Add(ConnectPress(panelData->closeMenuButton, [dialog = managerDialog, this] {

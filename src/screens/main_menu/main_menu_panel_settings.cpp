@@ -72,7 +72,7 @@ void MainMenuPanel::SetupSaveGame() {
 void MainMenuPanel::OnSaveGameLoaded(std::shared_ptr<SaveGame> game) {
     panelData->saveGameName->text.SetValue(game->GetName());
     if (TryOpenLoadGame(game)) return;
-    auto waiting = std::make_shared<Dialog>();
+    auto waiting = MakeDialog();
     waiting->Add(MenuStateHasChanged.Connect([this, waiting, game] {
         if (!waiting->IsClosed() && TryOpenLoadGame(game)) waiting->Close();
     }));
@@ -83,7 +83,7 @@ bool MainMenuPanel::TryOpenLoadGame(const std::shared_ptr<SaveGame>& game) {
     SetCurrentMenuState(MenuState::LoadGame);
 
     // Both steps of the offer share their handlers, which go at whichever close comes first.
-    auto offer = std::make_shared<Dialog>();
+    auto offer = MakeDialog();
     const auto closeWith = [this, offer](MenuState state) {
         SetCurrentMenuState(state);
         offer->Close();

@@ -81,7 +81,7 @@ void MainMenuPanel::SetupSpin() {
     OnPress(spin.menuButton, [this] {
         spinWheel->openDailySpinCount = gameManager->GetDailySpinCount();
         if (spinWheel->opening) spinWheel->opening->Close();
-        spinWheel->opening = std::make_shared<Dialog>();
+        spinWheel->opening = MakeDialog();
         AtNextStateChange(spinWheel->opening, {},
                           [](MenuState now) { return now >= MenuState::Spin1 && now <= MenuState::Spin3; });
     });
@@ -112,8 +112,8 @@ void MainMenuPanel::SetupSpin() {
         ApplySpinReward([this] { OpenWheel(); });
     });
     OnPress(spin.rewardedButton, [this] {
-        gameManager->SpinAdvert([this] { MultiplySpinReward(); }, [this] { SetCurrentMenuState(MenuState::Spin3); },
-                                true);
+        gameManager->SpinAdvert(WhileUp<>([this] { MultiplySpinReward(); }),
+                                WhileUp<>([this] { SetCurrentMenuState(MenuState::Spin3); }), true);
     });
     spin.count->SetNumber(gameManager->GetDailySpinCount());
 }
@@ -156,7 +156,7 @@ void MainMenuPanel::PressSpin() {
         RefreshSpinButtons();
         return StartSpin();
     }
-    gameManager->SpinAdvert([this] { StartSpin(); }, {}, false);
+    gameManager->SpinAdvert(WhileUp<>([this] { StartSpin(); }), {}, false);
 }
 
 void MainMenuPanel::StartSpin() {
@@ -219,7 +219,7 @@ void MainMenuPanel::ShowSpinResult(Engine::Handle<MetaDataStorageIdleSpin> row) 
 
     SetCurrentMenuState(MenuState::Spin2);
     if (wheel.closeCheck) wheel.closeCheck->Close();
-    wheel.closeCheck = std::make_shared<Dialog>();
+    wheel.closeCheck = MakeDialog();
     AtNextStateChange(
         wheel.closeCheck, [this] { ApplySpinReward({}); },
         [](MenuState now) { return now >= MenuState::Spin1 && now <= MenuState::Spin3; });
