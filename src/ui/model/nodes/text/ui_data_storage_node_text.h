@@ -21,6 +21,8 @@ public:
     /// As Format, into `formatted`, whose storage is reused: formatting the same text again allocates nothing.
     void FormatInto(const std::string& originalText, std::string& formatted);
     const std::string& GetSubstitutionIdentifier() const final { return identifier; }
+    /// While set, the widget keeps its designed text.
+    void SetBypassFormatting(bool value) { bypassFormatting = value; }
 
     StringValue prefix;
     StringValue suffix;
