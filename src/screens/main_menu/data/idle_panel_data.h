@@ -5,7 +5,7 @@
 #include "ui/model/nodes/text/ui_data_storage_node_number_text.h"
 #include "ui/model/nodes/ui_data_storage_node_panel.h"
 
-// The nodes of the idle game's heads-up display and store. These are the ones that the game manager writes itself.
+// The nodes of the idle game's heads-up display. These are the ones that the game manager writes itself.
 namespace Template {
 
 class UiDataPanelIdleMainMenu : public Quorbit::Ui::UiDataStorageNodePanel {
@@ -16,14 +16,6 @@ public:
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberCountText> hardCurrencyText;
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton> settingsButton;
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeSelectorToggle> uAButtonsActiveSelector;
-};
-
-class UiDataPanelIdleIap : public Quorbit::Ui::UiDataStorageNodePanel {
-public:
-    static void Describe(Base::TypeBuilder<UiDataPanelIdleIap>& type);
-
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> softCurrencyText;
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> hardCurrencyText;
 };
 
 }  // namespace Template

@@ -1,0 +1,15 @@
+#include "screens/register_types.h"
+
+// The UI kit and the store
+#include "screens/kit/register_types.h"
+#include "screens/store/register_types.h"
+
+namespace Game {
+
+void RegisterScreenTypes(Base::TypeRegistry& types) {
+    // The UI kit and the store
+    RegisterKitTypes(types);
+    RegisterStoreTypes(types);
+}
+
+}  // namespace Game
