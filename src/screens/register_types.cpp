@@ -5,9 +5,9 @@
 // The heads-up display
 #include "screens/main_menu/register_types.h"
 
-// The template's small panels and the store's data
-#include "screens/main_menu/data/idle_panel_data.h"
-#include "screens/main_menu/data/template_panel_data.h"
+// The UI kit and the store
+#include "screens/kit/register_types.h"
+#include "screens/store/register_types.h"
 
 namespace Game {
 
@@ -15,10 +15,9 @@ void RegisterScreenTypes(Base::TypeRegistry& types) {
     // The heads-up display
     Template::RegisterMainMenuTypes(types);
 
-    // The template's small panels and the store's data
-    types.Add<Template::UiDataPanelIdleIap>("UiDataPanelIdleIap")
-        .Add<Template::UiDataPanelBusy>("UiDataPanelBusy")
-        .Add<Template::UiDataPanelOverlay>("UiDataPanelOverlay");
+    // The UI kit and the store
+    RegisterKitTypes(types);
+    RegisterStoreTypes(types);
 }
 
 }  // namespace Game

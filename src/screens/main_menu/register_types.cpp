@@ -10,7 +10,6 @@ void RegisterMainMenuTypes(Base::TypeRegistry& types) {
     types.Add<UiDataPanelIdleMainMenu>("UiDataPanelIdleMainMenu")
         .Add<UiDataPanelIdleMainMenuSpin>("UiDataPanelIdleMainMenuSpin")
         .Add<UiDataPanelIdleMainMenuSale>("UiDataPanelIdleMainMenuSale")
-        .Add<UiDataPanelIdleIapSale>("UiDataPanelIdleIapSale")
         .Add<UiDataStorageNodeSelectorIdleMenuState>("UiDataStorageNodeSelectorIdleMenuState")
         .Add<UiDataStorageNodeSelectorIdleMenu>("UiDataStorageNodeSelectorIdleMenu")
         .Add<UiDataStorageNodeSelectorIdleOfflineState>("UiDataStorageNodeSelectorIdleOfflineState")

@@ -6,6 +6,7 @@
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/main_menu_panel.h"
 #include "screens/store/iap_panel.h"
+#include "screens/store/iap_panel_data.h"
 #include "template/economy/collect_burst.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/model/nodes/ui_data_storage_node_animate.h"

@@ -386,67 +386,6 @@ private:
     std::map<std::string, Event> eventMap;
 };
 
-/// The store's decorations while a sale runs.
-class UiDataPanelIdleIapSale : public Quorbit::Ui::UiDataStorageNodePanel {
-public:
-    struct Event {
-        static void Describe(Base::TypeBuilder<Event>& type);
-
-        std::string key;
-        Engine::Handle<Engine::GameObject> timerPrefab;
-        Engine::Handle<Engine::GameObject> bannerPrefab;
-        Engine::Handle<Engine::GameObject> smallPrefab;
-        Engine::Handle<Engine::GameObject> bigPrefab;
-        Engine::Handle<Engine::GameObject> upgradePrefab;
-        Engine::Handle<Engine::GameObject> specialEventPrefab;
-    };
-    struct IapPrefab {
-        static void Describe(Base::TypeBuilder<IapPrefab>& type);
-
-        bool big = false;
-        Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> data;
-    };
-    struct NonConsumablePrefab {
-        static void Describe(Base::TypeBuilder<NonConsumablePrefab>& type);
-
-        NonConsumable id = NonConsumable::Customization;
-        Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> data;
-    };
-    using Prefab = Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab>;
-
-    static void Describe(Base::TypeBuilder<UiDataPanelIdleIapSale>& type);
-
-    /// By key; a later entry takes the place of an earlier one.
-    const std::map<std::string, Event>& GetEventMap() const { return eventMap; }
-    const std::map<NonConsumable, Prefab>& GetNonConsumableMap() const { return nonConsumableMap; }
-
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> timerEnable;
-    Prefab timerPrefab;
-    Prefab bannerPrefab;
-    /// In the order of the store's rows.
-    std::vector<IapPrefab> iapPrefabList;
-    Prefab specialOfferPrefab;
-    Prefab noAdsPrefab;
-    Prefab managerPrefab;
-    Prefab doubleMoneyPrefab;
-    Prefab customisePrefab;
-    Prefab specialEventPrefab;
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton> specialEventButton;
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeRawText> specialEventPriceText;
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeEnable> specialEventTimerEnable;
-    Prefab specialEventTimerPrefab;
-    Engine::Handle<Engine::GameObject> specialEventTimerPrefabObject;
-    std::vector<NonConsumablePrefab> nonConsumablePrefabList;
-    std::vector<Event> eventList;
-
-protected:
-    void OnAfterDeserialise() override;
-
-private:
-    std::map<std::string, Event> eventMap;
-    std::map<NonConsumable, Prefab> nonConsumableMap;
-};
-
 /// The spin wheel's nodes. The segment nodes are the templates of a cell, and also the result's own view.
 class UiDataPanelIdleMainMenuSpin : public Quorbit::Ui::UiDataStorageNodePanel {
 public:
@@ -480,15 +419,6 @@ public:
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeParticlePrefab> collectEffect;
     Engine::Handle<Quorbit::Ui::UiDataStorageNodeFloatValue> collectEffectDelay;
     Engine::Handle<Quorbit::Ui::UiDataStorageNodePrefab> rewardPrefab;
-};
-
-/// What the game manager writes of the store's nodes.
-class UiDataPanelIdleIap : public Quorbit::Ui::UiDataStorageNodePanel {
-public:
-    static void Describe(Base::TypeBuilder<UiDataPanelIdleIap>& type);
-
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> softCurrencyText;
-    Engine::Handle<Quorbit::Ui::UiDataStorageNodeNumberText> hardCurrencyText;
 };
 
 }  // namespace Template
