@@ -90,12 +90,10 @@ TEST_F(KitTest, ATappedTabIsHeardAndBecomesTheSlotValueOnlyWhileChangesAreTracke
     // The view registered itself at its first refresh, with no tab current.
     EXPECT_EQ(node->GetFirstInstanceCurrent(), -1);
     std::vector<std::string> heard;
-    const auto registered = node->InstanceHasRegistered.Connect([&](const std::string& id) {
-        heard.push_back("registered " + id);
-    });
-    const auto changed = node->InstanceCurrentHasChanged.Connect([&](const std::string& id) {
-        heard.push_back(id + " " + std::to_string(node->instanceMap.At(id).current));
-    });
+    const auto registered =
+        node->InstanceHasRegistered.Connect([&](const std::string& id) { heard.push_back("registered " + id); });
+    const auto changed = node->InstanceCurrentHasChanged.Connect(
+        [&](const std::string& id) { heard.push_back(id + " " + std::to_string(node->instanceMap.At(id).current)); });
 
     Tap(Centre() + Base::Vec2(-50, 0));
     Step();
