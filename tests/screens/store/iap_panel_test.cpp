@@ -187,6 +187,39 @@ TEST_F(IapPanelTest, ARowIsBoughtWithABusyBlockerAndFailsWithoutItsOwnProductEve
     EXPECT_FALSE(GetGame().IsBusy());
 }
 
+// The small row has a sale running all the time, which sells it under a product of its own.
+class IapPanelSaleTest : public IapPanelTest {
+protected:
+    IapPanelSaleTest() {
+        SetRows("metadata_sale", R"(
+            "MetaDataStorageSaleEntry": [{ "code": "spring", "iapId": "sale_small", "repeat": "None",
+                                           "startDate": "2000-01-01", "endDate": "2099-12-31" }],
+            "MetaDataStorageSaleIap": [{ "id": "sale_small", "iap": "coins_small_sale", "replaceIap": "coins_small" }])");
+    }
+};
+
+TEST_F(IapPanelSaleTest, ARowOnSaleSellsTheSaleProductAndCountsOnlyItsEvent) {
+    std::string purchased;
+    EXPECT_TRUE(store->PurchaseConsumable("coins_small", purchased, {}, {}));
+    EXPECT_EQ(purchased, "coins_small_sale");
+    StepSeconds(1.5);
+
+    // The row's own id is not the product bought: the purchase fails.
+    Press(data->GetIap("coins_small").button);
+    GetGame().GetIapManager()->OnConsumablePurchased.Raise("coins_small");
+    StepSeconds(1.5);
+    EXPECT_TRUE(Has(Mode::Dialog));
+    Press(data->dialogCloseButton);
+
+    Press(data->GetIap("coins_small").button);
+    StepSeconds(1.5);
+    EXPECT_FALSE(Has(Mode::Dialog));
+    // A row without a sale buys itself.
+    EXPECT_TRUE(store->PurchaseConsumable("coins_big", purchased, {}, {}));
+    EXPECT_EQ(purchased, "coins_big");
+    StepSeconds(1.5);
+}
+
 TEST_F(IapPanelTest, TheSpecialOfferPageFollowsItsOfferAndOtherPurchases) {
     auto offer = Engine::Asset::Create<MetaDataStorageIdleSpecialOffer>();
     offer->iap = "offer_iap";
@@ -202,9 +235,23 @@ TEST_F(IapPanelTest, TheSpecialOfferPageFollowsItsOfferAndOtherPurchases) {
     EXPECT_EQ(data->specialOfferHardText->GetNumber(), 5);
     EXPECT_TRUE(store->ShowSpecialPanel());
 
+    // Its product's event, whichever kind, is its success.
+    const auto iap = GetGame().GetIapManager();
+    std::vector<std::string> bought;
+    const auto consumables = iap->OnConsumablePurchased.Connect([&](const std::string& id) { bought.push_back(id); });
+    const auto others = iap->OnNonConsumablePurchased.Connect([&](const std::string& id) { bought.push_back(id); });
+    Press(data->specialOfferButton);
+    StepSeconds(1.5);
+    EXPECT_THAT(bought, ElementsAre("offer_iap"));
+    EXPECT_FALSE(Has(Mode::Dialog));
+
+    // Once it has ended its page goes, and its button buys nothing more.
     GetGame().SpecialOfferHasEnded.Raise(offer);
     EXPECT_FALSE(data->specialOfferSelector->GetCurrentBooleanState());
     GetGame().SpecialOfferHasEnded.Raise(offer);
+    Press(data->specialOfferButton);
+    StepSeconds(1.5);
+    EXPECT_EQ(bought.size(), 1u);
 }
 
 TEST_F(IapPanelTest, TheSpecialPagerGoesToItsPriorityPageOrARandomOne) {
