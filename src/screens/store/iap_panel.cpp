@@ -391,7 +391,8 @@ void IapPanel::OnBannerVisible(bool available) {
 }
 
 void IapPanel::BounceCurrency() {
-    panelData->currencyBounce->Trigger();
+    // A coin may land after the store has gone.
+    if (!shutDown && panelData && panelData->currencyBounce) panelData->currencyBounce->Trigger();
 }
 
 // Purchases

@@ -2,17 +2,22 @@
 #include <iterator>
 
 #include "engine/animation/clip_player.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/machine/screen.h"
 #include "engine/core/scene.h"
+#include "engine/render/texture.h"
 #include "engine/text/rich_text.h"
 #include "platform/plugins/plugin_messages.h"
 #include "screens/kit/badge.h"
 #include "screens/kit/register_types.h"
+#include "screens/kit/report_entry.h"
 #include "screens/kit/tab_view.h"
 #include "screens/kit/ui_data_storage_node_bounce.h"
 #include "screens/kit/ui_data_storage_node_tab_view.h"
 #include "screens/kit/web_view.h"
+#include "screens/main_menu/data/template_panel_data.h"
 #include "support/base/paths.h"
 #include "support/ui/ui_test.h"
 
@@ -263,6 +268,48 @@ TEST_F(KitTest, AWebPageIsAskedForAsConfiguredAndItsViewGoesWhenThePageCloses) {
     EXPECT_EQ(webViewPlugin.pages[1].style, "default");
     EXPECT_EQ(webViewPlugin.pages[1].orientation, 0);
     EXPECT_TRUE(second);
+}
+
+TEST_F(KitTest, APanelDataFileHoldsOnlyWhatDiffersAndANamedSpriteSaysItsName) {
+    LoadPanel(R"({ "consent": { "type": "UiDataPanelGdpr", "accessTitle": "Show me my data" },
+                   "flag": { "type": "UiDataStorageNodeNamedSpriteValue", "spriteName": "flag_fr" } })");
+    const auto consent = GetNode<Template::UiDataPanelGdpr>("consent");
+    // Every node that the file leaves out is made for it, and the texts keep their defaults.
+    EXPECT_TRUE(consent->modeSelector && consent->ageSwitch && consent->deviceSelector && consent->ccpaAllowSaleSwitch);
+    EXPECT_EQ(consent->accessTitle, "Show me my data");
+    EXPECT_EQ(consent->webClose, "Close");
+    EXPECT_EQ(consent->deleteTitle, "Delete my data");
+    consent->modeSelector->SetCurrentState(Template::GdprMode::Tracking);
+    EXPECT_EQ(consent->modeSelector->GetCurrentStateString(), "Tracking");
+    const auto flag = GetNode<Template::UiDataStorageNodeNamedSpriteValue>("flag");
+    EXPECT_EQ(flag->GetDisplayName(0, {}), "flag (flag_fr)");
+}
+
+TEST_F(KitTest, AReportRowShowsItsIconOnlyWithOneAndCallsBackWithItselfWhenTapped) {
+    LoadPanel("{}", R"([{ "name": "Row", "components": { "RectTransform": { "sizeDelta": [300, 60] }, "Image": {},
+                          "ReportEntry": { "background": ".", "icon": "Icon", "label": "Label" } },
+                        "children": [{ "name": "Icon", "components": { "Image": {} } },
+                                     { "name": "Label", "components": { "RichText": {} } }] }])");
+    const auto row = Find<ReportEntry>("Row");
+    std::vector<std::string> clicked;
+    const auto texture = Engine::Texture::Create(4, 4);
+    row->Init(std::string("Warning"), texture, "Low memory", Base::Color(1, 0, 0, 1),
+              [&](Engine::Handle<ReportEntry> entry) { clicked.push_back(entry->GetText()); });
+    EXPECT_EQ(row->GetText(), "Low memory");
+    EXPECT_EQ(std::any_cast<std::string>(row->GetType()), "Warning");
+    EXPECT_EQ(Find<Engine::Image>("Row")->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_TRUE(Find("Icon")->IsActiveSelf());
+    ASSERT_TRUE(Find<Engine::Image>("Icon")->GetSprite());
+    EXPECT_EQ(Find<Engine::Image>("Icon")->GetSprite()->GetSize(), Base::Vec2(4, 4));
+    Tap(Centre());
+    EXPECT_THAT(clicked, ElementsAre("Low memory"));
+
+    // Without a picture the icon hides; without a callback a tap does nothing.
+    row->Init(std::string("Log"), Engine::Handle<Engine::Sprite>(), 3, "Started", Base::Color(0, 0, 1, 1), nullptr);
+    EXPECT_FALSE(Find("Icon")->IsActiveSelf());
+    EXPECT_EQ(row->GetSpriteIndex(), 0);
+    Tap(Centre());
+    EXPECT_EQ(clicked.size(), 1u);
 }
 
 }  // namespace
