@@ -67,8 +67,15 @@ TEST_F(CampLookTest, EveryLookFitsTheBonesOfItsFigure) {
 TEST_F(CampLookTest, EveryClipAndAnimatorLoadsAndFindsWhatItMoves) {
     for (const std::string& path : FilesIn("Animation")) {
         const Handle<AnimationClip> clip = LoadNamed<AnimationClip>(path);
-        if (clip && path.find("/character_") != std::string::npos) {
+        if (!clip) continue;
+        if (path.find("/character_") != std::string::npos) {
             EXPECT_THAT(Dress("recruit", "Models/Characters/recruit_helmet", path), testing::IsEmpty()) << path;
+        } else {
+            // The others move the object that plays them, such as a flag's cloth or the barrier's arm.
+            LoadObject(
+                fmt::format(R"({{ "name": "Prop", "components": {{ "ClipPlayer": {{ "clip": "@{}" }} }} }})", path));
+            StepSeconds(0.5);
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << path;
         }
     }
     for (const std::string& path : FilesIn("Animators")) LoadNamed<AnimatorController>(path);
