@@ -87,6 +87,15 @@ TEST_F(CampLookTest, EveryClipAndAnimatorLoadsAndFindsWhatItMoves) {
     }
 }
 
+TEST_F(CampLookTest, EveryEffectPlaysWithoutErrors) {
+    for (const std::string& path : FilesIn("Effects")) {
+        LoadObject(fmt::format(R"({{ "name": "Effect", "from": "{}" }})", path));
+        StepSeconds(0.5);
+        Shared<Graphics>().CaptureFrame();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << path;
+    }
+}
+
 TEST_F(CampLookTest, ThePreviewOfTheWholeCampDrawsWithoutErrors) {
     ASSERT_TRUE(GetScenes().Load("CampPreview"));
     StepSeconds(1);
