@@ -67,16 +67,20 @@ TEST_F(CampLookTest, EveryLookFitsTheBonesOfItsFigure) {
 TEST_F(CampLookTest, EveryClipAndAnimatorLoadsAndFindsWhatItMoves) {
     for (const std::string& path : FilesIn("Animation")) {
         const Handle<AnimationClip> clip = LoadNamed<AnimationClip>(path);
-        if (!clip) continue;
-        if (path.find("/character_") != std::string::npos) {
+        if (clip && path.find("/character_") != std::string::npos) {
             EXPECT_THAT(Dress("recruit", "Models/Characters/recruit_helmet", path), testing::IsEmpty()) << path;
-        } else {
-            // The others move the object that plays them, such as a flag's cloth or the barrier's arm.
-            LoadObject(
-                fmt::format(R"({{ "name": "Prop", "components": {{ "ClipPlayer": {{ "clip": "@{}" }} }} }})", path));
-            StepSeconds(0.5);
-            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << path;
         }
+    }
+    // Clips that move a prop, on the prop that they are for.
+    const std::pair<const char*, const char*> props[] = {
+        {"Animation/barrier_lift", "Models/Buildings/entrance_barrier"},
+        {"Animation/flag_wave", "Models/Scenery/flag_cloth"}};
+    for (const auto& [clip, model] : props) {
+        LoadObject(fmt::format(
+            R"({{ "name": "Prop", "components": {{ "MeshRenderer": {{ "model": "@{}" }}, "ClipPlayer": {{ "clip": "@{}" }} }} }})",
+            model, clip));
+        StepSeconds(1);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << clip;
     }
     for (const std::string& path : FilesIn("Animators")) LoadNamed<AnimatorController>(path);
     // Both figures walk through the character animator as they are.
