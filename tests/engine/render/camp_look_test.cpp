@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model/model.h"
@@ -89,6 +90,28 @@ TEST_F(CampLookTest, EveryClipAndAnimatorLoadsAndFindsWhatItMoves) {
         StepSeconds(1);
         Shared<Graphics>().CaptureFrame();
     }
+}
+
+TEST_F(CampLookTest, TheEmojiBubbleShowsOneFaceAtATime) {
+    const Handle<Animator> bubble =
+        LoadObject(R"({ "name": "Figure", "from": "Characters/emoji_bubble" })")->GetComponent<Animator>();
+    const char* faces[] = {"Happy", "Tired", "Heart", "Star"};
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const char* face : faces)
+            if (Find(face)->IsActiveInHierarchy()) names.push_back(face);
+        return names;
+    };
+    bubble->SetBool("Visible", true);
+    for (int emoji = 1; emoji <= 4; ++emoji) {
+        bubble->SetInteger("emoji", emoji);
+        StepSeconds(0.4);
+        EXPECT_THAT(shown(), testing::ElementsAre(faces[emoji - 1])) << emoji;
+    }
+    bubble->SetBool("Visible", false);
+    StepSeconds(0.1);
+    EXPECT_FALSE(Find("Bubble")->IsActiveInHierarchy());
+    EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 TEST_F(CampLookTest, EveryEffectPlaysWithoutErrors) {
