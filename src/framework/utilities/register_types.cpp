@@ -5,6 +5,7 @@
 #include "framework/utilities/device/keyboard_manager.h"
 #include "framework/utilities/helpers/directory_duplicator.h"
 #include "framework/utilities/pool/pooled_particle_system.h"
+#include "framework/utilities/tween/tweens.h"
 #include "framework/utilities/world/billboard.h"
 #include "framework/utilities/world/rotate_game_object.h"
 #include "framework/utilities/world/sound_manager.h"
@@ -20,6 +21,11 @@ void RegisterUtilityTypes(Base::TypeRegistry& types) {
     types.Add<Game::Billboard>("Billboard");
     types.Add<Game::RotateGameObject>("RotateGameObject");
     types.Add<Game::SoundManager>("SoundManager");
+    types.Add<Game::Tweener>("Tweener")
+        .Add<Game::TweenColor>("TweenColor")
+        .Add<Game::TweenPosition>("TweenPosition")
+        .Add<Game::TweenRotate>("TweenRotate")
+        .Add<Game::TweenSizeDelta>("TweenSizeDelta");
 }
 
 }  // namespace Quorbit
