@@ -1,6 +1,8 @@
 #include "framework/utilities/register_types.h"
 
 #include "base/type_registry.h"
+#include "framework/utilities/camera/horizontal_view.h"
+#include "framework/utilities/camera/spherical_camera_control.h"
 #include "framework/utilities/device/application_configuration.h"
 #include "framework/utilities/device/keyboard_manager.h"
 #include "framework/utilities/helpers/directory_duplicator.h"
@@ -15,6 +17,9 @@ namespace Quorbit {
 void RegisterUtilityTypes(Base::TypeRegistry& types) {
     types.Add<ApplicationConfiguration>("ApplicationConfiguration");
     types.Add<DirectoryDuplicator>("DirectoryDuplicator");
+    types.Add<HorizontalFov>("HorizontalFov");
+    types.Add<HorizontalSize>("HorizontalSize");
+    types.Add<CameraManagement::SphericalCameraControl>("SphericalCameraControl");
     types.Add<KeyboardManager>("KeyboardManager");
     types.Add<Template::PooledParticleSystem>("PooledParticleSystem");
 
