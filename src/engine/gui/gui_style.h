@@ -68,6 +68,17 @@ public:
     bool operator==(const GuiStyle&) const = default;
 };
 
+/// A wish about a control's size, for layouts that read them.
+struct GuiLayoutOption {
+    enum class Kind { Width, Height, MinWidth, MaxWidth, MinHeight, MaxHeight, ExpandWidth, ExpandHeight };
+
+    Kind kind = Kind::Width;
+    /// Pixels, or 0 and 1 for the expanding kinds.
+    float value = 0.0f;
+
+    bool operator==(const GuiLayoutOption&) const = default;
+};
+
 /// The styles of the controls.
 struct GuiSkin {
     /// The skin that the GUI draws with.
