@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/asset.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace Engine {
 
@@ -24,11 +26,20 @@ protected:
 struct ExposedReference {
     static void Describe(Base::TypeBuilder<ExposedReference>& type);
 
-    /// None when the slot is not filled, or holds no T.
+    /// None when the slot is not filled, or holds no T. A scene object stands for its components, and a component for
+    /// its object.
     template <class T>
     Handle<T> Resolve(const IExposedPropertyTable& table) const {
-        const Handle<Object> found = exposedName.empty() ? defaultValue : table.GetReferenceValue(exposedName);
-        return (found ? found : defaultValue).As<T>();
+        Handle<Object> found = exposedName.empty() ? nullptr : table.GetReferenceValue(exposedName);
+        if (!found) found = defaultValue;
+        if (!found) return nullptr;
+        if (const Handle<T> exact = found.As<T>()) return exact;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (const Handle<GameObject> object = found.As<GameObject>()) return object->GetComponent<T>();
+        } else if constexpr (std::is_same_v<T, GameObject>) {
+            if (const Handle<Component> component = found.As<Component>()) return &component->GetGameObject();
+        }
+        return nullptr;
     }
 
     std::string exposedName;

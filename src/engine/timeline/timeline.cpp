@@ -45,6 +45,11 @@ Handle<Object> PlayableDirector::GetReferenceValue(std::string_view exposedName)
     return found ? *found : nullptr;
 }
 
+void PlayableDirector::SetPlayableAsset(Handle<TimelineAsset> value) {
+    Stop();
+    playableAsset = value;
+}
+
 void PlayableDirector::OnEnable() {
     if (playOnAwake) Play();
 }

@@ -40,7 +40,8 @@ public:
     static void Describe(Base::TypeBuilder<PlayableDirector>& type);
 
     Handle<TimelineAsset> GetPlayableAsset() const { return playableAsset; }
-    void SetPlayableAsset(Handle<TimelineAsset> value) { playableAsset = value; }
+    /// Stops the timeline that was playing.
+    void SetPlayableAsset(Handle<TimelineAsset> value);
     void SetReferenceValue(const std::string& exposedName, Handle<Object> value) { references.Set(exposedName, value); }
     Handle<Object> GetReferenceValue(std::string_view exposedName) const override;
 

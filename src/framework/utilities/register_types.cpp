@@ -7,6 +7,7 @@
 #include "framework/utilities/device/keyboard_manager.h"
 #include "framework/utilities/helpers/directory_duplicator.h"
 #include "framework/utilities/pool/pooled_particle_system.h"
+#include "framework/utilities/timeline/timeline_clips.h"
 #include "framework/utilities/tween/tweens.h"
 #include "framework/utilities/world/billboard.h"
 #include "framework/utilities/world/rotate_game_object.h"
@@ -26,6 +27,15 @@ void RegisterUtilityTypes(Base::TypeRegistry& types) {
     types.Add<Game::Billboard>("Billboard");
     types.Add<Game::RotateGameObject>("RotateGameObject");
     types.Add<Game::SoundManager>("SoundManager");
+
+    types.Add<Timeline::AnimatorEnablePlayableAsset>("AnimatorEnablePlayableAsset")
+        .Add<Timeline::CutsceneBarsPlayableAsset>("CutsceneBarsPlayableAsset")
+        .Add<Timeline::DestroyObjectsPlayableAsset>("DestroyObjectsPlayableAsset")
+        .Add<Timeline::FadeToBlackPlayableAsset>("FadeToBlackPlayableAsset")
+        .Add<Timeline::FadeTypewritePlayableAsset>("FadeTypewritePlayableAsset")
+        .Add<Timeline::LegacyAnimationPlayableAsset>("LegacyAnimationPlayableAsset")
+        .Add<Timeline::NotificationTriggerPlayableAsset>("NotificationTriggerPlayableAsset")
+        .Add<Timeline::SetAnimatorStatePlayableAsset>("SetAnimatorStatePlayableAsset");
     types.Add<Game::Tweener>("Tweener")
         .Add<Game::TweenColor>("TweenColor")
         .Add<Game::TweenPosition>("TweenPosition")
