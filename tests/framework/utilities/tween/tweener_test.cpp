@@ -108,6 +108,16 @@ TEST_F(TweenerTest, WithoutPlayOnEnableATweenSnapsBackAndWaits) {
     EXPECT_EQ(X(), 0);
 }
 
+TEST_F(TweenerTest, ARandomStartBeginsTheFirstLegPartWay) {
+    const auto object = LoadObject(R"({ "name": "Mover", "components": { "TweenPosition": {
+        "randomStartFactor": true, "duration": 10, "delay": 0.5, "endPosition": [1, 0, 0] } } })");
+    const auto tween = object->GetComponent<TweenPosition>();
+    StepSeconds(0.5 + 2 * frameSeconds);
+    ASSERT_EQ(tween->GetState(), Tweener::State::Forward);
+    EXPECT_GT(tween->GetRawFactor(), 3 * frameSeconds / 10) << "more than the frames since the delay";
+    EXPECT_LE(tween->GetRawFactor(), 1 + frameSeconds / 10);
+}
+
 TEST_F(TweenerTest, RotationsAndSizesFollowTheirFactor) {
     LoadObjects(R"([{ "name": "Wheel", "components": { "TweenRotate": { "endEulers": [0, 360, 0], "duration": 2 } } },
         { "name": "Canvas", "components": { "Canvas": {} }, "children": [{ "name": "Panel", "components": {
