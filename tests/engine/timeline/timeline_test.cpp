@@ -82,6 +82,12 @@ TEST_F(TimelineTest, AFixtureTimelinePlaysItsClipsInTurnWithTheirReferences) {
     EXPECT_THAT(TakeLog(),
                 ::testing::ElementsAre("second pause at 1.5 on nothing", "first destroy after 60 frames at 1.0 on Hero",
                                        "second destroy after 90 frames at 1.5 on nothing"));
+
+    director->Play();
+    EXPECT_THAT(TakeLog(), ::testing::ElementsAre("first play at 0.0 on Hero")) << "played again, it starts afresh";
+    director->SetPlayableAsset(nullptr);
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(TakeLog().size(), 3U) << "a new timeline ends the old one's clips";
 }
 
 TEST_F(TimelineTest, AJumpByHandEndsTheClipsItLeaves) {
