@@ -12,6 +12,7 @@
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/text/register_types.h"
+#include "engine/timeline/register_types.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterEventTypes(types);
     RegisterControlTypes(types);
     RegisterParticleTypes(types);
+    RegisterTimelineTypes(types);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "framework/utilities/debug/debug_helper.h"
 
+#include "base/errors.h"
 #include "engine/render/debug_lines.h"
 
 namespace Quorbit::Helper::DebugHelper {
@@ -8,8 +9,19 @@ using Base::Vec3;
 using Maths::Angle;
 using Maths::Normal;
 
+void LineAttributes::DrawLine(Vec3 start, Vec3 end) const {
+    auto& lines = Engine::Shared<Engine::DebugLines>();
+    switch (type) {
+        case Type::Default: return lines.Draw(start, end);
+        case Type::Colour: return lines.Draw(start, end, colour);
+        case Type::ColourDuration: return lines.Draw(start, end, colour, duration);
+        case Type::ColourDurationDepthTest: return lines.Draw(start, end, colour, duration, depthTest);
+    }
+    throw Base::ArgumentOutOfRangeError("Unexpected type {}", Base::NameOf(type));
+}
+
 void DrawLine(Vec3 start, Vec3 end, const LineAttributes& attributes) {
-    Engine::Shared<Engine::DebugLines>().Draw(start, end, attributes.colour, attributes.duration, attributes.depthTest);
+    attributes.DrawLine(start, end);
 }
 
 void DrawLineFan(std::span<const Vec3> points, const LineAttributes& attributes) {

@@ -1,5 +1,6 @@
 #include "framework/utilities/debug/debug_helper.h"
 
+#include "base/errors.h"
 #include "engine/render/debug_lines.h"
 #include "framework/utilities/maths/newtonian_motion.h"
 #include "support/base/maths_matchers.h"
@@ -39,6 +40,25 @@ TEST_F(DebugHelperTest, ASphereIsThreeClosedCircles) {
     EXPECT_THAT(GetLines()[11].end, IsNear(GetLines()[8].start));
     EXPECT_EQ(GetLines()[11].color, Base::Color::Red);
     EXPECT_FALSE(GetLines()[11].depthTest);
+}
+
+TEST_F(DebugHelperTest, AttributesPassOnOnlyWhatTheirTypeNames) {
+    DebugHelper::LineAttributes colourOnly(Base::Color::Red);
+    colourOnly.duration = 5;
+    colourOnly.depthTest = false;
+    DebugHelper::DrawLine(Base::Zero, Base::One);
+    DebugHelper::DrawLine(Base::Zero, Base::One, colourOnly);
+    DebugHelper::DrawLine(Base::Zero, Base::One, {Base::Color::Blue, 2});
+
+    ASSERT_EQ(GetLines().size(), 3U);
+    EXPECT_EQ(GetLines()[0].color, Base::Color::White);
+    EXPECT_EQ(GetLines()[1].color, Base::Color::Red);
+    EXPECT_EQ(GetLines()[1].duration, 0) << "the colour alone is passed on";
+    EXPECT_TRUE(GetLines()[1].depthTest);
+    EXPECT_EQ(GetLines()[2].duration, 2);
+
+    colourOnly.type = DebugHelper::LineAttributes::Type(7);
+    EXPECT_THROW(colourOnly.DrawLine(Base::Zero, Base::One), Base::ArgumentOutOfRangeError);
 }
 
 TEST_F(DebugHelperTest, MotionIsDrawnAsOneLineToItsEnd) {
