@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -10,6 +12,7 @@
 #include "engine/text/text_graphic.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/main_menu_panel.h"
+#include "screens/tutorial/tutorial_actions.h"
 #include "screens/tutorial/tutorial_conditions.h"
 #include "screens/tutorial/ui_blocker.h"
 #include "support/game/game_test.h"
@@ -220,6 +223,138 @@ TEST_F(TutorialTest, ATouchLongAfterAStepBeganHidesItsTextButTheStepGoesOn) {
     StepSeconds(1);
     EXPECT_FALSE(text->IsActiveSelf());
     EXPECT_EQ(CurrentStep(), "welcome");
+}
+
+// The blocker's four pieces cover all but the hole, in the blocker's own units.
+TEST_F(TutorialTest, TheBlockerCoversEverythingButTheHole) {
+    Boot();
+    const auto blocker = Find("Blocker")->GetComponent<UIBlocker>();
+    Engine::RectTransform::Of(blocker->GetGameObject())->SetSizeDelta({1080, 1920});
+    struct Case {
+        Base::Rect hole;
+        std::array<Base::Rect, 4> pieces;
+    };
+    const Case cases[] = {
+        {{100, 200, 50, 40}, {{{0, 0, 1080, 200}, {0, 240, 1080, 1680}, {0, 200, 100, 40}, {150, 200, 930, 40}}}},
+        {{0, 0, 1080, 1920}, {{{0, 0, 1080, 0}, {0, 1920, 1080, 0}, {0, 0, 0, 1920}, {1080, 0, 0, 1920}}}},
+        {{0, 500, 300, 100}, {{{0, 0, 1080, 500}, {0, 600, 1080, 1320}, {0, 500, 0, 100}, {300, 500, 780, 100}}}},
+    };
+    for (const Case& test : cases) {
+        blocker->BlockScreenRect(test.hole);
+        EXPECT_EQ(Area("Below"), test.pieces[0]);
+        EXPECT_EQ(Area("Above"), test.pieces[1]);
+        EXPECT_EQ(Area("Left"), test.pieces[2]);
+        EXPECT_EQ(Area("Right"), test.pieces[3]);
+    }
+}
+
+TEST_F(TutorialTest, BlockingTheWholeCanvasKeepsTheHandAndHidingDetaches) {
+    BootAndSetUp();
+    const auto blocker = Find("Blocker")->GetComponent<UIBlocker>();
+    const auto hud = Find("Hud")->GetComponent<Engine::Canvas>();
+    controller->ShowBlocker(hud, {10, 20, 30, 40}, {15, 25}, -45);
+    controller->ShowBlocker(hud);
+    EXPECT_TRUE(blocker->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(Area("Below"), Base::Rect(0, 0, 540, 960));
+    EXPECT_EQ(Area("Left"), Base::Rect(0, 20, 10, 40));
+    EXPECT_EQ(Engine::RectTransform::Of(*Find("Hand"))->GetAnchoredPosition(), Base::Vec2(15, 25));
+
+    // A hole over a rectangle of the canvas, found through the screen.
+    controller->ShowBlocker(&Find("Buy")->GetTransform());
+    EXPECT_EQ(Area("Right"), Base::Rect(150, 200, 390, 40));
+
+    controller->HideBlocker();
+    EXPECT_FALSE(blocker->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(blocker->GetGameObject().GetParent());
+}
+
+TEST_F(TutorialTest, ConditionsHoldAsTheirKindsSay) {
+    Boot();
+    controller = Find("Tutorial")->GetComponent<TutorialController>();
+    controller->Setup(&GetGame());
+    TutorialController& tutorial = *controller;
+
+    // A wait counts from its first check, whenever that is, and keeps counting from there.
+    const auto wait = Engine::Asset::Create<TutorialConditionWait>();
+    EXPECT_FALSE(wait->GetIsVerified(tutorial));
+    StepSeconds(0.9);
+    EXPECT_FALSE(wait->GetIsVerified(tutorial));
+    StepSeconds(0.2);
+    EXPECT_TRUE(wait->GetIsVerified(tutorial));
+
+    // Money earned since the first check, which two steps may share.
+    const auto earned = Engine::Asset::Create<TutorialConditionMoneyEarned>();
+    EXPECT_FALSE(earned->GetIsVerified(tutorial));
+    EXPECT_FALSE(earned->GetIsVerified(tutorial));
+    GetGame().ChangeSoftCurrency(5, "test", "test", Template::CurrencyAwardEffect::None);
+    EXPECT_TRUE(earned->GetIsVerified(tutorial));
+    EXPECT_TRUE(earned->GetIsVerified(tutorial));
+
+    const auto enough = Engine::Asset::Create<TutorialConditionEnoughMoney>();
+    enough->moneyToReach = GetGame().GetCurrency();
+    EXPECT_TRUE(enough->GetIsVerified(tutorial));
+    enough->moneyToReach += 1;
+    EXPECT_FALSE(enough->GetIsVerified(tutorial));
+
+    EXPECT_TRUE(Engine::Asset::Create<TutorialCondition>()->GetIsVerified(tutorial));
+    EXPECT_FALSE(Engine::Asset::Create<TutorialConditionTap>()->GetIsVerified(tutorial));
+    EXPECT_FALSE(Engine::Asset::Create<TutorialConditionCloseMenu>()->GetIsVerified(tutorial));
+    EXPECT_FALSE(Engine::Asset::Create<TutorialConditionWaitForMenuClose>()->GetIsVerified(tutorial));
+    EXPECT_FALSE(Engine::Asset::Create<TutorialConditionWaitForMenuOpen>()->GetIsVerified(tutorial));
+}
+
+// A phase without steps, and one that waits for a menu, are passed over; the second's other conditions are checked
+// all the same.
+TEST_F(TutorialTest, PhasesThatCannotRunArePassedOverAndNeverSaved) {
+    Boot();
+    const auto object = Engine::GameObject::Create("Other");
+    const auto other = object->AddComponent<TutorialController>();
+    const auto empty = object->AddComponent<TutorialPhase>();
+    empty->name = "empty";
+    const auto menu = object->AddComponent<TutorialPhase>();
+    menu->name = "menu";
+    const auto wait = Engine::Asset::Create<TutorialConditionWait>();
+    menu->phaseConditions = {Engine::Asset::Create<TutorialConditionWaitForMenuOpen>(), wait};
+    menu->states = {Engine::Asset::Create<TutorialState>()};
+    const auto last = object->AddComponent<TutorialPhase>();
+    last->name = "last";
+    last->states = {Engine::Asset::Create<TutorialState>()};
+    EXPECT_FALSE(other->IsEnabled());
+
+    other->Setup(&GetGame());
+    EXPECT_EQ(other->GetCurrentPhase(), last);
+    EXPECT_GE(wait->time, 0.0f);
+    Step(2);
+    EXPECT_EQ(GetSave().GetInt("tutorial_phase_last"), 1);
+    EXPECT_FALSE(GetSave().HasKey("tutorial_phase_empty"));
+    EXPECT_FALSE(GetSave().HasKey("tutorial_phase_menu"));
+    EXPECT_FALSE(other->IsEnabled());
+}
+
+TEST_F(TutorialTest, ResettingWipesTheSaveWithTheTutorialsProgress) {
+    BootAndSetUp();
+    const auto intro = controller->GetCurrentPhase();
+    intro->SetComplete(true);
+    GetGame().ChangeSoftCurrency(40, "test", "test", Template::CurrencyAwardEffect::None);
+    ASSERT_TRUE(intro->GetComplete());
+    ASSERT_TRUE(GetSave().HasKey(GetGame().GetCurrencyKey(0)));
+
+    Engine::Asset::Create<TutorialActionResetUpgrades>()->Execute(*controller);
+    EXPECT_FALSE(intro->GetComplete());
+    EXPECT_FALSE(GetSave().HasKey("tutorial_phase_intro"));
+    EXPECT_FALSE(GetSave().HasKey(GetGame().GetCurrencyKey(0)));
+}
+
+TEST_F(TutorialTest, AFocusWithoutItsButtonOrCanvasDoesNothing) {
+    BootAndSetUp();
+    const auto focus = Engine::Asset::Create<TutorialActionFocusOnButton>();
+    focus->canvas = Find("Hud")->GetComponent<Engine::Canvas>();
+    focus->Execute(*controller);
+    EXPECT_FALSE(Find("Blocker")->IsActiveSelf());
+    focus->canvas = nullptr;
+    focus->focusOn = Find("Buy")->GetComponent<Engine::Button>();
+    focus->Execute(*controller);
+    EXPECT_FALSE(Find("Blocker")->IsActiveSelf());
 }
 
 }  // namespace
