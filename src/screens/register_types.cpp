@@ -8,6 +8,9 @@
 // The store's sale countdown
 #include "screens/store/ui_prefab_sale_timer.h"
 
+// The rewarded-advert bubble
+#include "screens/main_menu/random_reward_advert.h"
+
 namespace Game {
 
 void RegisterScreenTypes(Base::TypeRegistry& types) {
@@ -16,6 +19,11 @@ void RegisterScreenTypes(Base::TypeRegistry& types) {
 
     // The store's sale countdown
     types.Add<Template::UiPrefabSaleTimer>("UiPrefabSaleTimer");
+
+    // The rewarded-advert bubble
+    types.Add<Template::UiDataStorageNodeIdleRandomRewardAdvert>("UiDataStorageNodeIdleRandomRewardAdvert")
+        .Add<Template::UiIdleRandomRewardAdvertPopulator>("UiIdleRandomRewardAdvertPopulator")
+        .Add<Template::UiSelectorPopulatorRandomAdvert>("UiSelectorPopulatorRandomAdvert");
 }
 
 }  // namespace Game
