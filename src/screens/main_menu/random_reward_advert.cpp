@@ -53,6 +53,7 @@ void UiIdleRandomRewardAdvertPopulator::Register(Engine::Handle<Quorbit::Ui::UiD
 }
 
 void UiIdleRandomRewardAdvertPopulator::Awake() {
+    UiPopulator::Awake();
     canvas = Engine::Canvas::FindFor(GetGameObject());
 }
 
