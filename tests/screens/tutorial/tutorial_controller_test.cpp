@@ -355,6 +355,13 @@ TEST_F(TutorialTest, AFocusWithoutItsButtonOrCanvasDoesNothing) {
     focus->focusOn = Find("Buy")->GetComponent<Engine::Button>();
     focus->Execute(*controller);
     EXPECT_FALSE(Find("Blocker")->IsActiveSelf());
+
+    // The action remembers its button, which may have gone since.
+    focus->canvas = Find("Hud")->GetComponent<Engine::Canvas>();
+    Engine::Destroy(Find("Buy"));
+    Step();
+    focus->Execute(*controller);
+    EXPECT_FALSE(Find("Blocker")->IsActiveSelf());
 }
 
 }  // namespace
