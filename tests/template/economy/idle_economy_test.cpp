@@ -149,6 +149,26 @@ TEST_F(IdleEconomyTest, SoftCurrencyStopsAtNothingAndDeferredChangesPayOnceInACh
     EXPECT_EQ(GetGame().GetDeferredCurrency(), 0);
 }
 
+TEST_F(IdleEconomyTest, OlderHardCurrencyOfOtherWorldsIsMergedOnce) {
+    ChangeContent("Data/balance", R"({ "components": { "MetaDataStorageIdle": { "asset": { "rows": {
+        "MetaDataStorageIdleWorld": [{ "world": "Camp", "id": "camp" }, { "world": "Camp", "id": "camp2" }] } } } } })");
+    Boot();
+    GetGame().SetHardCurrency(3);
+    const std::string otherWorld = GetGame().GetHardCurrencyKey(1);
+    ASSERT_NE(otherWorld, GetGame().GetHardCurrencyKey(0));
+    GetSave().SetDouble(otherWorld, 7);
+    GetSave().SetBoolean("HardCurrencyPatched_1.5.0", false);
+
+    Reload();
+    EXPECT_EQ(GetGame().GetHardCurrency(), 10);
+    EXPECT_EQ(GetSave().GetDouble(otherWorld, -1), 0);
+    EXPECT_TRUE(GetSave().GetBoolean("HardCurrencyPatched_1.5.0"));
+
+    GetSave().SetDouble(otherWorld, 7);
+    Reload();
+    EXPECT_EQ(GetGame().GetHardCurrency(), 10) << "A second start adds nothing";
+}
+
 TEST_F(IdleEconomyTest, AbsencesEndTheOfflineTimeWithNoRewardOnlyPastTheMinimum) {
     Boot();
     Earn(10);
