@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "engine/core/machine/gestures.h"
+#include "engine/core/scene.h"
 
 namespace Drive {
 
@@ -37,6 +38,12 @@ void Driver::Play(const std::function<void(Engine::Input&)>& queueInput) {
 
 void Driver::Tap(Base::Vec2 position) {
     Play([&](Engine::Input& input) { Engine::Gestures::QueueTap(input, position); });
+}
+
+Engine::Handle<Template::BaseTemplateInitialiser> Driver::FindInitialiser() {
+    // During a restart the scene "Restart" holds the next one, which is found last.
+    const auto found = Engine::GetScenes().FindComponents<Template::BaseTemplateInitialiser>();
+    return found.empty() ? nullptr : found.back();
 }
 
 int Driver::ToFrames(double seconds) {

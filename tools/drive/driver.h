@@ -5,6 +5,7 @@
 #include "app/game_run.h"
 #include "base/maths.h"
 #include "engine/core/machine/input.h"
+#include "template/initialisers/base_template_initialiser.h"
 
 namespace Drive {
 
@@ -26,6 +27,9 @@ public:
     void Play(const std::function<void(Engine::Input&)>& queueInput);
     /// A short touch, at a point in the engine's screen space.
     void Tap(Base::Vec2 position);
+
+    /// The initialiser of the scene that started the game, or none when there is no game of the template.
+    static Engine::Handle<Template::BaseTemplateInitialiser> FindInitialiser();
 
     static int ToFrames(double seconds);
     /// From a script's coordinates, which start at the top, to the engine's.

@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_codec.h"
+#include "template/economy/idle_game_manager.h"
+#include "template/initialisers/idle_template_initialiser.h"
 
 namespace Drive {
 namespace {
@@ -30,12 +32,24 @@ void AddEngineState(Driver& driver, Base::Json::Object& state) {
     state.Add("triangles", stats.triangles);
 }
 
+/// Start-up, and the idle economy once its managers are active. The currency is null before that.
+void AddGameState(Base::Json::Object& state) {
+    const auto initialiser = Driver::FindInitialiser();
+    state.Add("ready", initialiser && initialiser->IsReady());
+    state.Add("halted", initialiser && initialiser->IsHalted());
+
+    const auto idle = initialiser.As<Template::IdleTemplateInitialiser>();
+    const Engine::Handle<Game::IdleGameManager> manager = idle ? idle->GetGameManager() : nullptr;
+    state.Add("currency", manager && initialiser->IsActivated() ? Base::Json(manager->GetCurrency()) : Base::Json());
+}
+
 void Shot(Driver&, Call& call) {
     Engine::SavePng(Engine::Shared<Engine::Graphics>().CaptureFrame(), call.GetText(0));
 }
 
 void State(Driver& driver, Call& call) {
     AddEngineState(driver, call.answer);
+    AddGameState(call.answer);
 }
 
 /// Numbers and flags are taken as such, and anything else as text.

@@ -10,6 +10,19 @@ void Wait(Driver& driver, Call& call) {
     driver.StepSeconds(call.GetSeconds(0));
 }
 
+/// Steps until the splash has gone, or start-up has stopped at the boot-error panel.
+void Ready(Driver& driver, Call&) {
+    constexpr double Limit = 30;
+    const auto isOver = [] {
+        const auto initialiser = Driver::FindInitialiser();
+        return initialiser && (initialiser->IsReady() || initialiser->IsHalted());
+    };
+    if (!driver.StepUntil(isOver, Limit)) {
+        throw Base::InvalidOperationError("The splash has not gone after {} s", Limit);
+    }
+    if (Driver::FindInitialiser()->IsHalted()) throw Base::InvalidOperationError("Start-up has halted");
+}
+
 void Pause(Driver& driver, Call&) {
     driver.GetGame().SetPaused(true);
 }
@@ -33,6 +46,7 @@ void Away(Driver& driver, Call& call) {
 }  // namespace
 
 void AddTimeCommands(Commands& commands) {
+    commands.push_back({"ready", Ready});
     commands.push_back({"wait SECONDS", Wait});
     commands.push_back({"pause", Pause});
     commands.push_back({"resume", Resume});

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "support/app/program.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+/// The driver on the small idle game of the tests, in one data folder that runs share.
+class IdleDriveTest : public testing::Test {
+protected:
+    DriveResult Run(const std::string& script) const {
+        return Drive(script, {"--content", (GetSourceFolder() / "tests/content/game").string(), "--data-dir",
+                              data.GetPath().string()});
+    }
+
+    TemporaryFolder data;
+};
+
+TEST_F(IdleDriveTest, WaitsForTheSplashSetsDebugMoneyAndKeepsItOverARestartAndAReload) {
+    const DriveResult first = Run(R"(
+        state
+        ready
+        state
+        set DebugMoney 250
+        away 36000
+        state
+        set DebugRestart 1
+        state
+        ready
+        state)");
+
+    ASSERT_EQ(first.status, 0) << first.errorOutput;
+    EXPECT_FALSE(first.Get(0, "ready").AsBool());
+    EXPECT_TRUE(first.Get(0, "currency").IsNull()) << "No manager yet";
+    EXPECT_TRUE(first.Get(1, "ok").AsBool());
+    EXPECT_TRUE(first.Get(2, "ready").AsBool());
+    EXPECT_FALSE(first.Get(2, "halted").AsBool());
+    EXPECT_EQ(first.Get(5, "currency").AsReal(), 250) << "Ten hours away bring no offline reward";
+    EXPECT_FALSE(first.Get(7, "ready").AsBool()) << "The restart is under way";
+    EXPECT_EQ(first.Get(9, "currency").AsReal(), 250);
+
+    const DriveResult second = Run("ready\nstate");
+    ASSERT_EQ(second.status, 0) << second.errorOutput;
+    EXPECT_EQ(second.Get(1, "currency").AsReal(), 250) << "The save was kept in the data folder";
+}
+
+TEST_F(IdleDriveTest, AnUnreadableSaveHaltsAndTheDriverSaysSo) {
+    const std::string preferences = R"({"TemplateSaveGameManager_Contents": "{\"cut"})";
+    Base::WriteFileAtomically(data.GetPath() / "preferences.json", preferences);
+
+    const DriveResult result = Run("ready\nstate");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.Get(0, "error").AsString(), HasSubstr("halted"));
+    EXPECT_TRUE(result.Get(1, "halted").AsBool());
+    EXPECT_FALSE(result.Get(1, "ready").AsBool());
+    EXPECT_THAT(Base::ReadFile(data.GetPath() / "preferences.json"), HasSubstr(R"(\"cut)"));
+}
+
+}  // namespace
+}  // namespace Testing

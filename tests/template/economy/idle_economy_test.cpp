@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/machine/preferences.h"
+#include "framework/data/assets/asset_manager.h"
+#include "framework/data/cache/cache_manager.h"
+#include "framework/data/files/file_manager.h"
+#include "framework/data/localisation/template_data_manager.h"
+#include "framework/runtime/diagnostics/debug_manager.h"
+#include "framework/runtime/execution/execution_manager.h"
+#include "framework/runtime/notifications/notification_manager.h"
+#include "framework/runtime/scenes/scene_manager.h"
+#include "framework/utilities/device/keyboard_manager.h"
+#include "screens/achievements/achievement_manager.h"
+#include "services/monetisation/adverts/template_advert_manager.h"
+#include "services/monetisation/purchases/template_iap_manager.h"
+#include "services/telemetry/analytics/template_analytics_manager.h"
+#include "services/telemetry/sharing/screen_capture_manager.h"
+#include "services/telemetry/social/social_manager.h"
+#include "support/game/game_test.h"
+#include "template/experiments/game_experiment_manager.h"
+#include "template/experiments/idle_template_experiment_manager.h"
+#include "template/initialisers/logo_splash.h"
+#include "template/ui/template_ui_manager.h"
+#include "ui/widgets/ui_render_texture_manager.h"
+#include "ui/widgets/ui_sound_manager.h"
+
+namespace Testing {
+namespace {
+
+using Template::CurrencyAwardEffect;
+using Template::DeferredCurrencyChange;
+
+/// The camp's economy, booted from the small content of the tests: three areas in a row, the middle one sold by a
+/// special offer.
+class IdleEconomyTest : public GameTest {
+protected:
+    IdleEconomyTest() {
+        SetRows("Data/balance", R"(
+            "MetaDataStorageIdleAreasList": [
+              { "areaId": "Area_Recruit_01", "defaultUnlock": true },
+              { "areaId": "Area_Recruit_02", "cost": 40 },
+              { "areaId": "Area_Recruit_03", "cost": 30 }],
+            "MetaDataStorageIdleSpecialOffer": [{ "id": "Recruits", "unlockArea": "Area_Recruit_02" }])");
+    }
+
+    static void Earn(double amount) { GetGame().ChangeSoftCurrency(amount, "Test", "test", CurrencyAwardEffect::None); }
+};
+
+TEST_F(IdleEconomyTest, EarnsSpendsAndKeepsItAllOverRestartsAndANewRun) {
+    Boot();
+    const auto initialiser = GetInitialiser();
+    const std::vector<Engine::Handle<Quorbit::BaseManager>> expected = {
+        initialiser->GetExperimentManager(),
+        initialiser->GetExecutionManager(),
+        initialiser->GetNotificationManager(),
+        initialiser->GetSceneManager(),
+        initialiser->GetAssetManager(),
+        initialiser->GetDebugManager(),
+        initialiser->GetTemplateSaveGameManager(),
+        initialiser->GetCacheManager(),
+        GetManager<Quorbit::Io::FileManager>(),
+        initialiser->GetDataManager(),
+        initialiser->GetUiManager(),
+        initialiser->GetAnalyticsManager(),
+        initialiser->GetGameExperimentManager(),
+        initialiser->GetSocialManager(),
+        initialiser->GetScreenCaptureManager(),
+        initialiser->GetIapManager(),
+        initialiser->GetKeyboardManager(),
+        initialiser->GetRenderTextureManager(),
+        initialiser->GetAdvertManager(),
+        initialiser->GetUiSoundManager(),
+        GetManager<Game::AchievementManager>(),
+        initialiser->GetGameManager(),
+    };
+    EXPECT_THAT(expected, testing::Each(testing::Ne(nullptr)));
+    EXPECT_EQ(initialiser->GetAcquiredManagers(), expected);
+
+    Earn(100);
+    EXPECT_TRUE(GetGame().UnlockArea("Area_Recruit_03"));
+    EXPECT_EQ(GetGame().GetCurrency(), 70);
+    EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+
+    GoAway(4 * 3600);
+    EXPECT_EQ(GetGame().GetCurrency(), 70) << "Offline earnings are nothing";
+
+    for (int restart = 0; restart < 2; ++restart) {
+        Restart();
+        EXPECT_NE(GetInitialiser(), initialiser);
+        EXPECT_EQ(GetGame().GetCurrency(), 70) << restart;
+        EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03")) << restart;
+    }
+    Earn(5);
+
+    Reload(3600);
+    EXPECT_EQ(GetGame().GetCurrency(), 75);
+    EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+}
+
+TEST_F(IdleEconomyTest, AnUnreadableSaveHaltsTheGameAndIsLeftAlone) {
+    const std::string damaged = R"({"IdleTemplateGameManager_SoftCurrency": 12)";
+    Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey, damaged);
+    BeginBoot();
+    StepSeconds(6);
+
+    ASSERT_TRUE(GetInitialiser());
+    EXPECT_TRUE(GetInitialiser()->IsHalted());
+    EXPECT_FALSE(GetInitialiser()->IsReady());
+    EXPECT_TRUE(GetInitialiser()->GetLogoSplash()->GetGameObject().FindChild("Error")->IsActiveSelf());
+    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(Template::TemplateSaveGameManager::ContentsKey),
+              damaged);
+}
+
+TEST_F(IdleEconomyTest, AnAreaOfAnUnboughtOfferIsNeverSoldForCurrency) {
+    Boot();
+    Earn(100);
+    GetGame().SetHardCurrency(50);
+
+    EXPECT_FALSE(GetGame().UnlockArea("Area_Recruit_02"));
+    EXPECT_FALSE(GetGame().UnlockAreaWithHardAndSoftCurrency("Area_Recruit_02", 20));
+    EXPECT_EQ(GetGame().GetCurrency(), 100);
+    EXPECT_EQ(GetGame().GetHardCurrency(), 50);
+    EXPECT_FALSE(GetGame().GetAreaUnlocked("Area_Recruit_02"));
+
+    Restart();
+    EXPECT_FALSE(GetGame().GetAreaUnlocked("Area_Recruit_02")) << "No flag was stored";
+    EXPECT_EQ(GetGame().GetCurrency(), 100);
+}
+
+TEST_F(IdleEconomyTest, SoftCurrencyStopsAtNothingAndDeferredChangesPayOnceInAChain) {
+    Boot();
+    Earn(20);
+    Earn(-50);
+    EXPECT_EQ(GetGame().GetCurrency(), 0);
+    GetGame().ChangeHardCurrency(-5, "Test", "test", CurrencyAwardEffect::None);
+    EXPECT_EQ(GetGame().GetHardCurrency(), GetGame().GetStartingHardCurrency(0) - 5) << "Hard currency may go below";
+
+    const auto reward =
+        DeferredCurrencyChange::Create(Engine::Handle<Template::IdleTemplateGameManager>(&GetGame()), 10);
+    const auto bonus = DeferredCurrencyChange::Create(reward, 5);
+    EXPECT_EQ(GetGame().GetDeferredCurrency(), 15);
+    EXPECT_EQ(bonus->GetLinkedAmount(), 15);
+
+    bonus->Release(CurrencyAwardEffect::None);
+    bonus->Release(CurrencyAwardEffect::None);
+    reward->Release(CurrencyAwardEffect::None);
+    EXPECT_EQ(GetGame().GetCurrency(), 15);
+    EXPECT_EQ(GetGame().GetDeferredCurrency(), 0);
+}
+
+TEST_F(IdleEconomyTest, OlderHardCurrencyOfOtherWorldsIsMergedOnce) {
+    ChangeContent("Data/balance", R"({ "components": { "MetaDataStorageIdle": { "asset": { "rows": {
+        "MetaDataStorageIdleWorld": [{ "world": "Camp", "id": "camp" }, { "world": "Camp", "id": "camp2" }] } } } } })");
+    Boot();
+    GetGame().SetHardCurrency(3);
+    const std::string otherWorld = GetGame().GetHardCurrencyKey(1);
+    ASSERT_NE(otherWorld, GetGame().GetHardCurrencyKey(0));
+    GetSave().SetDouble(otherWorld, 7);
+    GetSave().SetBoolean("HardCurrencyPatched_1.5.0", false);
+
+    Reload();
+    EXPECT_EQ(GetGame().GetHardCurrency(), 10);
+    EXPECT_EQ(GetSave().GetDouble(otherWorld, -1), 0);
+    EXPECT_TRUE(GetSave().GetBoolean("HardCurrencyPatched_1.5.0"));
+
+    GetSave().SetDouble(otherWorld, 7);
+    Reload();
+    EXPECT_EQ(GetGame().GetHardCurrency(), 10) << "A second start adds nothing";
+}
+
+TEST_F(IdleEconomyTest, AbsencesEndTheOfflineTimeWithNoRewardOnlyPastTheMinimum) {
+    Boot();
+    Earn(10);
+    std::vector<int> ended;
+    const auto listening = GetGame().OfflineHasEnded.Connect(
+        [&](int duration, const std::shared_ptr<DeferredCurrencyChange>& reward, int, int) {
+            ended.push_back(duration);
+            EXPECT_EQ(reward->GetAmount(), 0);
+        });
+
+    GoAway(30);
+    EXPECT_TRUE(ended.empty()) << "Under the minimum of 60 s";
+    GoAway(10 * 3600);
+    ASSERT_EQ(ended.size(), 1U);
+    EXPECT_GE(ended[0], 7200);
+    EXPECT_EQ(GetGame().GetCurrency(), 10);
+    EXPECT_EQ(GetGame().GetDeferredCurrency(), 0);
+}
+
+TEST_F(IdleEconomyTest, TheScreenStaysCoveredUntilEveryHandleHasGone) {
+    Boot();
+    std::vector<bool> heard;
+    const auto listening = GetGame().UiHasCoveredScreen.Connect([&](bool covered) { heard.push_back(covered); });
+
+    auto first = GetGame().SetScreenCovered();
+    auto second = GetGame().SetScreenCovered();
+    first->Dispose();
+    first->Dispose();
+    EXPECT_THAT(heard, testing::ElementsAre(true));
+    second->Dispose();
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+TEST_F(IdleEconomyTest, SoundSwitchedOffBeforeARestartCanBeSwitchedOnAfterIt) {
+    Boot();
+    const float volume = Engine::AudioListener::GetVolume();
+    ASSERT_GT(volume, 0);
+    GetGame().SetSoundEnabled(false);
+    EXPECT_EQ(Engine::AudioListener::GetVolume(), 0);
+
+    Restart();
+    EXPECT_FALSE(GetGame().GetSoundEnabled());
+    EXPECT_EQ(Engine::AudioListener::GetVolume(), 0) << "The new manager mutes it again";
+    GetGame().SetSoundEnabled(true);
+    EXPECT_EQ(Engine::AudioListener::GetVolume(), volume);
+}
+
+TEST_F(IdleEconomyTest, WithoutOverlayOrStorePanelNothingShowsAndEveryCallerHearsTheEnd) {
+    Boot();
+    int completed = 0;
+    const auto count = [&] { ++completed; };
+    GetGame().ShowChangelog(count);
+    EXPECT_NO_THROW(GetGame().ShowMessage("Title", "Body", "OK"));
+    EXPECT_EQ(completed, 1);
+
+    GetGame().ShowIapStorePanel({});
+    GetGame().SetIapVisible(true);
+    EXPECT_FALSE(GetGame().GetIapVisible());
+    GetGame().ShowManagerIapError(count);
+    GetGame().ShowIapError("Title", "Body", "OK", count);
+    GetGame().ShowIapRetry([] { ADD_FAILURE() << "Nobody could press retry"; }, count);
+    EXPECT_EQ(completed, 4);
+}
+
+}  // namespace
+}  // namespace Testing
