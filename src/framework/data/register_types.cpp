@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
 #include "framework/data/audio/audio_clip_properties.h"
+#include "framework/data/audio/audio_manager.h"
 #include "framework/data/balance/register_types.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/configuration/register_types.h"
@@ -21,6 +22,9 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<AssetManager>("AssetManager");
     types.Add<AssetManagement::AssetCache>("AssetCache");
     types.Add<AudioManagement::AudioClipProperties>("AudioClipProperties");
+    types.Add<AudioManagement::MusicAudioClipProperties>("MusicAudioClipProperties");
+    types.Add<AudioManagement::AudioManager>("AudioManager");
+    types.Add<AudioManagement::AudioSourceHandle>("AudioSourceHandle");
 
     types.Add<DataStorage>("DataStorage");
     types.Add<DataStorageAsset>("DataStorageAsset");
