@@ -5,6 +5,8 @@
 #include "framework/data/audio/audio_clip_properties.h"
 #include "framework/data/audio/audio_manager.h"
 #include "framework/data/balance/register_types.h"
+#include "framework/data/bundles/asset_bundle_manager.h"
+#include "framework/data/bundles/asset_bundle_mapping.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/configuration/register_types.h"
 #include "framework/data/json/data_storage_export_asset.h"
@@ -21,6 +23,8 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<Cache::CacheManager>("CacheManager");
     types.Add<AssetManager>("AssetManager");
     types.Add<AssetManagement::AssetCache>("AssetCache");
+    types.Add<AssetManagement::AssetBundleManager>("AssetBundleManager");
+    types.Add<AssetManagement::AssetBundleMapping>("AssetBundleMapping");
     types.Add<AudioManagement::AudioClipProperties>("AudioClipProperties");
     types.Add<AudioManagement::MusicAudioClipProperties>("MusicAudioClipProperties");
     types.Add<AudioManagement::AudioManager>("AudioManager");
