@@ -7,6 +7,8 @@
 #include "framework/data/balance/register_types.h"
 #include "framework/data/bundles/asset_bundle_manager.h"
 #include "framework/data/bundles/asset_bundle_mapping.h"
+#include "framework/data/bundles/asset_mapping.h"
+#include "framework/data/bundles/virtual_prefab_child.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/configuration/register_types.h"
 #include "framework/data/json/data_storage_export_asset.h"
@@ -25,6 +27,8 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<AssetManagement::AssetCache>("AssetCache");
     types.Add<AssetManagement::AssetBundleManager>("AssetBundleManager");
     types.Add<AssetManagement::AssetBundleMapping>("AssetBundleMapping");
+    types.Add<Utilities::AssetManagement::AssetMappingStorage>("AssetMappingStorage");
+    types.Add<VirtualPrefabManagement::VirtualPrefabChild>("VirtualPrefabChild");
     types.Add<AudioManagement::AudioClipProperties>("AudioClipProperties");
     types.Add<AudioManagement::MusicAudioClipProperties>("MusicAudioClipProperties");
     types.Add<AudioManagement::AudioManager>("AudioManager");
