@@ -1,8 +1,10 @@
 #include "framework/data/audio/audio_manager.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/machine/preferences.h"
+#include "framework/data/assets/asset_cache.h"
 #include "framework/data/audio/audio_notifications.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "support/engine/wav.h"
@@ -23,6 +25,27 @@ constexpr std::string_view mixerJson = R"({ "type": "AudioMixer", "parts": {
     "MasterMusic": { "type": "AudioMixerGroup", "parent": "#Master", "exposedAs": "MasterMusicVolume" },
     "Drums": { "type": "AudioMixerGroup", "parent": "#MasterMusic", "exposedAs": "DrumsVolume" },
     "Brass": { "type": "AudioMixerGroup", "parent": "#MasterMusic", "exposedAs": "BrassVolume" } } })";
+
+/// Plays everything on one child object.
+class Speaker final : public Engine::Component, public Hierarchy::IComponentLocator {
+protected:
+    Handle<Engine::Component> AcquireComponent(const Base::TypeInfo& componentType) override {
+        if (!horn) horn = Engine::GameObject::Create("Horn", &GetGameObject());
+        const auto present = horn->GetComponent(componentType);
+        return present ? present : horn->AddComponent(componentType);
+    }
+
+private:
+    Handle<Engine::GameObject> horn;
+};
+
+class ClipCache final : public AssetManagement::IAssetCacheQuerying {
+public:
+    AssetManagement::AssetsByName assets;
+
+private:
+    const AssetManagement::AssetsByName& GetAssetsByName() const override { return assets; }
+};
 
 class AudioManagerTest : public FrameworkTest {
 protected:
@@ -165,6 +188,20 @@ TEST_F(AudioManagerTest, ASoundPlaysOnAnObjectOfItsOwnAndIsForgottenWhenItEnds) 
     EXPECT_THAT(endings, ElementsAre("complete"));
     EXPECT_TRUE(audio->GetHandles().empty());
     EXPECT_TRUE(Find("Sounds/Bugle"));
+}
+
+TEST_F(AudioManagerTest, ACachedClipPlaysAtOnceOnWhatALocatorSupplies) {
+    Base::GetTypes().Add<Speaker>("Speaker");
+    Start();
+    ClipCache cache;
+    cache.assets.Add("Sounds/Bugle", Engine::GetResources().Load<Engine::AudioClip>("Sounds/Bugle"));
+    const auto speaker = Create<Speaker>("Speaker");
+    const auto handle = audio->PlayAudioClip(cache, Bugle(), Handle<Hierarchy::IComponentLocator>(speaker.Get()));
+    Step();
+    EXPECT_TRUE(handle->IsPlaying());
+    EXPECT_TRUE(Find("Horn")->GetComponent<Engine::AudioSource>()->IsPlaying());
+    EXPECT_THROW(audio->PlayAudioClip(cache, std::make_shared<AudioClipProperties>("Sounds/Whistle", 0.0f, false)),
+                 Base::KeyNotFoundError);
 }
 
 TEST_F(AudioManagerTest, ASoundCancelledBeforeItsClipArrivesTakesTheClipButStaysSilent) {

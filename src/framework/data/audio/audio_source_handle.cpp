@@ -37,8 +37,9 @@ Engine::Handle<AudioSourceHandle> AudioSourceHandle::Create(const AssetManagemen
                                                             Engine::Handle<Engine::GameObject> parent,
                                                             Engine::Handle<Hierarchy::IComponentLocator> locator,
                                                             bool playOnLoad, float delay) {
-    const auto handle = Engine::Asset::Create<AudioSourceHandle>();
+    // Looked up first, so that an unknown clip leaves nothing behind.
     const auto clip = cache.GetAsset<Engine::AudioClip>(properties->clipName);
+    const auto handle = Engine::Asset::Create<AudioSourceHandle>();
     handle->Prepare(std::move(properties), parent, locator, playOnLoad, delay);
     handle->OnClipArrived(clip);
     return handle;

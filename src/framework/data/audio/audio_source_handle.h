@@ -4,6 +4,7 @@
 
 #include "base/event.h"
 #include "framework/data/audio/audio_clip_properties.h"
+#include "framework/runtime/hierarchy/component_locator.h"
 #include "framework/runtime/objects/vantle_scriptable_object.h"
 #include "framework/runtime/operations/handle.h"
 
@@ -11,24 +12,6 @@ namespace Engine {
 class AudioClip;
 class AudioSource;
 }  // namespace Engine
-
-namespace Quorbit::Hierarchy {
-
-/// A place that supplies components to whatever plays or attaches there.
-class IComponentLocator {
-public:
-    virtual ~IComponentLocator() = default;
-
-    template <class T>
-    Engine::Handle<T> AcquireComponent() {
-        return AcquireComponent(Base::TypeOf<T>()).template Cast<T>();
-    }
-
-protected:
-    virtual Engine::Handle<Engine::Component> AcquireComponent(const Base::TypeInfo& componentType) = 0;
-};
-
-}  // namespace Quorbit::Hierarchy
 
 namespace Quorbit::AssetManagement {
 class AssetManager;
