@@ -144,8 +144,7 @@ const AssetMapping::Entry* AssetMapping::Alias::GetSelf(bool allowAlias) const {
     const auto& siblings = GetParent()->GetChildren();
     const auto found = siblings.find(GetName());
     if (found == siblings.end()) throw Base::KeyNotFoundError("The given key '{}' was not present", GetName());
-    // An alias of an alias would lead round for ever, so it is taken as it stands.
-    return found->second.get() == this ? nullptr : found->second.get();
+    return found->second.get();
 }
 
 // The mapping.
