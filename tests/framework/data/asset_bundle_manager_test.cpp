@@ -178,6 +178,26 @@ TEST_F(AssetBundleTest, BundlesAreCheckedWhole) {
     EXPECT_FALSE(good->Contains("../good/Kit/Boots"));
 }
 
+TEST_F(AssetBundleTest, AManifestThatFailsItsCrcIsRefusedAndOnlyPlainHashesAreFetched) {
+    StartManagers<AssetBundleManager>();
+    bundles = GetManager<AssetBundleManager>();
+    const auto handler = std::make_shared<RecordingErrorHandler>();
+    bundles->SetDownloadErrorHandler(handler);
+    bundles->Setup(server.GetUrl("/bundles"), 1);
+    ASSERT_TRUE(Await([&] { return !handler->messages.empty(); }));
+    EXPECT_THAT(handler->messages, ElementsAre("Download of asset bundle failed: Android"));
+    EXPECT_FALSE(bundles->IsReady());
+
+    ServeBundle("Android", {{"AssetBundleManifest.manifest", R"({ "bundles": { "assetbundle_mapping": { "hash": "m1" },
+        "props": { "hash": "../../p1" } } })"}});
+    StartNewRun();
+    StartReady();
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("tent"));
+    Step(20);
+    EXPECT_FALSE(bundles->HasAssetBundle("props"));
+    EXPECT_THAT(Targets(), ::testing::Not(::testing::Contains("/bundles/props")));
+}
+
 TEST_F(AssetBundleTest, ItRefusesUseBeforeItIsReady) {
     StartManagers<AssetBundleManager>();
     bundles = GetManager<AssetBundleManager>();
