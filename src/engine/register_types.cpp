@@ -1,7 +1,9 @@
 #include "engine/register_types.h"
 
+#include "base/type_registry.h"
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/bundles/asset_bundle.h"
 #include "engine/camera/register_types.h"
 #include "engine/canvas/controls/register_types.h"
 #include "engine/canvas/events/register_types.h"
@@ -30,6 +32,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     RegisterControlTypes(types);
     RegisterParticleTypes(types);
     RegisterTimelineTypes(types);
+    types.Add<AssetBundleManifest>("AssetBundleManifest");
 }
 
 }  // namespace Engine

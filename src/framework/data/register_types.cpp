@@ -3,7 +3,12 @@
 #include "base/type_registry.h"
 #include "framework/data/assets/asset_cache.h"
 #include "framework/data/audio/audio_clip_properties.h"
+#include "framework/data/audio/audio_manager.h"
 #include "framework/data/balance/register_types.h"
+#include "framework/data/bundles/asset_bundle_manager.h"
+#include "framework/data/bundles/asset_bundle_mapping.h"
+#include "framework/data/bundles/asset_mapping.h"
+#include "framework/data/bundles/virtual_prefab_child.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/configuration/register_types.h"
 #include "framework/data/json/data_storage_export_asset.h"
@@ -20,7 +25,14 @@ void RegisterTypes(Base::TypeRegistry& types) {
     types.Add<Cache::CacheManager>("CacheManager");
     types.Add<AssetManager>("AssetManager");
     types.Add<AssetManagement::AssetCache>("AssetCache");
+    types.Add<AssetManagement::AssetBundleManager>("AssetBundleManager");
+    types.Add<AssetManagement::AssetBundleMapping>("AssetBundleMapping");
+    types.Add<Utilities::AssetManagement::AssetMappingStorage>("AssetMappingStorage");
+    types.Add<VirtualPrefabManagement::VirtualPrefabChild>("VirtualPrefabChild");
     types.Add<AudioManagement::AudioClipProperties>("AudioClipProperties");
+    types.Add<AudioManagement::MusicAudioClipProperties>("MusicAudioClipProperties");
+    types.Add<AudioManagement::AudioManager>("AudioManager");
+    types.Add<AudioManagement::AudioSourceHandle>("AudioSourceHandle");
 
     types.Add<DataStorage>("DataStorage");
     types.Add<DataStorageAsset>("DataStorageAsset");

@@ -6,6 +6,7 @@
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "services/telemetry/device/advertising_identifier.h"
 #include "services/telemetry/device/install_referrer.h"
+#include "services/telemetry/networking/rest_manager.h"
 #include "services/telemetry/sharing/screen_capture_manager.h"
 #include "services/telemetry/social/facebook_social_platform.h"
 #include "services/telemetry/social/social_manager.h"
@@ -15,6 +16,7 @@ namespace Quorbit {
 void RegisterTelemetryTypes(Base::TypeRegistry& types) {
     types.Add<AdvertisingIdentifier>("AdvertisingIdentifier")
         .Add<InstallReferrer>("InstallReferrer")
+        .Add<Networking::RestManager>("RestManager")
         .Add<ScreenCaptureManager>("ScreenCaptureManager")
         .Add<Social::SocialManager>("SocialManager")
         .Add<Social::FacebookSocialPlatform>("FacebookSocialPlatform")

@@ -14,4 +14,10 @@ void AudioClipProperties::Describe(Base::TypeBuilder<AudioClipProperties>& type)
         .Field("audioMixerGroup", &Self::audioMixerGroup);
 }
 
+void MusicAudioClipProperties::Describe(Base::TypeBuilder<MusicAudioClipProperties>& type) {
+    type.Extends<AudioClipProperties>()
+        .Field("exposedVolumeParameter", &MusicAudioClipProperties::exposedVolumeParameter)
+        .Field("regularVolumeValue", &MusicAudioClipProperties::regularVolumeValue);
+}
+
 }  // namespace Quorbit::AudioManagement

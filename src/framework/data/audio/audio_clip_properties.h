@@ -32,4 +32,16 @@ struct AudioClipProperties {
     Engine::Handle<Engine::AudioMixerGroup> audioMixerGroup;
 };
 
+/// A music track, whose volume a mixer parameter of its own sets.
+struct MusicAudioClipProperties : AudioClipProperties {
+    static void Describe(Base::TypeBuilder<MusicAudioClipProperties>& type);
+
+    MusicAudioClipProperties() = default;
+    explicit MusicAudioClipProperties(std::string name) : AudioClipProperties(std::move(name), 1.0f, false) {}
+
+    std::string exposedVolumeParameter;
+    /// In decibels, while the music plays normally.
+    float regularVolumeValue = 0.0f;
+};
+
 }  // namespace Quorbit::AudioManagement

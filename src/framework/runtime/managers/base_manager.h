@@ -17,6 +17,14 @@ public:
     using AssetLoadHandle = Quorbit::AssetLoadHandle;
     using IScene = Quorbit::IScene;
 
+    /// Decides what a manager does about a failure that it cannot mend itself. `recovery` lets the manager try again.
+    class IErrorHandler {
+    public:
+        virtual ~IErrorHandler() = default;
+
+        virtual void OnError(BaseManager& manager, const std::string& message, std::function<void()> recovery) = 0;
+    };
+
     static void Describe(Base::TypeBuilder<BaseManager>& type);
 
     /// None before it is acquired and after it has been shut down.
