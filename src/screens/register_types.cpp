@@ -9,6 +9,9 @@
 #include "screens/kit/register_types.h"
 #include "screens/store/register_types.h"
 
+// The game's own menus
+#include "screens/menus/register_types.h"
+
 namespace Game {
 
 void RegisterScreenTypes(Base::TypeRegistry& types) {
@@ -18,6 +21,9 @@ void RegisterScreenTypes(Base::TypeRegistry& types) {
     // The UI kit and the store
     RegisterKitTypes(types);
     RegisterStoreTypes(types);
+
+    // The game's own menus
+    UI::RegisterMenuTypes(types);
 }
 
 }  // namespace Game
