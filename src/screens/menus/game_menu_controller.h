@@ -72,8 +72,8 @@ private:
 
     Engine::Handle<Engine::RectTransform> root;
     float transitionDuration = 0.3f;
-    Base::Curve slideInCurve;
-    Base::Curve slideOutCurve;
+    Base::Curve slideInCurve = Base::Curve::Linear(0, 0, 1, 1);
+    Base::Curve slideOutCurve = Base::Curve::Linear(0, 0, 1, 1);
     std::vector<MenuEntry> menuPrefabs;
     Engine::Handle<Engine::GameObject> bannerSpacer;
 
