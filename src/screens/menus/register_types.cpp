@@ -4,6 +4,7 @@
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
+#include "screens/menus/management_menu.h"
 #include "screens/menus/upgrade_cell.h"
 
 namespace Game::UI {
@@ -15,7 +16,8 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<UpgradeCell>("UpgradeCell")
         .Add<IapUpgradeCell>("IapUpgradeCell")
         .Add<ManagementCell>("ManagementCell")
-        .Add<BuildingMenu>("UI.BuildingMenu");
+        .Add<BuildingMenu>("UI.BuildingMenu")
+        .Add<ManagementMenu>("ManagementMenu");
 }
 
 }  // namespace Game::UI

@@ -138,6 +138,7 @@ class ManagementCell : public UpgradeCell {
 public:
     static void Describe(Base::TypeBuilder<ManagementCell>& type);
 
+    using UpgradeCell::SetId;
     void SetId(AreaId area);
     AreaId GetAreaId() const { return areaId; }
     bool GetIsConstructionCell() const { return isConstructionCell; }

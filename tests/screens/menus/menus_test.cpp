@@ -10,6 +10,7 @@
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
+#include "screens/menus/management_menu.h"
 #include "screens/menus/upgrade_cell.h"
 #include "support/game/game_test.h"
 #include "ui/widgets/buttons/quorbit_button.h"
@@ -21,13 +22,14 @@ using State = UpgradeCell::UpgradeState;
 
 const Base::Vec2 Centre(270, 480);
 
-// A menu canvas as tall as the screen, with a banner spacer and two menus: "plain" and "building".
+// A menu canvas as tall as the screen, with a banner spacer and three menus.
 constexpr const char* MenuCanvas = R"([
   { "name": "Menus", "layer": "UI", "components": { "RectTransform": { "sizeDelta": [540, 960] }, "Canvas": {},
       "GraphicRaycaster": {},
       "GameMenuController": { "root": "Root", "bannerSpacer": "Spacer", "menuPrefabs": [
           { "key": "plain", "menuPrefab": "@Menus/plain_menu" },
-          { "key": "building", "menuPrefab": "@Menus/building_menu" }] } },
+          { "key": "building", "menuPrefab": "@Menus/building_menu" },
+          { "key": "management", "menuPrefab": "@Menus/management_menu" }] } },
     "children": [
       { "name": "Root", "components": { "RectTransform": { "sizeDelta": [540, 960] } } },
       { "name": "Spacer" } ] }])";
@@ -254,10 +256,10 @@ TEST_F(UpgradeCellTest, EachKindOfRowShowsItsStateOnItsButtonAndAnimator) {
     }
 }
 
-// A camp of three buildings, of which the first and the last are open.
-class BuildingMenuTest : public MenusTest {
+// A camp of three buildings, of which only the first is open at the start.
+class CampMenusTest : public MenusTest {
 protected:
-    BuildingMenuTest() {
+    CampMenusTest() {
         AddContentFolder("world");
         SetRows("Data/balance", R"(
             "MetaDataStorageIdleWorld": [{ "id": "camp" }],
@@ -272,13 +274,13 @@ protected:
                 { "name": "Drill", "from": "Camp/building", "components": { "Building": {
                     "areaId": "Area_Recruit_01", "overrideUnlockedAtStart": true } } },
                 { "name": "Range", "from": "Camp/building", "position": [8, 0, 0], "components": { "Building": {
-                    "areaId": "Area_Recruit_03" } } },
+                    "areaId": "Area_Recruit_03", "overrideUnlockCost": 20 } } },
                 { "name": "Workshop", "from": "Camp/building", "position": [16, 0, 0], "components": { "Building": {
-                    "areaId": "Area_Worker_01", "overrideUnlockedAtStart": true } } } ] }] }])");
+                    "areaId": "Area_Worker_01" } } } ] }] }])");
     }
 };
 
-TEST_F(BuildingMenuTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheNextOpenOne) {
+TEST_F(CampMenusTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheNextOpenOne) {
     Boot();
     GetGame().DebugUnlockArea("Area_Recruit_01");
     GetGame().DebugUnlockArea("Area_Worker_01");
@@ -316,6 +318,47 @@ TEST_F(BuildingMenuTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheN
     EXPECT_FALSE(menu->GetSeenWarBuildingPopup());
     menu->SetSeenWarBuildingPopup(true);
     EXPECT_TRUE(GetSave().GetBoolean("BuildingMenu_SeenWarBuildingPopup"));
+}
+
+TEST_F(CampMenusTest, TheManagementMenuListsEveryAreaAndUnlocksTheNextOneWhenThereIsMoney) {
+    Boot();
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    auto controller = LoadController();
+    const auto menu = controller->OpenMenu("management", 0).Cast<ManagementMenu>();
+    ASSERT_TRUE(menu);
+    StepSeconds(0.4);
+    // One row for each building, and a closing row that the refresh leaves alone.
+    const auto rows = Find("Cells")->GetChildren();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(menu->GetUpgradeCells().size(), 3u);
+    const auto closing = menu->GetClosingCell();
+    EXPECT_EQ(&closing->GetGameObject(), rows[3].operator->());
+    EXPECT_EQ(closing->GetState(), State::locked);
+    EXPECT_THAT(closing->titleText->GetText(), testing::HasSubstr("area_locked_title"));
+    EXPECT_FALSE(closing->levelText->GetGameObject().IsActiveSelf());
+
+    const auto cells = menu->GetUpgradeCells();
+    const auto drill = Find<Building>("Drill");
+    EXPECT_EQ(cells[0]->GetState(),
+              drill->GetBuildState() == BuildingState::Built ? State::maxedOut : State::cantafford);
+    EXPECT_EQ(cells[1]->GetState(), State::upgradeable);
+    EXPECT_THAT(cells[1]->costText->GetText(), testing::HasSubstr("20"));
+    // The area after a locked one says so, with its price.
+    EXPECT_EQ(cells[2]->GetState(), State::locked);
+    EXPECT_THAT(cells[2]->desciptionText->GetText(), testing::HasSubstr("area_locked_previous"));
+
+    // Too little money sends the player to the conversion and unlocks nothing.
+    GetGame().SetCurrency(5);
+    EXPECT_FALSE(menu->BuyPressed(cells[1], {}, IdleUpgrade::Product));
+    EXPECT_FALSE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+
+    GetGame().SetCurrency(50);
+    EXPECT_TRUE(menu->BuyPressed(cells[1], {}, IdleUpgrade::Product));
+    EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+    EXPECT_EQ(GetGame().GetCurrency(), 30);
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+    EXPECT_NE(cells[1]->GetState(), State::upgradeable);
+    EXPECT_EQ(cells[2]->GetState(), State::upgradeable);
 }
 
 }  // namespace
