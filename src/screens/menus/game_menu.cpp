@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/text/rich_text.h"
@@ -13,6 +14,7 @@
 #include "screens/menus/upgrade_cell.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/model/ui_manager.h"
+#include "ui/widgets/images/quorbit_image.h"
 
 namespace Game::UI {
 
@@ -109,6 +111,10 @@ Engine::Handle<Quorbit::SaveGameManager> GameMenu::GetSaveGameManager() const {
 void BaseFullscreenMenu::Describe(Base::TypeBuilder<BaseFullscreenMenu>& type) {
     type.Extends<GameMenu>()
         .Field("topPanelColour", &BaseFullscreenMenu::topPanelColour)
+        .Field("topPanelImage", &BaseFullscreenMenu::topPanelImage)
+        .Field("topPanelNotchImage", &BaseFullscreenMenu::topPanelNotchImage)
+        .Field("rightGradientImage", &BaseFullscreenMenu::rightGradientImage)
+        .Field("leftGradientImage", &BaseFullscreenMenu::leftGradientImage)
         .Field("prefabUpgradeCell", &BaseFullscreenMenu::prefabUpgradeCell)
         .Field("descriptionText", &BaseFullscreenMenu::descriptionText);
 }

@@ -12,12 +12,17 @@ namespace Engine {
 class AudioClip;
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class RichText;
 }  // namespace Engine
 
 namespace Template {
 class IdleTemplateGameManager;
+}
+
+namespace Quorbit::Ui {
+class QuorbitImage;
 }
 
 namespace Quorbit {
@@ -92,6 +97,10 @@ public:
 
 protected:
     Base::Color topPanelColour = Base::Color(1, 1, 1, 1);
+    Engine::Handle<Quorbit::Ui::QuorbitImage> topPanelImage;
+    Engine::Handle<Quorbit::Ui::QuorbitImage> topPanelNotchImage;
+    Engine::Handle<Engine::Image> rightGradientImage;
+    Engine::Handle<Engine::Image> leftGradientImage;
     Engine::Handle<Engine::GameObject> prefabUpgradeCell;
     std::vector<Engine::Handle<UpgradeCell>> upgradeCells;
     Engine::Handle<Engine::RichText> descriptionText;

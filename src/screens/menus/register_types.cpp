@@ -4,6 +4,7 @@
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
+#include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
 #include "screens/menus/upgrade_cell.h"
 
@@ -17,7 +18,8 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<IapUpgradeCell>("IapUpgradeCell")
         .Add<ManagementCell>("ManagementCell")
         .Add<BuildingMenu>("UI.BuildingMenu")
-        .Add<ManagementMenu>("ManagementMenu");
+        .Add<ManagementMenu>("ManagementMenu")
+        .Add<IAPUpgradesMenu>("IAPUpgradesMenu");
 }
 
 }  // namespace Game::UI

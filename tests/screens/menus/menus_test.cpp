@@ -10,10 +10,12 @@
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
+#include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
 #include "screens/menus/upgrade_cell.h"
 #include "support/game/game_test.h"
 #include "ui/widgets/buttons/quorbit_button.h"
+#include "ui/widgets/images/quorbit_image.h"
 
 namespace Game::UI {
 namespace {
@@ -29,7 +31,8 @@ constexpr const char* MenuCanvas = R"([
       "GameMenuController": { "root": "Root", "bannerSpacer": "Spacer", "menuPrefabs": [
           { "key": "plain", "menuPrefab": "@Menus/plain_menu" },
           { "key": "building", "menuPrefab": "@Menus/building_menu" },
-          { "key": "management", "menuPrefab": "@Menus/management_menu" }] } },
+          { "key": "management", "menuPrefab": "@Menus/management_menu" },
+          { "key": "iap", "menuPrefab": "@Menus/iap_menu" }] } },
     "children": [
       { "name": "Root", "components": { "RectTransform": { "sizeDelta": [540, 960] } } },
       { "name": "Spacer" } ] }])";
@@ -359,6 +362,54 @@ TEST_F(CampMenusTest, TheManagementMenuListsEveryAreaAndUnlocksTheNextOneWhenThe
     EXPECT_TRUE(GetGame().GetInputEnabled());
     EXPECT_NE(cells[1]->GetState(), State::upgradeable);
     EXPECT_EQ(cells[2]->GetState(), State::upgradeable);
+}
+
+// Two items of five levels: one multiplies, one adds.
+class IapMenuTest : public MenusTest {
+protected:
+    IapMenuTest() {
+        SetRows("Data/balance", R"("MetaDataStorageIdleHardCurrencyItem": [
+            { "id": "speed", "levelList": [{ "cost": 10.75, "multiplier": 1.125 }, { "cost": 20, "multiplier": 1.375 },
+                { "cost": 30, "multiplier": 1.2 }, { "cost": 40, "multiplier": 1.3 }, { "cost": 50, "multiplier": 1.4 }] },
+            { "id": "seats", "levelList": [{ "cost": 5, "offset": 2 }, { "cost": 6, "offset": 3 }] }])");
+    }
+};
+
+TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
+    Boot();
+    auto controller = LoadController();
+    const auto menu = controller->OpenMenu("iap", 0).Cast<IAPUpgradesMenu>();
+    StepSeconds(0.4);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Top")->GetColor(), Base::Color(0, 0, 1, 1));
+    const auto cell = Find<IapUpgradeCell>("Row");
+    cell->ScrollCellIndex(0);
+    EXPECT_TRUE(cell->CanHoldBuy());
+    const auto text = [&](std::string_view name) { return Find<Engine::RichText>(name)->GetText(); };
+    EXPECT_THAT(text("Level"), testing::EndsWith(" 1"));
+    EXPECT_EQ(Find<Engine::RichText>("Level")->GetColor().a, 0.5f);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetFillAmount(), 0.0f);
+    EXPECT_THAT(text("Cost"), testing::EndsWith(" 10"));
+    EXPECT_EQ(text("Badge"), "+12%");
+    EXPECT_FALSE(cell->GetAffordable());
+
+    // A change of balance refreshes the rows that were filled; a buy raises the level.
+    GetGame().SetHardCurrency(100);
+    EXPECT_TRUE(cell->GetAffordable());
+    EXPECT_TRUE(menu->BuyPressed(cell, {}, IdleUpgrade::InputRate));
+    EXPECT_EQ(GetGame().GetHardCurrency(), 100 - 10.75);
+    EXPECT_EQ(text("Badge"), "+38%");
+    EXPECT_EQ(Find<Engine::RichText>("Level")->GetColor().a, 1.0f);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetFillAmount(), 0.25f);
+
+    // An adding item shows its offset, and its last level is the maximum.
+    cell->ScrollCellIndex(1);
+    EXPECT_EQ(text("Badge"), "+2");
+    GetGame().SetHardCurrency(50);
+    menu->BuyPressed(cell, {}, IdleUpgrade::InputRate);
+    EXPECT_EQ(text("Badge"), "+3");
+    EXPECT_FALSE(cell->GetBuyButton()->GetInteractable());
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetFillAmount(), 1.0f);
+    EXPECT_THAT(text("Cost"), testing::HasSubstr("maximum"));
 }
 
 }  // namespace
