@@ -412,5 +412,29 @@ TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
     EXPECT_THAT(text("Cost"), testing::HasSubstr("maximum"));
 }
 
+TEST_F(IapMenuTest, HoldingAHardCurrencyRowBuysOnEachRepeatThatTheBalanceStillCovers) {
+    Boot();
+    auto controller = LoadController();
+    controller->OpenMenu("iap", 0);
+    StepSeconds(0.4);
+    const auto cell = Find<IapUpgradeCell>("Row");
+    cell->ScrollCellIndex(0);
+    std::vector<std::string> attempts;
+    cell->BuySucceeded.Connect([&] { attempts.push_back("bought"); }).Detach();
+    cell->BuyFailed.Connect([&] { attempts.push_back("failed"); }).Detach();
+
+    Press(Centre);
+    Step();
+    // Enough for the first level only, before the first repeat.
+    GetGame().SetHardCurrency(25);
+    StepSeconds(0.6);
+    StepSeconds(0.2);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(attempts, (std::vector<std::string>{"failed", "bought", "failed"}));
+    EXPECT_EQ(GetGame().GetHardCurrency(), 25 - 10.75);
+    EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 1);
+}
+
 }  // namespace
 }  // namespace Game::UI
