@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/core/game_object.h"
+#include "engine/core/machine/logger.h"
 #include "engine/core/time.h"
 #include "engine/text/rich_text.h"
 #include "framework/utilities/world/sound_manager.h"
@@ -289,6 +290,7 @@ void ManagementCell::UpdateState() {
     if (rootAnimator) rootAnimator->SetInteger("State", static_cast<int>(state));
     // Its button can be used until the state table below says otherwise.
     SetInteractable(true);
+    Engine::Log("Updating state " + Base::NameOf(areaId) + " " + Base::NameOf(state), this);
     ApplyState(Kind::Management);
 }
 
