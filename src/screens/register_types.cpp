@@ -17,6 +17,8 @@
 
 // The rewarded-advert bubble
 #include "screens/main_menu/random_reward_advert.h"
+// The game's own menus
+#include "screens/menus/register_types.h"
 
 namespace Game {
 
@@ -38,6 +40,8 @@ void RegisterScreenTypes(Base::TypeRegistry& types) {
     types.Add<Template::UiDataStorageNodeIdleRandomRewardAdvert>("UiDataStorageNodeIdleRandomRewardAdvert")
         .Add<Template::UiIdleRandomRewardAdvertPopulator>("UiIdleRandomRewardAdvertPopulator")
         .Add<Template::UiSelectorPopulatorRandomAdvert>("UiSelectorPopulatorRandomAdvert");
+    // The game's own menus
+    UI::RegisterMenuTypes(types);
 }
 
 }  // namespace Game

@@ -1,0 +1,25 @@
+#include "screens/menus/register_types.h"
+
+#include "base/type_registry.h"
+#include "screens/menus/building_menu.h"
+#include "screens/menus/game_menu.h"
+#include "screens/menus/game_menu_controller.h"
+#include "screens/menus/iap_upgrades_menu.h"
+#include "screens/menus/management_menu.h"
+#include "screens/menus/upgrade_cell.h"
+
+namespace Game::UI {
+
+void RegisterMenuTypes(Base::TypeRegistry& types) {
+    types.Add<GameMenuController>("GameMenuController")
+        .Add<GameMenu>("GameMenu")
+        .Add<BaseFullscreenMenu>("BaseFullscreenMenu")
+        .Add<UpgradeCell>("UpgradeCell")
+        .Add<IapUpgradeCell>("IapUpgradeCell")
+        .Add<ManagementCell>("ManagementCell")
+        .Add<BuildingMenu>("UI.BuildingMenu")
+        .Add<ManagementMenu>("ManagementMenu")
+        .Add<IAPUpgradesMenu>("IAPUpgradesMenu");
+}
+
+}  // namespace Game::UI

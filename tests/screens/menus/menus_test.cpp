@@ -1,0 +1,440 @@
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/canvas/controls/slider.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/text/rich_text.h"
+#include "game/world/buildings/building.h"
+#include "screens/menus/building_menu.h"
+#include "screens/menus/game_menu.h"
+#include "screens/menus/game_menu_controller.h"
+#include "screens/menus/iap_upgrades_menu.h"
+#include "screens/menus/management_menu.h"
+#include "screens/menus/upgrade_cell.h"
+#include "support/game/game_test.h"
+#include "ui/widgets/buttons/quorbit_button.h"
+#include "ui/widgets/images/quorbit_image.h"
+
+namespace Game::UI {
+namespace {
+
+using State = UpgradeCell::UpgradeState;
+
+const Base::Vec2 Centre(270, 480);
+
+// A menu canvas as tall as the screen, with a banner spacer and three menus.
+constexpr const char* MenuCanvas = R"([
+  { "name": "Menus", "layer": "UI", "components": { "RectTransform": { "sizeDelta": [540, 960] }, "Canvas": {},
+      "GraphicRaycaster": {},
+      "GameMenuController": { "root": "Root", "bannerSpacer": "Spacer", "menuPrefabs": [
+          { "key": "plain", "menuPrefab": "@Menus/plain_menu" },
+          { "key": "building", "menuPrefab": "@Menus/building_menu" },
+          { "key": "management", "menuPrefab": "@Menus/management_menu" },
+          { "key": "iap", "menuPrefab": "@Menus/iap_menu" }] } },
+    "children": [
+      { "name": "Root", "components": { "RectTransform": { "sizeDelta": [540, 960] } } },
+      { "name": "Spacer" } ] }])";
+
+class MenusTest : public Testing::GameTest {
+protected:
+    MenusTest() { AddContentFolder("menus"); }
+    void TearDown() override { Engine::Time::SetTimeScale(1); }
+
+    Engine::Handle<GameMenuController> LoadController() {
+        LoadObjects(MenuCanvas);
+        auto controller = Find<GameMenuController>("Menus");
+        controller->Setup(GetInitialiser()->GetGameManager());
+        controller->TransitionDoneAction.Connect([this](Engine::Handle<GameMenu> menu) { done.push_back(menu); })
+            .Detach();
+        return controller;
+    }
+
+    static float Y(Engine::Handle<GameMenu> menu) {
+        return Engine::RectTransform::Of(menu->GetGameObject())->GetAnchoredPosition().y;
+    }
+
+    std::vector<Engine::Handle<GameMenu>> done;
+};
+
+TEST_F(MenusTest, AMenuIsMadeOnceAndSlidesInOverRealTimeWhileRequestsDuringTheSlideAreDropped) {
+    Boot();
+    auto controller = LoadController();
+    Engine::Time::SetTimeScale(0);
+
+    const auto plain = controller->OpenMenu("plain", 3);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(plain->GetGameObject().GetParent(), Find("Root"));
+    EXPECT_FALSE(GetGame().GetInputEnabled());
+    EXPECT_TRUE(controller->IsMenuOpen("plain"));
+    EXPECT_FALSE(controller->GetMenuFullyOpened());
+    Step();
+    EXPECT_LT(Y(plain), -800.0f);
+
+    // Refused while the slide runs, and nothing changes.
+    EXPECT_FALSE(controller->OpenMenu("building", 7));
+    EXPECT_EQ(controller->GetCurrentMenuIndex(), 3);
+    EXPECT_EQ(controller->GetCurrentMenu(), plain);
+
+    StepSeconds(0.15);
+    EXPECT_GT(Y(plain), -700.0f);
+    EXPECT_LT(Y(plain), -250.0f);
+    StepSeconds(0.2);
+    EXPECT_EQ(Y(plain), 0.0f);
+    EXPECT_TRUE(controller->GetMenuFullyOpened());
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0], plain);
+
+    // The current key returns the same menu without a slide; the exact class is what counts.
+    EXPECT_EQ(controller->OpenMenu("plain", 4), plain);
+    EXPECT_FALSE(controller->IsAnimating());
+    EXPECT_TRUE(controller->IsMenuOfTypeOpen(Base::TypeOf<BaseFullscreenMenu>()));
+    EXPECT_FALSE(controller->IsMenuOfTypeOpen(Base::TypeOf<GameMenu>()));
+
+    // The current menu is never destroyed.
+    controller->DestroyMenu("plain");
+    EXPECT_TRUE(plain);
+
+    // An unknown key slides the menu out and leaves none current; made menus are kept for reuse.
+    EXPECT_FALSE(controller->OpenMenu("nothing", 5));
+    StepSeconds(0.4);
+    EXPECT_FALSE(plain->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(Y(plain), -960.0f);
+    EXPECT_TRUE(controller->GetMenuFullyClosed());
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_FALSE(done[1]);
+    EXPECT_EQ(controller->OpenMenu("plain", 6), plain);
+    StepSeconds(0.4);
+
+    controller->DestroyMenu("building");
+    controller->ForceCloseMenu();
+    EXPECT_FALSE(plain->GetGameObject().IsActiveSelf());
+    controller->DestroyMenu("plain");
+    Step();
+    EXPECT_FALSE(plain);
+}
+
+TEST_F(MenusTest, ClosingWithNoMenuStillSlidesAndTheSpacerFollowsTheBanner) {
+    Boot();
+    auto controller = LoadController();
+    EXPECT_FALSE(Find("Spacer")->IsActiveSelf());
+    GetGame().BannerVisibilityHasChanged.Raise(true);
+    EXPECT_TRUE(Find("Spacer")->IsActiveSelf());
+    GetGame().BannerVisibilityHasChanged.Raise(false);
+    EXPECT_FALSE(Find("Spacer")->IsActiveSelf());
+
+    controller->CloseMenu();
+    EXPECT_TRUE(controller->IsAnimating());
+    EXPECT_FALSE(controller->GetMenuFullyClosed());
+    StepSeconds(0.4);
+    EXPECT_TRUE(controller->GetMenuFullyClosed());
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_FALSE(done[0]);
+
+    // Queued behind a slide, a menu opens once the slide is over.
+    controller->CloseMenu();
+    controller->OpenMenuAfterClose("plain", 2);
+    EXPECT_FALSE(controller->GetCurrentMenu());
+    StepSeconds(0.4);
+    EXPECT_TRUE(controller->IsMenuOpen("plain"));
+}
+
+TEST_F(MenusTest, TheCloseButtonGivesTheWorldItsInputBackAndStopsTheRefresh) {
+    Boot();
+    auto controller = LoadController();
+    const auto plain = controller->OpenMenu("plain", 0);
+    StepSeconds(0.4);
+    EXPECT_TRUE(plain->IsRefreshing());
+    Press("Close");
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+    EXPECT_FALSE(plain->IsRefreshing());
+    // Closing does not move the menu: that is the controller's.
+    EXPECT_EQ(controller->GetCurrentMenu(), plain);
+    plain->Close();
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+}
+
+// A row with a 100-unit buy button in the middle of the screen, and an animator.
+class UpgradeCellTest : public MenusTest {
+protected:
+    template <class Cell>
+    Engine::Handle<Cell> LoadCell(const std::string& kind, const std::string& fields = "") {
+        LoadObjects(fmt::format(R"([{{ "name": "Events", "components": {{ "StandaloneInputModule": {{}} }} }},
+            {{ "name": "Canvas", "components": {{ "RectTransform": {{ "sizeDelta": [540, 960] }}, "Canvas": {{}},
+                "GraphicRaycaster": {{}} }}, "children": [
+              {{ "name": "Row", "components": {{ "{}": {{ "buyButton": "Buy", "animator": "."{} }},
+                  "Animator": {{ "controller": "@Menus/cell_animator" }} }},
+                "children": [
+                  {{ "name": "Locked" }}, {{ "name": "Upgradable" }},
+                  {{ "name": "Buy", "components": {{ "RectTransform": {{ "sizeDelta": [100, 100] }}, "Image": {{}},
+                      "QuorbitButton": {{}} }} }} ] }} ] }}])",
+                                kind, fields));
+        Step();
+        auto cell = Find<Cell>("Row");
+        cell->BuySucceeded.Connect([this] { reports.push_back("bought"); }).Detach();
+        cell->BuyFailed.Connect([this] { reports.push_back("failed"); }).Detach();
+        return cell;
+    }
+
+    Engine::Handle<Engine::Animator> RowAnimator() const { return Find<Engine::Animator>("Row"); }
+
+    std::vector<std::string> reports;
+};
+
+TEST_F(UpgradeCellTest, HoldToBuyBuysAtThePressAndOnEachRepeatAndAPlainCellOnlyOnARelease) {
+    Boot();
+    auto cell = LoadCell<UpgradeCell>("UpgradeCell");
+    cell->OnInstantiate();
+    cell->Setup(nullptr, "Area_Recruit_01", IdleUpgrade::Product, false, true);
+    cell->SetState(State::upgradeable);
+    Press(Centre);
+    Step();
+    EXPECT_EQ(reports, std::vector<std::string>{"bought"});
+    StepSeconds(0.8);
+    EXPECT_EQ(reports.size(), 3u);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(reports.size(), 3u);
+
+    reports.clear();
+    cell->Setup(nullptr, "Area_Recruit_01", IdleUpgrade::Product, false, false);
+    Press(Centre);
+    StepSeconds(0.8);
+    EXPECT_TRUE(reports.empty());
+    Release(Centre);
+    Step();
+    EXPECT_EQ(reports, std::vector<std::string>{"bought"});
+
+    // A release away from the button buys nothing, and a press that cannot be used fails.
+    reports.clear();
+    Press(Centre);
+    Step();
+    MoveTo({270, 900});
+    Release({270, 900});
+    Step();
+    EXPECT_TRUE(reports.empty());
+    cell->SetState(State::cantafford);
+    cell->Setup(nullptr, "Area_Recruit_01", IdleUpgrade::Product, false, true);
+    Press(Centre);
+    Step();
+    Release(Centre);
+    Step();
+    EXPECT_EQ(reports, std::vector<std::string>{"failed"});
+}
+
+TEST_F(UpgradeCellTest, EachKindOfRowShowsItsStateOnItsButtonAndAnimator) {
+    Boot();
+    struct Case {
+        State state;
+        bool interactable;
+        bool animatorInteractable;
+        bool animatorLocked;
+    };
+    const auto check = [&](auto cell, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Base::NameOf(c.state));
+            // From the opposite look, so that every parameter that the state sets shows.
+            RowAnimator()->SetBool("Interactable", !c.animatorInteractable);
+            cell->SetState(c.state);
+            EXPECT_EQ(cell->GetBuyButton()->GetInteractable(), c.interactable);
+            EXPECT_EQ(RowAnimator()->GetBool("Interactable"), c.animatorInteractable);
+            EXPECT_EQ(RowAnimator()->GetBool("Locked"), c.animatorLocked);
+        }
+    };
+    {
+        auto cell = LoadCell<UpgradeCell>("UpgradeCell");
+        check(cell, {{State::locked, false, false, true},
+                     {State::upgradeable, true, true, false},
+                     {State::cantafford, false, false, true},
+                     {State::maxedOut, false, false, false}});
+        Engine::Destroy(Engine::Handle<Engine::GameObject>(&cell->GetGameObject()));
+        Step();
+    }
+    {
+        auto cell = LoadCell<ManagementCell>("ManagementCell", R"(, "rootAnimator": ".")");
+        check(cell, {{State::cantafford, false, false, false}, {State::maxedOut, false, true, false}});
+        EXPECT_EQ(RowAnimator()->GetInteger("State"), 3);
+    }
+}
+
+// A camp of three buildings, of which only the first is open at the start.
+class CampMenusTest : public MenusTest {
+protected:
+    CampMenusTest() {
+        AddContentFolder("world");
+        SetRows("Data/balance", R"(
+            "MetaDataStorageIdleWorld": [{ "id": "camp" }],
+            "MetaDataStorageIdleAreasList": [
+              { "areaId": "Area_Recruit_01" }, { "areaId": "Area_Recruit_03" }, { "areaId": "Area_Worker_01" }],
+            "MetaDataStorageIdleAreasModifier": [
+              { "areaId": "Area_Recruit_01" }, { "areaId": "Area_Recruit_03" }, { "areaId": "Area_Worker_01" }])");
+        SetWorld(R"([{ "name": "Camera", "tag": "MainCamera", "components": { "Camera": {} } },
+            { "name": "Camp", "components": { "BuildingsController": { "buildings": [
+                "Recruits/Drill", "Recruits/Range", "Recruits/Workshop"] } },
+              "children": [{ "name": "Recruits", "components": { "BuildingGroup": {} }, "children": [
+                { "name": "Drill", "from": "Camp/building", "components": { "Building": {
+                    "areaId": "Area_Recruit_01", "overrideUnlockedAtStart": true } } },
+                { "name": "Range", "from": "Camp/building", "position": [8, 0, 0], "components": { "Building": {
+                    "areaId": "Area_Recruit_03", "overrideUnlockCost": 20 } } },
+                { "name": "Workshop", "from": "Camp/building", "position": [16, 0, 0], "components": { "Building": {
+                    "areaId": "Area_Worker_01" } } } ] }] }])");
+    }
+};
+
+TEST_F(CampMenusTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheNextOpenOne) {
+    Boot();
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    GetGame().DebugUnlockArea("Area_Worker_01");
+    auto controller = LoadController();
+    GetGame().SetCurrentBuilding(Find<Building>("Drill"));
+    const auto menu = controller->OpenMenu("building", 0).Cast<BuildingMenu>();
+    ASSERT_TRUE(menu);
+    StepSeconds(0.4);
+    EXPECT_EQ(menu->GetMenuType(), MenuType::Building);
+    EXPECT_EQ(menu->GetBuilding(), Find<Building>("Drill"));
+    EXPECT_THAT(Find<Engine::RichText>("Title")->GetText(), testing::HasSubstr("area_recruit_01"));
+    // The game gives no milestones and no multiplier: the texts show nothing, the slider stays, and nothing fails.
+    EXPECT_FALSE(menu->GetMilestones());
+    EXPECT_EQ(Find<Engine::RichText>("Next")->GetText(), "");
+    EXPECT_EQ(Find<Engine::RichText>("Multiplier")->GetText(), "");
+    EXPECT_EQ(Find<Engine::Slider>("Slider")->GetValue(), 0.0f);
+
+    // The locked building is passed over; the info panel slides out to the left and comes back from the right.
+    menu->ScrollRight();
+    EXPECT_EQ(menu->GetBuilding(), Find<Building>("Workshop"));
+    EXPECT_THAT(Find<Engine::RichText>("Title")->GetText(), testing::HasSubstr("area_worker_01"));
+    StepSeconds(0.1);
+    EXPECT_LT(Find("Info")->GetTransform().GetLocalPosition().x, -50.0f);
+    StepSeconds(0.1);
+    EXPECT_GT(Find("Info")->GetTransform().GetLocalPosition().x, 50.0f);
+    StepSeconds(0.2);
+    EXPECT_EQ(Find("Info")->GetTransform().GetLocalPosition().x, 0.0f);
+    menu->ScrollRight();
+    EXPECT_EQ(menu->GetBuilding(), Find<Building>("Drill"));
+
+    EXPECT_EQ(menu->GetUpgradeBackingColor(IdleUpgrade::ProcessingRate), Base::Color(0, 1, 0, 1));
+    EXPECT_THAT([&] { menu->GetUpgradeIconSprite(IdleUpgrade::InputRate); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Icon For Upgrade InputRate"));
+
+    EXPECT_FALSE(menu->GetSeenWarBuildingPopup());
+    menu->SetSeenWarBuildingPopup(true);
+    EXPECT_TRUE(GetSave().GetBoolean("BuildingMenu_SeenWarBuildingPopup"));
+}
+
+TEST_F(CampMenusTest, TheManagementMenuListsEveryAreaAndUnlocksTheNextOneWhenThereIsMoney) {
+    Boot();
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    auto controller = LoadController();
+    const auto menu = controller->OpenMenu("management", 0).Cast<ManagementMenu>();
+    ASSERT_TRUE(menu);
+    StepSeconds(0.4);
+    // One row for each building, and a closing row that the refresh leaves alone.
+    const auto rows = Find("Cells")->GetChildren();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(menu->GetUpgradeCells().size(), 3u);
+    const auto closing = menu->GetClosingCell();
+    EXPECT_EQ(&closing->GetGameObject(), rows[3].operator->());
+    EXPECT_EQ(closing->GetState(), State::locked);
+    EXPECT_THAT(closing->titleText->GetText(), testing::HasSubstr("area_locked_title"));
+    EXPECT_FALSE(closing->levelText->GetGameObject().IsActiveSelf());
+
+    const auto cells = menu->GetUpgradeCells();
+    const auto drill = Find<Building>("Drill");
+    EXPECT_EQ(cells[0]->GetState(),
+              drill->GetBuildState() == BuildingState::Built ? State::maxedOut : State::cantafford);
+    EXPECT_EQ(cells[1]->GetState(), State::upgradeable);
+    EXPECT_THAT(cells[1]->costText->GetText(), testing::HasSubstr("20"));
+    // The area after a locked one says so, with its price.
+    EXPECT_EQ(cells[2]->GetState(), State::locked);
+    EXPECT_THAT(cells[2]->desciptionText->GetText(), testing::HasSubstr("area_locked_previous"));
+
+    // Too little money sends the player to the conversion and unlocks nothing.
+    GetGame().SetCurrency(5);
+    EXPECT_FALSE(menu->BuyPressed(cells[1], {}, IdleUpgrade::Product));
+    EXPECT_FALSE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+
+    GetGame().SetCurrency(50);
+    EXPECT_TRUE(menu->BuyPressed(cells[1], {}, IdleUpgrade::Product));
+    EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+    EXPECT_EQ(GetGame().GetCurrency(), 30);
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+    EXPECT_NE(cells[1]->GetState(), State::upgradeable);
+    EXPECT_EQ(cells[2]->GetState(), State::upgradeable);
+}
+
+// Two items of five levels: one multiplies, one adds.
+class IapMenuTest : public MenusTest {
+protected:
+    IapMenuTest() {
+        SetRows("Data/balance", R"("MetaDataStorageIdleHardCurrencyItem": [
+            { "id": "speed", "levelList": [{ "cost": 10.75, "multiplier": 1.125 }, { "cost": 20, "multiplier": 1.375 },
+                { "cost": 30, "multiplier": 1.2 }, { "cost": 40, "multiplier": 1.3 }, { "cost": 50, "multiplier": 1.4 }] },
+            { "id": "seats", "levelList": [{ "cost": 5, "offset": 2 }, { "cost": 6, "offset": 3 }] }])");
+    }
+};
+
+TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
+    Boot();
+    auto controller = LoadController();
+    const auto menu = controller->OpenMenu("iap", 0).Cast<IAPUpgradesMenu>();
+    StepSeconds(0.4);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Top")->GetColor(), Base::Color(0, 0, 1, 1));
+    const auto cell = Find<IapUpgradeCell>("Row");
+    cell->ScrollCellIndex(0);
+    EXPECT_TRUE(cell->CanHoldBuy());
+    const auto text = [&](std::string_view name) { return Find<Engine::RichText>(name)->GetText(); };
+    EXPECT_THAT(text("Level"), testing::EndsWith(" 1"));
+    EXPECT_EQ(Find<Engine::RichText>("Level")->GetColor().a, 0.5f);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetFillAmount(), 0.0f);
+    EXPECT_THAT(text("Cost"), testing::EndsWith(" 10"));
+    EXPECT_EQ(text("Badge"), "+12%");
+    EXPECT_FALSE(cell->GetAffordable());
+
+    // A change of balance refreshes the rows that were filled; a buy raises the level.
+    GetGame().SetHardCurrency(100);
+    EXPECT_TRUE(cell->GetAffordable());
+    EXPECT_TRUE(menu->BuyPressed(cell, {}, IdleUpgrade::InputRate));
+    EXPECT_EQ(GetGame().GetHardCurrency(), 100 - 10.75);
+    EXPECT_EQ(text("Badge"), "+38%");
+    EXPECT_EQ(Find<Engine::RichText>("Level")->GetColor().a, 1.0f);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetFillAmount(), 0.25f);
+
+    // An adding item shows its offset, and its last level is the maximum.
+    cell->ScrollCellIndex(1);
+    EXPECT_EQ(text("Badge"), "+2");
+    GetGame().SetHardCurrency(50);
+    menu->BuyPressed(cell, {}, IdleUpgrade::InputRate);
+    EXPECT_EQ(text("Badge"), "+3");
+    EXPECT_FALSE(cell->GetBuyButton()->GetInteractable());
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetFillAmount(), 1.0f);
+    EXPECT_THAT(text("Cost"), testing::HasSubstr("maximum"));
+}
+
+TEST_F(IapMenuTest, HoldingAHardCurrencyRowBuysOnEachRepeatThatTheBalanceStillCovers) {
+    Boot();
+    auto controller = LoadController();
+    controller->OpenMenu("iap", 0);
+    StepSeconds(0.4);
+    const auto cell = Find<IapUpgradeCell>("Row");
+    cell->ScrollCellIndex(0);
+    std::vector<std::string> attempts;
+    cell->BuySucceeded.Connect([&] { attempts.push_back("bought"); }).Detach();
+    cell->BuyFailed.Connect([&] { attempts.push_back("failed"); }).Detach();
+
+    Press(Centre);
+    Step();
+    // Enough for the first level only, before the first repeat.
+    GetGame().SetHardCurrency(25);
+    StepSeconds(0.6);
+    StepSeconds(0.2);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(attempts, (std::vector<std::string>{"failed", "bought", "failed"}));
+    EXPECT_EQ(GetGame().GetHardCurrency(), 25 - 10.75);
+    EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 1);
+}
+
+}  // namespace
+}  // namespace Game::UI
