@@ -11,6 +11,7 @@
 #include "game/world/camera/drag_camera_controller.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/management_menu.h"
+#include "screens/menus/upgrade_cell.h"
 #include "screens/tutorial/tutorial_controller.h"
 #include "screens/tutorial/ui_blocker.h"
 #include "template/economy/idle_template_game_manager.h"
@@ -26,9 +27,9 @@ constexpr float PanDuration = 1.0f;
 
 /// The buy button of the first active cell below the menu that matches.
 template <class Matches>
-Engine::Handle<Engine::Button> FindBuyButton(const GameMenu& menu, Matches matches) {
-    for (const Engine::Handle<UpgradeCell>& cell : menu.GetComponentsInChildren<UpgradeCell>()) {
-        if (matches(*cell)) return cell->buyButton.Get();
+Engine::Handle<Engine::Button> FindBuyButton(const UI::GameMenu& menu, Matches matches) {
+    for (const Engine::Handle<UI::UpgradeCell>& cell : menu.GetComponentsInChildren<UI::UpgradeCell>()) {
+        if (matches(*cell)) return cell->GetBuyButton();
     }
     return nullptr;
 }
@@ -83,7 +84,7 @@ void TutorialActionFocusOnCloseButton::Describe(Base::TypeBuilder<TutorialAction
 }
 
 void TutorialActionFocusOnCloseButton::Execute(TutorialController& controller) {
-    if (const Engine::Handle<GameMenu> menu = Engine::GetScenes().FindComponent<GameMenu>()) {
+    if (const Engine::Handle<UI::GameMenu> menu = Engine::GetScenes().FindComponent<UI::GameMenu>()) {
         canvas = CanvasAbove(*menu);
         focusOn = menu->GetComponentInChildren<Engine::Button>();
     }
@@ -95,9 +96,9 @@ void TutorialActionFocusOnUpgradeButton::Describe(Base::TypeBuilder<TutorialActi
 }
 
 void TutorialActionFocusOnUpgradeButton::Execute(TutorialController& controller) {
-    if (const Engine::Handle<GameMenu> menu = Engine::GetScenes().FindComponent<GameMenu>()) {
+    if (const Engine::Handle<UI::GameMenu> menu = Engine::GetScenes().FindComponent<UI::GameMenu>()) {
         canvas = CanvasAbove(*menu);
-        const auto matches = [this](const UpgradeCell& cell) { return cell.idleUpgrade == focusUIOn; };
+        const auto matches = [this](const UI::UpgradeCell& cell) { return cell.GetIdleUpgrade() == focusUIOn; };
         if (const Engine::Handle<Engine::Button> button = FindBuyButton(*menu, matches)) focusOn = button;
     }
     TutorialActionFocusOnButton::Execute(controller);
@@ -108,10 +109,10 @@ void TutorialActionFocusOnAreaButton::Describe(Base::TypeBuilder<TutorialActionF
 }
 
 void TutorialActionFocusOnAreaButton::Execute(TutorialController& controller) {
-    if (const Engine::Handle<ManagementMenu> menu = Engine::GetScenes().FindComponent<ManagementMenu>()) {
+    if (const Engine::Handle<UI::ManagementMenu> menu = Engine::GetScenes().FindComponent<UI::ManagementMenu>()) {
         canvas = CanvasAbove(*menu);
         const std::string area = Base::NameOf(focusUIOn);
-        const auto matches = [&area](const UpgradeCell& cell) { return cell.id == area; };
+        const auto matches = [&area](const UI::UpgradeCell& cell) { return cell.GetId() == area; };
         if (const Engine::Handle<Engine::Button> button = FindBuyButton(*menu, matches)) focusOn = button;
     }
     if (!canvas || !focusOn) return;
