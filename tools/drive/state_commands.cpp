@@ -9,6 +9,12 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_codec.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/character.h"
+#include "screens/main_menu/main_menu_panel.h"
+#include "template/economy/idle_game_manager.h"
+#include "template/initialisers/game_idle_template_initialiser.h"
 
 namespace Drive {
 namespace {
@@ -30,12 +36,48 @@ void AddEngineState(Driver& driver, Base::Json::Object& state) {
     state.Add("triangles", stats.triangles);
 }
 
+/// The initialiser of the main scene; none while a restart has it between scenes.
+Engine::Handle<Game::GameIdleTemplateInitialiser> FindInitialiser() {
+    const auto found = Engine::GetScenes().FindComponents<Game::GameIdleTemplateInitialiser>();
+    return found.empty() ? nullptr : found.back();
+}
+
+Base::Json::Object DescribeBuildings(const Game::BuildingsController& controller) {
+    Base::Json::Object buildings;
+    for (const auto& building : controller.GetBuildings()) {
+        if (!building || !building->IsInitialised()) continue;
+        Base::Json::Object fields;
+        fields.Add("unlocked", building->IsBuilt());
+        fields.Add("level", building->GetLevelOfUpgrade());
+        fields.Add("levels", building->GetUpgrade().GetLevelCount());
+        const std::optional<double> price = building->GetNextPrice();
+        fields.Add("price", price ? Base::Json(*price) : Base::Json());
+        buildings.Add(Base::NameOf(building->GetAreaId()), std::move(fields));
+    }
+    return buildings;
+}
+
+/// What the game knows of itself: whether it runs, the money, the camp and the main menu.
+void AddGameState(Base::Json::Object& state) {
+    const auto initialiser = FindInitialiser();
+    state.Add("ready", initialiser && initialiser->IsReady());
+    state.Add("halted", initialiser && initialiser->IsHalted());
+    const auto game = initialiser ? initialiser->GetGameManager() : nullptr;
+    state.Add("currency", game ? Base::Json(game->GetCurrency()) : Base::Json());
+    state.Add("characters", Engine::GetScenes().FindComponents<Game::Character>().size());
+    const auto& menu = game ? game->GetMainMenuPanel() : nullptr;
+    state.Add("menu", Base::NameOf(menu ? menu->GetCurrentMenuState() : Template::MainMenuPanel::MenuState::None));
+    const auto controller = game ? game->GetBuildingsController() : nullptr;
+    state.Add("buildings", controller ? DescribeBuildings(*controller) : Base::Json::Object());
+}
+
 void Shot(Driver&, Call& call) {
     Engine::SavePng(Engine::Shared<Engine::Graphics>().CaptureFrame(), call.GetText(0));
 }
 
 void State(Driver& driver, Call& call) {
     AddEngineState(driver, call.answer);
+    AddGameState(call.answer);
 }
 
 /// Numbers and flags are taken as such, and anything else as text.
