@@ -1,0 +1,91 @@
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/world/activities/activity.h"
+#include "game/world/activities/queue.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/character.h"
+#include "game/world/vehicles/character_spawner.h"
+#include "game/world/vehicles/world_exit_controller.h"
+#include "support/game/game_test.h"
+
+namespace Game {
+namespace {
+
+/// The whole game on the small camp of tests/content/camp: one drill ground, a bus stop and a gate.
+class CampTest : public Testing::GameTest {
+protected:
+    CampTest() {
+        AddContentFolder("world");
+        AddContentFolder("camp");
+        Boot();
+        const auto controller = GetGame().GetBuildingsController();
+        const auto gate = Find<WorldExitController>("Gate");
+        if (!std::ranges::count(controller->GetWorldExitControllers(), gate)) controller->AddWorldExitController(*gate);
+        bus = Find<CharacterSpawner>("Bus Stop");
+        line = Find<Queue>("Line");
+        station = Find<Activity>("Station");
+    }
+
+    Engine::Handle<CharacterSpawner> bus;
+    Engine::Handle<Queue> line;
+    Engine::Handle<Activity> station;
+};
+
+TEST_F(CampTest, ARecruitArrivesByBusQueuesTrainsIsPaidAndLeaves) {
+    std::vector<std::string> story;
+    Engine::Handle<Character> recruit;
+    bus->OnCharacterSpawned.Connect([&](Character& arrived) { recruit = &arrived; }).Detach();
+    line->QueueJoined.Connect([&](Queue&, Character&) { story.emplace_back("queued"); }).Detach();
+    line->FinishedWaiting.Connect([&](Building&, Queue&, Character&) { story.emplace_back("admitted"); }).Detach();
+    station->ActivityStarted.Connect([&](Activity&) { story.emplace_back("training"); }).Detach();
+    station->ActivityEnded.Connect([&](Activity&) { story.emplace_back("trained"); }).Detach();
+
+    const double money = GetGame().GetCurrency();
+    bus->Spawn();
+    ASSERT_TRUE(StepUntil([&] { return bool(recruit); }));
+    ASSERT_TRUE(StepUntil([&] { return !story.empty() && story.back() == "trained"; }, 120));
+    EXPECT_THAT(story, testing::ElementsAre("queued", "admitted", "training", "trained"));
+    // One product of the building's value, once.
+    EXPECT_EQ(GetGame().GetCurrency(), money + 5);
+
+    ASSERT_TRUE(StepUntil([&] { return !recruit; }, 60));
+    EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
+    StepSeconds(10);
+    EXPECT_EQ(GetGame().GetCurrency(), money + 5);
+    EXPECT_FALSE(station->IsBusy());
+}
+
+TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
+    // A bus comes whenever the camp is nearly empty, each bringing one recruit.
+    std::vector<std::pair<Engine::Handle<Character>, double>> arrivals;
+    bus->OnCharacterSpawned
+        .Connect([&](Character& arrived) { arrivals.emplace_back(&arrived, Engine::Time::GetTime()); })
+        .Detach();
+    const auto run = [&](double seconds) {
+        for (double time = 0; time < seconds; time += 1) {
+            if (!bus->IsSpawning() && Character::GetNumberOfActiveCharacters() < 3) bus->Spawn();
+            StepSeconds(1);
+        }
+    };
+    run(10 * 60);
+    const int objectsAfterTen = Engine::GetScenes().CountObjects();
+    const double moneyAfterTen = GetGame().GetCurrency();
+    const std::size_t arrivedAfterTen = arrivals.size();
+    int trainings = 0;
+    station->ActivityEnded.Connect([&](Activity&) { ++trainings; }).Detach();
+    run(20 * 60);
+
+    // Recruits keep coming and going, and everyone still here came lately.
+    EXPECT_GT(arrivals.size(), arrivedAfterTen + 40);
+    for (const auto& [recruit, time] : arrivals) {
+        if (recruit) {
+            EXPECT_LT(Engine::Time::GetTime() - time, 120) << "a recruit of minute " << time / 60;
+        }
+    }
+    EXPECT_LE(Engine::GetScenes().CountObjects(), objectsAfterTen + 10);
+    // Each training paid once.
+    EXPECT_EQ(GetGame().GetCurrency() - moneyAfterTen, 5.0 * trainings);
+}
+
+}  // namespace
+}  // namespace Game
