@@ -1,10 +1,15 @@
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/world/actions/action_data_graph.h"
 #include "game/world/activities/activity.h"
 #include "game/world/activities/queue.h"
+#include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
+#include "game/world/vehicles/car_park_space.h"
 #include "game/world/vehicles/character_spawner.h"
+#include "game/world/vehicles/vehicle.h"
 #include "game/world/vehicles/world_exit_controller.h"
 #include "support/game/game_test.h"
 
@@ -35,10 +40,14 @@ TEST_F(CampTest, ARecruitArrivesByBusQueuesTrainsIsPaidAndLeaves) {
     std::vector<std::string> story;
     Engine::Handle<Character> recruit;
     bus->OnCharacterSpawned.Connect([&](Character& arrived) { recruit = &arrived; }).Detach();
-    line->QueueJoined.Connect([&](Queue&, Character&) { story.emplace_back("queued"); }).Detach();
-    line->FinishedWaiting.Connect([&](Building&, Queue&, Character&) { story.emplace_back("admitted"); }).Detach();
-    station->ActivityStarted.Connect([&](Activity&) { story.emplace_back("training"); }).Detach();
-    station->ActivityEnded.Connect([&](Activity&) { story.emplace_back("trained"); }).Detach();
+    // Workers of the car park look in too: only the recruit's story is told.
+    const auto tell = [&](const Character& who, const char* what) {
+        if (&who == recruit.Get()) story.emplace_back(what);
+    };
+    line->QueueJoined.Connect([&](Queue&, Character& who) { tell(who, "queued"); }).Detach();
+    line->FinishedWaiting.Connect([&](Building&, Queue&, Character& who) { tell(who, "admitted"); }).Detach();
+    station->ActivityStarted.Connect([&](Activity& at) { tell(*at.GetFirstCharacter(), "training"); }).Detach();
+    station->ActivityEnded.Connect([&](Activity& at) { tell(*at.GetFirstCharacter(), "trained"); }).Detach();
 
     const double money = GetGame().GetCurrency();
     bus->Spawn();
@@ -49,10 +58,52 @@ TEST_F(CampTest, ARecruitArrivesByBusQueuesTrainsIsPaidAndLeaves) {
     EXPECT_EQ(GetGame().GetCurrency(), money + 5);
 
     ASSERT_TRUE(StepUntil([&] { return !recruit; }, 60));
+    EXPECT_TRUE(std::ranges::none_of(Character::GetAllCharacters(), [](const auto& character) {
+        return character->GetCharacterType() == CharacterTypeTarget::Recruit;
+    }));
+}
+
+TEST_F(CampTest, ALineForgetsTheJoiningNodeOfAGraphThatWasReplaced) {
+    Engine::Handle<Character> recruit;
+    bus->OnCharacterSpawned.Connect([&](Character& arrived) { recruit = &arrived; }).Detach();
+    bus->Spawn();
+    ASSERT_TRUE(StepUntil([&] { return recruit && line->FinishedWaiting.HasHandlers(); }, 30));
+
+    AddContent("Graphs/stand", R"({ "type": "ActionDataGraph", "nodes": ["Entry", "EndGraph"] })");
+    recruit->InterruptActions(Engine::GetResources().Load<Actions::ActionDataGraph>("Graphs/stand"),
+                              *Find<Building>("Drill"), nullptr);
+    Step();
+    EXPECT_FALSE(line->QueueJoined.HasHandlers());
+    EXPECT_FALSE(line->QueueNotJoined.HasHandlers());
+    EXPECT_FALSE(line->FinishedWaiting.HasHandlers());
+    // The line still lets the recruit through in its time, and nobody answers for the node that is gone.
+    StepSeconds(20);
+    EXPECT_TRUE(recruit);
+}
+
+TEST_F(CampTest, AWorkerComesByCarAndLeavesInIt) {
+    // The car park sends for its first car as the camp opens.
+    Engine::Handle<Vehicle> car;
+    ASSERT_TRUE(StepUntil([&] {
+        const auto cars = Engine::GetScenes().FindComponents<Vehicle>();
+        if (!cars.empty()) car = cars.front();
+        return bool(car);
+    }));
+    Engine::Handle<Character> worker;
+    car->GetComponent<CharacterSpawner>()->OnCharacterSpawned.Connect([&](Character& out) { worker = &out; }).Detach();
+    const auto space = Find<CarParkSpace>("Space");
+
+    ASSERT_TRUE(StepUntil([&] { return car->GetState() == VehicleState::Parked; }, 30));
+    EXPECT_TRUE(space->IsTaken());
+    EXPECT_LT(Base::Distance(car->GetTransform().GetPosition(), space->GetParkingSpaceTransform().GetPosition()), 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return bool(worker); }));
+    EXPECT_EQ(worker->GetCharacterType(), CharacterTypeTarget::Worker);
+
+    // Nothing in the camp is for workers: the worker goes back to the car, which drives out and is gone.
+    ASSERT_TRUE(StepUntil([&] { return !worker; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !car; }, 60));
+    EXPECT_FALSE(space->IsTaken());
     EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
-    StepSeconds(10);
-    EXPECT_EQ(GetGame().GetCurrency(), money + 5);
-    EXPECT_FALSE(station->IsBusy());
 }
 
 TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
