@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -9,6 +11,7 @@
 #include "game/world/characters/character.h"
 #include "game/world/vehicles/car_park_space.h"
 #include "game/world/vehicles/character_spawner.h"
+#include "game/world/vehicles/tank.h"
 #include "game/world/vehicles/vehicle.h"
 #include "game/world/vehicles/world_exit_controller.h"
 #include "support/game/game_test.h"
@@ -57,10 +60,39 @@ TEST_F(CampTest, ARecruitArrivesByBusQueuesTrainsIsPaidAndLeaves) {
     // One product of the building's value, once.
     EXPECT_EQ(GetGame().GetCurrency(), money + 5);
 
-    ASSERT_TRUE(StepUntil([&] { return !recruit; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !recruit; }, 120));
     EXPECT_TRUE(std::ranges::none_of(Character::GetAllCharacters(), [](const auto& character) {
         return character->GetCharacterType() == CharacterTypeTarget::Recruit;
     }));
+}
+
+TEST_F(CampTest, FourGraduatesStartATankThatPaysOnceAndParks) {
+    int arrived = 0;
+    bus->OnCharacterSpawned.Connect([&](Character&) { ++arrived; }).Detach();
+    int graduates = 0;
+    Find<Activity>("Parade")->ActivityEnded.Connect([&](Activity&) { ++graduates; }).Detach();
+    const double money = GetGame().GetCurrency();
+    int graduatesBeforeTank = -1;
+    Engine::Handle<Tank> tank;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (arrived < 4 && !bus->IsSpawning()) bus->Spawn();
+            if (!tank) {
+                const auto tanks = Engine::GetScenes().FindComponents<Tank>();
+                if (!tanks.empty()) {
+                    tank = tanks.front();
+                    graduatesBeforeTank = graduates;
+                }
+            }
+            return tank && tank->GetState() == VehicleState::Parked;
+        },
+        300));
+    EXPECT_EQ(graduatesBeforeTank, 4);
+    StepSeconds(30);
+    EXPECT_EQ(Engine::GetScenes().FindComponents<Tank>().size(), 1U);
+    EXPECT_LT(Base::Distance(tank->GetTransform().GetPosition(), Find("Bay 1")->GetTransform().GetPosition()), 0.01f);
+    // Four trainings and one graduation product; graduating itself pays nothing.
+    EXPECT_EQ(GetGame().GetCurrency(), money + 4 * 5 + 50);
 }
 
 TEST_F(CampTest, ALineForgetsTheJoiningNodeOfAGraphThatWasReplaced) {
@@ -112,16 +144,21 @@ TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
     bus->OnCharacterSpawned
         .Connect([&](Character& arrived) { arrivals.emplace_back(&arrived, Engine::Time::GetTime()); })
         .Detach();
+    // Every tank lives for longer than a second.
+    std::set<std::uint64_t> tanks;
     const auto run = [&](double seconds) {
         for (double time = 0; time < seconds; time += 1) {
             if (!bus->IsSpawning() && Character::GetNumberOfActiveCharacters() < 3) bus->Spawn();
             StepSeconds(1);
+            for (const auto& tank : Engine::GetScenes().FindComponents<Tank>())
+                tanks.insert(tank.GetLifetime().GetKey());
         }
     };
     run(10 * 60);
     const int objectsAfterTen = Engine::GetScenes().CountObjects();
     const double moneyAfterTen = GetGame().GetCurrency();
     const std::size_t arrivedAfterTen = arrivals.size();
+    const std::size_t tanksAfterTen = tanks.size();
     int trainings = 0;
     station->ActivityEnded.Connect([&](Activity&) { ++trainings; }).Detach();
     run(20 * 60);
@@ -134,8 +171,10 @@ TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
         }
     }
     EXPECT_LE(Engine::GetScenes().CountObjects(), objectsAfterTen + 10);
-    // Each training paid once.
-    EXPECT_EQ(GetGame().GetCurrency() - moneyAfterTen, 5.0 * trainings);
+    // Each training paid once, and each tank once.
+    const auto newTanks = static_cast<double>(tanks.size() - tanksAfterTen);
+    EXPECT_GT(newTanks, 5);
+    EXPECT_EQ(GetGame().GetCurrency() - moneyAfterTen, 5.0 * trainings + 50 * newTanks);
 }
 
 }  // namespace
