@@ -81,15 +81,17 @@ void Visit(Driver& driver, Call& call) {
     Game::IdleGameManager& game = FindGame();
     const auto controller = game.GetBuildingsController();
     const auto cameraController = game.GetCameraController();
-    if (!controller || !cameraController) throw Base::InvalidOperationError("The game has no camp to visit");
+    if (!controller) throw Base::InvalidOperationError("The game has no camp to visit");
     Game::Building& building = FindBuilding(*controller, call.GetText(0));
     if (!building.GetGameObject().IsActiveInHierarchy()) {
         throw Base::InvalidOperationError("The building of '{}' is switched off", call.GetText(0));
     }
     if (controller->IsViewingBuildingMenu()) throw Base::InvalidOperationError("Another popup is open");
 
-    cameraController->PanToTarget(building, 0, -1);
-    if (!driver.StepUntil([&] { return !cameraController->IsPanning(); }, LongestVisitSeconds)) {
+    // A camp without a camera that follows the player looks at every building from where it stands.
+    const auto isPanning = [&] { return cameraController && cameraController->IsPanning(); };
+    if (cameraController) cameraController->PanToTarget(building, 0, -1);
+    if (!driver.StepUntil([&] { return !isPanning(); }, LongestVisitSeconds)) {
         throw Base::InvalidOperationError("The camera never reached the building");
     }
     driver.Step();
@@ -106,7 +108,7 @@ void Visit(Driver& driver, Call& call) {
             const auto now = GetView();
             const bool same = now == view;
             view = now;
-            return same && !cameraController->IsPanning();
+            return same && !isPanning();
         },
         LongestVisitSeconds);
     if (!still) throw Base::InvalidOperationError("The view never came to rest");
