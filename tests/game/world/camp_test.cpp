@@ -13,22 +13,19 @@
 #include "game/world/vehicles/character_spawner.h"
 #include "game/world/vehicles/tank.h"
 #include "game/world/vehicles/vehicle.h"
-#include "game/world/vehicles/world_exit_controller.h"
 #include "support/game/game_test.h"
 
 namespace Game {
 namespace {
 
-/// The whole game on the small camp of tests/content/camp: one drill ground, a bus stop and a gate.
+/// The whole game on the small camp of tests/content/camp: a bus stop, a drill ground, a graduation ground with its
+/// tank course and tank park, a car park for workers, and the gate.
 class CampTest : public Testing::GameTest {
 protected:
     CampTest() {
         AddContentFolder("world");
         AddContentFolder("camp");
         Boot();
-        const auto controller = GetGame().GetBuildingsController();
-        const auto gate = Find<WorldExitController>("Gate");
-        if (!std::ranges::count(controller->GetWorldExitControllers(), gate)) controller->AddWorldExitController(*gate);
         bus = Find<CharacterSpawner>("Bus Stop");
         line = Find<Queue>("Line");
         station = Find<Activity>("Station");
