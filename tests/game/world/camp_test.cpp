@@ -3,11 +3,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/activities/activity.h"
 #include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
 #include "game/world/vehicles/car_park_space.h"
 #include "game/world/vehicles/character_spawner.h"
@@ -133,6 +135,49 @@ TEST_F(CampTest, AWorkerComesByCarAndLeavesInIt) {
     ASSERT_TRUE(StepUntil([&] { return !car; }, 60));
     EXPECT_FALSE(space->IsTaken());
     EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
+}
+
+TEST_F(CampTest, DragsAndPinchesMoveTheViewOnlyWithinItsLimits) {
+    const auto camera = GetGame().GetCameraController();
+    ASSERT_TRUE(camera);
+    const Engine::Transform& follow = Find("Follow")->GetTransform();
+
+    // However far it is dragged, the view stays in its 20 m box.
+    for (int drag = 0; drag < 2; ++drag) {
+        Press({100, 300});
+        for (int step = 1; step <= 20; ++step) MoveTo({100.0f + 20 * step, 300.0f + 25 * step});
+        Release({500, 800});
+        StepSeconds(2);
+    }
+    EXPECT_NEAR(follow.GetPosition().x, -10, 1e-3);
+    EXPECT_NEAR(follow.GetPosition().z, -10, 1e-3);
+
+    // Fingers that come together zoom out, and ones that spread zoom in, each only as far as the zoom goes.
+    const float before = camera->GetZoomLevel();
+    for (int pinch = 0; pinch < 4; ++pinch) {
+        Press({100, 480}, 0);
+        Press({440, 480}, 1);
+        MoveTo({250, 480}, 0);
+        MoveTo({290, 480}, 1);
+        if (pinch == 0) {
+            EXPECT_GT(camera->GetZoomLevel(), before);
+        }
+        Release({250, 480}, 0);
+        Release({290, 480}, 1);
+    }
+    EXPECT_FLOAT_EQ(camera->GetZoomLevel(), 60);
+
+    for (int spread = 0; spread < 4; ++spread) {
+        Press({250, 480}, 0);
+        Press({290, 480}, 1);
+        for (int step = 1; step <= 10; ++step) {
+            MoveTo({250.0f - 25 * step, 480}, 0);
+            MoveTo({290.0f + 25 * step, 480}, 1);
+        }
+        Release({0, 480}, 0);
+        Release({540, 480}, 1);
+    }
+    EXPECT_FLOAT_EQ(camera->GetZoomLevel(), 10);
 }
 
 TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
