@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "engine/render/image_codec.h"
 #include "support/app/program.h"
+#include "support/base/paths.h"
 
 namespace Testing {
 namespace {
@@ -68,6 +69,62 @@ TEST_F(DriverTest, AShotNeedsNoDisplayAndCountsWhatItDrew) {
     EXPECT_EQ(Engine::DecodeImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())).GetHeight(), 960);
     EXPECT_EQ(result.Get(2, "drawCalls").AsInteger(), 2);
     EXPECT_FALSE(result.Get(3, "ok").AsBool());
+}
+
+/// The driver on the small camp of the tests' content, put together as the game's own content is.
+class CampDriverTest : public testing::Test {
+protected:
+    CampDriverTest() {
+        for (const char* folder : {"game", "world", "camp"}) {
+            std::filesystem::copy(
+                GetSourceFolder() / "tests/content" / folder, content.GetPath(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    DriveResult Run(const std::string& script) const { return Drive(script, {"--content", content.GetPath()}); }
+
+    TemporaryFolder content;
+};
+
+TEST_F(CampDriverTest, StateDescribesTheCampAndAVisitOpensABuildingsPopup) {
+    const DriveResult result = Run(R"(
+        wait 3
+        state
+        visit Area_Recruit_01
+        visit Area_Recruit_01
+        press Close
+        visit Area_Recruit_01
+        set DebugMoney 1000
+        press Buy
+        state
+        press Close
+        visit Nowhere
+        visit Area_Recruit_Graduation
+        state)");
+
+    ASSERT_EQ(result.answers.size(), 13U) << result.errorOutput;
+    EXPECT_TRUE(result.Get(1, "ready").AsBool());
+    EXPECT_FALSE(result.Get(1, "halted").AsBool());
+    EXPECT_EQ(result.Get(1, "menu").AsString(), "None");
+    EXPECT_EQ(result.Get(1, "currency").AsReal(), 0);
+    EXPECT_EQ(result.Get(1, "characters").AsInteger(), 0);
+    // The drill ground sells its first level; the graduation ground has no levels to sell.
+    EXPECT_EQ(result.Get(1, "buildings").Dump(),
+              R"({"Area_Recruit_01":{"unlocked":true,"level":0,"levels":3,"price":100.0},)"
+              R"("Area_Recruit_Graduation":{"unlocked":true,"level":0,"levels":0,"price":null}})");
+
+    EXPECT_TRUE(result.Get(2, "ok").AsBool()) << result.errorOutput;
+    EXPECT_THAT(result.Get(3, "error").AsString(), HasSubstr("Another popup is open"));
+    EXPECT_TRUE(result.Get(5, "ok").AsBool()) << "once closed, it opens again";
+    EXPECT_EQ(result.Get(8, "currency").AsReal(), 900);
+    EXPECT_EQ(result.Get(8, "buildings").Dump(),
+              R"({"Area_Recruit_01":{"unlocked":true,"level":1,"levels":3,"price":150.0},)"
+              R"("Area_Recruit_Graduation":{"unlocked":true,"level":0,"levels":0,"price":null}})");
+    EXPECT_THAT(result.Get(10, "error").AsString(), HasSubstr("no building for the area 'Nowhere'"));
+    EXPECT_THAT(result.Get(11, "error").AsString(), HasSubstr("opened no popup"));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 }
 
 }  // namespace

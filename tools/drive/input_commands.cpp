@@ -6,6 +6,14 @@
 #include "drive/driver.h"
 #include "engine/canvas/events/screen_queries.h"
 #include "engine/core/machine/gestures.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/camera/drag_camera_controller.h"
+#include "template/economy/idle_game_manager.h"
+#include "template/initialisers/game_idle_template_initialiser.h"
 
 namespace Drive {
 namespace {
@@ -14,6 +22,8 @@ constexpr int PinchFrames = 15;
 /// The greatest distance between a pinch's fingers, in screen widths.
 constexpr float WidestPinch = 0.8f;
 constexpr double LongestDragSeconds = 3600;
+/// How long a visit may take to come to rest.
+constexpr double LongestVisitSeconds = 30;
 
 void Tap(Driver& driver, Call& call) {
     driver.Tap(Driver::ToScreen(call.GetNumber(0), call.GetNumber(1)));
@@ -45,6 +55,65 @@ void Pinch(Driver& driver, Call& call) {
     });
 }
 
+Game::IdleGameManager& FindGame() {
+    const auto initialisers = Engine::GetScenes().FindComponents<Game::GameIdleTemplateInitialiser>();
+    const auto game = initialisers.empty() ? nullptr : initialisers.back()->GetGameManager();
+    if (!game) throw Base::InvalidOperationError("The game has not started");
+    return *game;
+}
+
+Game::Building& FindBuilding(const Game::BuildingsController& controller, const std::string& area) {
+    for (const auto& building : controller.GetBuildings()) {
+        if (building && Base::NameOf(building->GetAreaId()) == area) return *building;
+    }
+    throw Base::KeyNotFoundError("The camp has no building for the area '{}'", area);
+}
+
+/// Where the main camera is and looks; equal twice running once the view has come to rest.
+std::pair<Base::Vec3, Base::Quat> GetView() {
+    const auto camera = Engine::Camera::GetMain();
+    if (!camera) return {};
+    const Engine::Transform& transform = camera->GetTransform();
+    return {transform.GetPosition(), transform.GetRotation()};
+}
+
+void Visit(Driver& driver, Call& call) {
+    Game::IdleGameManager& game = FindGame();
+    const auto controller = game.GetBuildingsController();
+    const auto cameraController = game.GetCameraController();
+    if (!controller) throw Base::InvalidOperationError("The game has no camp to visit");
+    Game::Building& building = FindBuilding(*controller, call.GetText(0));
+    if (!building.GetGameObject().IsActiveInHierarchy()) {
+        throw Base::InvalidOperationError("The building of '{}' is switched off", call.GetText(0));
+    }
+    if (controller->IsViewingBuildingMenu()) throw Base::InvalidOperationError("Another popup is open");
+
+    // A camp without a camera that follows the player looks at every building from where it stands.
+    const auto isPanning = [&] { return cameraController && cameraController->IsPanning(); };
+    if (cameraController) cameraController->PanToTarget(building, 0, -1);
+    if (!driver.StepUntil([&] { return !isPanning(); }, LongestVisitSeconds)) {
+        throw Base::InvalidOperationError("The camera never reached the building");
+    }
+    driver.Step();
+    const auto camera = Engine::Camera::GetMain();
+    if (!camera) throw Base::InvalidOperationError("Nothing shows the camp");
+    driver.Tap(Base::Vec2(camera->WorldToScreenPoint(building.GetTransform().GetPosition())));
+    if (!controller->IsViewingBuildingMenu()) {
+        throw Base::InvalidOperationError("Tapping the building of '{}' opened no popup", call.GetText(0));
+    }
+
+    auto view = GetView();
+    const bool still = driver.StepUntil(
+        [&] {
+            const auto now = GetView();
+            const bool same = now == view;
+            view = now;
+            return same && !isPanning();
+        },
+        LongestVisitSeconds);
+    if (!still) throw Base::InvalidOperationError("The view never came to rest");
+}
+
 Engine::Key ParseKey(const std::string& name) {
     const std::string wanted = Base::ToLower(name);
     if (wanted == "back") return Engine::Key::Escape;
@@ -66,6 +135,7 @@ void PressKey(Driver& driver, Call& call) {
 void AddInputCommands(Commands& commands) {
     commands.push_back({"tap X Y", Tap});
     commands.push_back({"press NAME", Press});
+    commands.push_back({"visit AREA", Visit});
     commands.push_back({"drag X1 Y1 X2 Y2 SECONDS", Drag});
     commands.push_back({"pinch FACTOR", Pinch});
     commands.push_back({"key NAME", PressKey});

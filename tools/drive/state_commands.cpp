@@ -9,7 +9,12 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_codec.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/character.h"
+#include "screens/main_menu/main_menu_panel.h"
 #include "template/economy/idle_game_manager.h"
+#include "template/initialisers/game_idle_template_initialiser.h"
 #include "template/initialisers/idle_template_initialiser.h"
 
 namespace Drive {
@@ -32,7 +37,23 @@ void AddEngineState(Driver& driver, Base::Json::Object& state) {
     state.Add("triangles", stats.triangles);
 }
 
-/// Start-up, and the idle economy once its managers are active. The currency is null before that.
+Base::Json::Object DescribeBuildings(const Game::BuildingsController& controller) {
+    Base::Json::Object buildings;
+    for (const auto& building : controller.GetBuildings()) {
+        if (!building || !building->IsInitialised()) continue;
+        Base::Json::Object fields;
+        fields.Add("unlocked", building->IsBuilt());
+        fields.Add("level", building->GetLevelOfUpgrade());
+        fields.Add("levels", building->GetUpgrade().GetLevelCount());
+        const std::optional<double> price = building->GetNextPrice();
+        fields.Add("price", price ? Base::Json(*price) : Base::Json());
+        buildings.Add(Base::NameOf(building->GetAreaId()), std::move(fields));
+    }
+    return buildings;
+}
+
+/// Start-up, and once the idle economy's managers are active, the money, the camp and the main menu. The currency is
+/// null before that.
 void AddGameState(Base::Json::Object& state) {
     const auto initialiser = Driver::FindInitialiser();
     state.Add("ready", initialiser && initialiser->IsReady());
@@ -40,7 +61,13 @@ void AddGameState(Base::Json::Object& state) {
 
     const auto idle = initialiser.As<Template::IdleTemplateInitialiser>();
     const Engine::Handle<Game::IdleGameManager> manager = idle ? idle->GetGameManager() : nullptr;
-    state.Add("currency", manager && initialiser->IsActivated() ? Base::Json(manager->GetCurrency()) : Base::Json());
+    const auto game = manager && initialiser->IsActivated() ? manager : nullptr;
+    state.Add("currency", game ? Base::Json(game->GetCurrency()) : Base::Json());
+    state.Add("characters", Engine::GetScenes().FindComponents<Game::Character>().size());
+    const auto& menu = game ? game->GetMainMenuPanel() : nullptr;
+    state.Add("menu", Base::NameOf(menu ? menu->GetCurrentMenuState() : Template::MainMenuPanel::MenuState::None));
+    const auto controller = game ? game->GetBuildingsController() : nullptr;
+    state.Add("buildings", controller ? DescribeBuildings(*controller) : Base::Json::Object());
 }
 
 void Shot(Driver&, Call& call) {

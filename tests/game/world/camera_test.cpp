@@ -2,6 +2,7 @@
 
 #include "engine/camera/follow_zoom.h"
 #include "engine/core/machine/screen.h"
+#include "engine/core/time.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/register_types.h"
 #include "support/engine/engine_test.h"
@@ -98,6 +99,20 @@ TEST_F(DragCameraTest, CoastingOnAWideScreenSlowsDownToo) {
     Step();
     EXPECT_TRUE(std::isfinite(settled));
     EXPECT_LT(std::abs(FollowPosition().z - settled), firstStep * 1e-3);
+}
+
+TEST_F(DragCameraTest, ADragInFramesThatTakeNoTimeLeavesNothingToCoastOn) {
+    Build(540, 960);
+    Engine::Time::SetTimeScale(0);
+    Press({270, 480});
+    for (int step = 1; step <= 3; ++step) MoveTo({270.0f + 20 * step, 480});
+    Release({330, 480});
+    const Base::Vec3 dragged = FollowPosition();
+    EXPECT_LT(dragged.x, -0.5f) << "the drag itself still moves the view";
+
+    Engine::Time::SetTimeScale(1);
+    StepSeconds(1);
+    EXPECT_EQ(FollowPosition(), dragged);
 }
 
 TEST_F(DragCameraTest, APinchChangesTheZoomAndTellsWhenRingsAreWorthShowing) {
