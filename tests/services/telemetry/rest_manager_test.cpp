@@ -241,5 +241,25 @@ TEST_F(RestManagerTest, CancellingTheRequestInFlightMovesTheQueueOn) {
     EXPECT_THAT(log, ElementsAre("slow cancelled", "quick ok"));
 }
 
+TEST_F(RestManagerTest, ARaisingCancelActionStillMovesTheQueueOn) {
+    server.Serve("/api/slow", {.body = "zzzz", .stalls = true});
+    server.Serve("/api/quick", {.body = "ok"});
+    const auto queue = rest->CreateQueue();
+    const auto slow = queue->QueueRequest(
+        client->CreateRequest("slow", Method::Get), [&](const auto&) { log.emplace_back("slow"); },
+        [&] {
+            log.emplace_back("slow cancelled");
+            throw Base::Error("The cancel action breaks");
+        });
+    queue->QueueRequest(client->CreateRequest("quick", Method::Get),
+                        [&](const auto& response) { log.push_back("quick " + response->GetContent()); }, {});
+    ASSERT_TRUE(Await([&] { return !server.GetRequests().empty(); }));
+    EXPECT_TRUE(slow->Cancel());
+    ASSERT_TRUE(Await([&] { return queue->GetCount() == 0; }));
+    EXPECT_THAT(log, ElementsAre("slow cancelled", "quick ok"));
+    EXPECT_EQ(CountRequests(), 0);
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace Quorbit::Networking
