@@ -14,9 +14,9 @@ void TemplatePiggyBankManager::Describe(Base::TypeBuilder<TemplatePiggyBankManag
 void TemplatePiggyBankManager::OnInitialise() {
     BaseManager::OnInitialise();
     const auto initialiser = GetInitialiser();
-    if (const auto sceneInitialiser = initialiser.Cast<Quorbit::SceneInitialiser>())
+    if (const auto sceneInitialiser = initialiser.As<Quorbit::SceneInitialiser>())
         saveGameManager = sceneInitialiser->GetSaveGameManager();
-    baseTemplateInitialiser = initialiser.Cast<BaseTemplateInitialiser>();
+    baseTemplateInitialiser = initialiser.As<BaseTemplateInitialiser>();
     if (!baseTemplateInitialiser) return;
     baseGameManager = baseTemplateInitialiser->GetBaseGameManager();
     if (const auto sheet = baseTemplateInitialiser->GetTemplateMetaData())

@@ -137,10 +137,10 @@ void TemplateStoreManager::SetDebugAddCurrency(int) {
     AwardCurrency(10000);
 }
 
-std::optional<TemplateStoreManager::ProductList> TemplateStoreManager::GetProductList() {
+const std::optional<TemplateStoreManager::ProductList>& TemplateStoreManager::GetProductList() {
     if (cachedProductList) return cachedProductList;
     const std::optional<ProductList> products = Activate();
-    if (!products) return std::nullopt;
+    if (!products) return cachedProductList;
     ProductList available;
     for (const auto& product : *products) {
         if (product && IsProductClassAvailable(product->Class)) available.push_back(product);
@@ -155,14 +155,14 @@ std::optional<TemplateStoreManager::ProductList> TemplateStoreManager::GetProduc
 }
 
 bool TemplateStoreManager::GetAvailable() {
-    const auto products = GetProductList();
+    const auto& products = GetProductList();
     return products && !products->empty();
 }
 
 const Base::OrderedMap<ProductClass, TemplateStoreManager::ProductList>& TemplateStoreManager::GetProductMap() {
     if (!cachedProductMap) {
         Base::OrderedMap<ProductClass, ProductList> map;
-        const auto products = GetProductList();
+        const auto& products = GetProductList();
         for (const ProductClass productClass : ProductClasses) {
             ProductList& list = map.Add(productClass, {});
             if (!products) continue;

@@ -93,7 +93,7 @@ public:
     // The catalogue. The list is built on first use and kept.
 
     /// None when the store sells nothing; otherwise the products of the classes on offer.
-    std::optional<ProductList> GetProductList();
+    const std::optional<ProductList>& GetProductList();
     bool GetAvailable();
     /// Every class, in order, with its products.
     const Base::OrderedMap<ProductClass, ProductList>& GetProductMap();
