@@ -24,12 +24,12 @@ constexpr const char* SoonOver = R"(
     { "code": "GOLD", "iapId": "sale_custom", "repeat": "None", "startDate": "2023-11-14", "endDate": "2023-11-15" },
     { "code": "GOLD", "iapId": "sale_special_fair", "repeat": "None", "startDate": "2023-11-14", "endDate": "2023-11-15" })";
 
-/// The store panel of a game that sells things, with a sale calendar and the sale artwork of tests/content/store.
+/// The store panel of a game that sells things, with a sale calendar and the sale artwork of tests/content/sale.
 class SalePanelTest : public Testing::GameTest {
 protected:
     SalePanelTest() {
         Base::GetTypes().Add<UiPrefabSaleTimer>("UiPrefabSaleTimer");
-        AddContentFolder("store");
+        AddContentFolder("sale");
         AddContent("configuration/runtimeiapconfiguration", R"({ "type": "RuntimeIapConfiguration", "iapList": [
             { "suffix": "gems", "type": "Consumable" },
             { "suffix": "chest", "type": "Consumable" },
