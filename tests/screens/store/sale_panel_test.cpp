@@ -134,6 +134,16 @@ TEST_F(SalePanelTest, ASaleEndingMoreThanThreeDaysOffShowsNoCountdownButItsBanne
     EXPECT_EQ(Price("games.bootcamp.chest"), "$0.99");
 }
 
+TEST_F(SalePanelTest, ACodeWithoutArtworkStillGivesItsPricesButNoDecorations) {
+    Open(
+        R"({ "code": "BARE", "iapId": "sale_chest", "repeat": "None", "startDate": "2023-11-14", "endDate": "2023-11-15" })");
+    EXPECT_EQ(Price("games.bootcamp.chest"), "$0.99");
+    EXPECT_EQ(Shown(sale->iapPrefabList.at(1).data), "none");
+    EXPECT_EQ(Shown(sale->bannerPrefab), "none");
+    EXPECT_TRUE(sale->timerEnable->enabledSelf.GetValue());
+    EXPECT_EQ(Shown(sale->timerPrefab), "unset");
+}
+
 TEST_F(SalePanelTest, BuyingTheSpecialEventHidesItsPage) {
     Open(SoonOver);
     sale->specialEventButton->pressedAction.Raise();
