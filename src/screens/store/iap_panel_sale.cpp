@@ -49,13 +49,14 @@ void SetPriority(const UiDataPanelIdleIap::Priority& node, bool raised) {
     if (node) node->modifier.SetValue(raised ? SalePriority : 0);
 }
 
-/// The picked template of the code's decorations; none without a code or decorations for it.
-void SetFromCode(const UiDataPanelIdleIapSale& sale, const Prefab& slot, const std::optional<std::string>& code,
+/// The picked template of the code's decorations; none without a code or decorations for it. A store without sale
+/// decorations has no slots to set.
+void SetFromCode(const UiDataPanelIdleIapSale* sale, const Prefab& slot, const std::optional<std::string>& code,
                  Pick pick) {
-    if (!slot) return;
+    if (!sale || !slot) return;
     Engine::Handle<Engine::GameObject> chosen;
     if (code) {
-        const auto& events = sale.GetEventMap();
+        const auto& events = sale->GetEventMap();
         if (const auto entry = events.find(*code); entry != events.end()) chosen = entry->second.*pick;
     }
     slot->prefab.SetValue(chosen);
@@ -83,6 +84,10 @@ std::optional<std::size_t> RowIndex(const std::vector<Engine::Handle<MetaDataSto
         if (rows[i]->id == iap) return i;
     }
     return std::nullopt;
+}
+
+Prefab SlotOf(const UiDataPanelIdleIapSale* sale, Prefab UiDataPanelIdleIapSale::*slot) {
+    return sale ? sale->*slot : Prefab();
 }
 
 }  // namespace
@@ -120,8 +125,9 @@ void IapPanel::SetupSale() {
     });
 
     RefreshAfterSaleChange();
-    salePanelData->specialEventButton->pressedAction.Add(
-        this, [this] { gameManager->PurchaseSaleSpecialEvent(false, {}, {}); });
+    if (salePanelData && salePanelData->specialEventButton)
+        salePanelData->specialEventButton->pressedAction.Add(
+            this, [this] { gameManager->PurchaseSaleSpecialEvent(false, {}, {}); });
 
     std::string code;
     double endTime = 0;
@@ -157,10 +163,10 @@ void IapPanel::RefreshAfterSaleChange() {
 
 void IapPanel::RefreshSale() {
     const auto iapManager = GetIapManager();
-    const UiDataPanelIdleIapSale& sale = *salePanelData;
+    const UiDataPanelIdleIapSale* sale = salePanelData.Get();
     for (const UpgradePage& page : UpgradePages) {
         if (!((*iapManager).*page.supported)()) continue;
-        SetFromCode(sale, sale.*page.slot, gameManager->ActiveSaleCode(page.sale),
+        SetFromCode(sale, SlotOf(sale, page.slot), gameManager->ActiveSaleCode(page.sale),
                     &UiDataPanelIdleIapSaleEvent::upgradePrefab);
         const auto salePrice = gameManager->ActiveSalePrice(page.sale);
         SetText((*panelData).*page.price, salePrice ? *salePrice : ((*gameManager).*page.normalPrice)());
@@ -169,8 +175,8 @@ void IapPanel::RefreshSale() {
 
     if (currentSpecialOffer) {
         if (const auto offerSale = gameManager->FindSale(currentSpecialOffer->iap)) {
-            SetFromCode(sale, sale.specialOfferPrefab, gameManager->ActiveSaleCode(*offerSale),
-                        &UiDataPanelIdleIapSaleEvent::upgradePrefab);
+            SetFromCode(sale, SlotOf(sale, &UiDataPanelIdleIapSale::specialOfferPrefab),
+                        gameManager->ActiveSaleCode(*offerSale), &UiDataPanelIdleIapSaleEvent::upgradePrefab);
             const auto salePrice = gameManager->ActiveSalePrice(*offerSale);
             SetText(panelData->specialOfferPrice,
                     salePrice ? *salePrice : iapManager->GetProductCost(currentSpecialOffer->iap));
@@ -180,10 +186,12 @@ void IapPanel::RefreshSale() {
 
     for (const auto& row : gameManager->GetNonConsumableList()) {
         if (row->id != NonConsumable::Customization) continue;
-        const auto& map = sale.GetNonConsumableMap();
-        if (const auto entry = map.find(row->id); entry != map.end())
-            SetFromCode(sale, entry->second, gameManager->ActiveSaleCode(CustomisationSale),
-                        &UiDataPanelIdleIapSaleEvent::upgradePrefab);
+        if (sale) {
+            const auto& map = sale->GetNonConsumableMap();
+            if (const auto entry = map.find(row->id); entry != map.end())
+                SetFromCode(sale, entry->second, gameManager->ActiveSaleCode(CustomisationSale),
+                            &UiDataPanelIdleIapSaleEvent::upgradePrefab);
+        }
         const auto salePrice = gameManager->ActiveSalePrice(CustomisationSale);
         SetText(panelData->customisationCost, salePrice ? *salePrice : iapManager->GetProductCost(row->iap));
         SetPriority(panelData->customisationPriority, salePrice.has_value());
@@ -196,8 +204,8 @@ void IapPanel::RefreshSale() {
         const auto salePrice = gameManager->ActiveSalePrice(*rowSale);
         SetText(panelData->GetIap(rows[i]->id).priceText,
                 salePrice ? *salePrice : iapManager->GetLocalisedPrice(rows[i]->id));
-        if (i < sale.iapPrefabList.size()) {
-            const auto& entry = sale.iapPrefabList[i];
+        if (sale && i < sale->iapPrefabList.size()) {
+            const auto& entry = sale->iapPrefabList[i];
             SetFromCode(
                 sale, entry.data, gameManager->ActiveSaleCode(*rowSale),
                 entry.big ? &UiDataPanelIdleIapSaleEvent::bigPrefab : &UiDataPanelIdleIapSaleEvent::smallPrefab);
@@ -207,17 +215,18 @@ void IapPanel::RefreshSale() {
 
 void IapPanel::RefreshNonConsumable(const std::string& iap) {
     const auto iapManager = GetIapManager();
-    const UiDataPanelIdleIapSale& sale = *salePanelData;
+    if (!salePanelData) return;
+    const UiDataPanelIdleIapSale* sale = salePanelData.Get();
     const auto upgrade = &UiDataPanelIdleIapSaleEvent::upgradePrefab;
     if (currentSpecialOffer && currentSpecialOffer->iap == iap)
-        SetFromCode(sale, sale.specialOfferPrefab, ExperimentCode(*iapManager, iap), upgrade);
+        SetFromCode(sale, sale->specialOfferPrefab, ExperimentCode(*iapManager, iap), upgrade);
     for (const UpgradePage& page : UpgradePages) {
         if ((*iapManager.*page.supported)())
-            SetFromCode(sale, sale.*page.slot, ExperimentCode(*iapManager, page.experiment), upgrade);
+            SetFromCode(sale, sale->*page.slot, ExperimentCode(*iapManager, page.experiment), upgrade);
     }
     for (const auto& row : gameManager->GetNonConsumableList()) {
         if (row->iap != iap) continue;
-        const auto& map = sale.GetNonConsumableMap();
+        const auto& map = sale->GetNonConsumableMap();
         if (const auto entry = map.find(row->id); entry != map.end())
             SetFromCode(sale, entry->second, ExperimentCode(*iapManager, iap), upgrade);
     }
@@ -225,14 +234,15 @@ void IapPanel::RefreshNonConsumable(const std::string& iap) {
 
 void IapPanel::RefreshIap(const std::string& iap) {
     const auto index = RowIndex(GetIapList(), iap);
-    const UiDataPanelIdleIapSale& sale = *salePanelData;
-    if (!index || *index >= sale.iapPrefabList.size()) return;
-    const auto& entry = sale.iapPrefabList[*index];
+    const UiDataPanelIdleIapSale* sale = salePanelData.Get();
+    if (!sale || !index || *index >= sale->iapPrefabList.size()) return;
+    const auto& entry = sale->iapPrefabList[*index];
     SetFromCode(sale, entry.data, ExperimentCode(*GetIapManager(), iap),
                 entry.big ? &UiDataPanelIdleIapSaleEvent::bigPrefab : &UiDataPanelIdleIapSaleEvent::smallPrefab);
 }
 
 void IapPanel::RefreshTimer() {
+    if (!salePanelData) return;
     const double now = gameManager->GetRealEpochSeconds();
     std::optional<std::string> code;
     double endTime = 0;
@@ -276,6 +286,7 @@ void IapPanel::RefreshTimer() {
 }
 
 void IapPanel::RefreshBanner() {
+    if (!salePanelData) return;
     std::optional<std::string> code;
     std::string experiment;
     double endTime = 0;
@@ -284,15 +295,15 @@ void IapPanel::RefreshBanner() {
     } else {
         code = gameManager->ActiveSaleCode();
     }
-    SetFromCode(*salePanelData, salePanelData->bannerPrefab, code, &UiDataPanelIdleIapSaleEvent::bannerPrefab);
+    SetFromCode(salePanelData.Get(), salePanelData->bannerPrefab, code, &UiDataPanelIdleIapSaleEvent::bannerPrefab);
 }
 
 void IapPanel::RefreshSpecialEvent() {
     const auto specialEvent = gameManager->SaleSpecialEventActive();
     if (panelData->specialEventSelector)
         panelData->specialEventSelector->SetCurrentBooleanState(specialEvent.has_value());
-    if (!specialEvent) return;
-    SetFromCode(*salePanelData, salePanelData->specialEventPrefab, gameManager->ActiveSaleCode(*specialEvent),
+    if (!specialEvent || !salePanelData) return;
+    SetFromCode(salePanelData.Get(), salePanelData->specialEventPrefab, gameManager->ActiveSaleCode(*specialEvent),
                 &UiDataPanelIdleIapSaleEvent::specialEventPrefab);
     SetText(salePanelData->specialEventPriceText, gameManager->GetSaleSpecialEventPrice());
 }
