@@ -233,9 +233,12 @@ void IapPanel::Setup(Engine::Handle<IdleTemplateGameManager> manager) {
             if (!panel) return;
             panel->OnSpecialOfferPurchased();
         }));
+
+    SetupSale();
 }
 
 void IapPanel::OnShutdown() {
+    ShutdownSale();
     shutDown = true;
     gameConnections.clear();
     UiManagerPanel::OnShutdown();

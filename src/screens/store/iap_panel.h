@@ -124,6 +124,15 @@ public:
     /// Ends every reaction to the game, so that the managers it listened to no longer reach it.
     void OnShutdown() override;
 
+    // Sales: while a sale or a purchase experiment runs, its prices, artwork, banner and countdown decorate the pages.
+
+    /// At the end of Setup.
+    void SetupSale();
+    /// Ends every reaction to sales.
+    void ShutdownSale();
+    /// There is no free gold to set up.
+    void SetupFreeGold() {}
+
     Base::Event<const std::string&> SaleExperimentHasChanged;
     Base::Event<const std::string&> SaleNonConsumablePurchased;
     Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SaleSpecialOfferHasStarted;
@@ -147,6 +156,15 @@ private:
     void RefreshCustomisation();
     void RefreshSpecialIaps();
 
+    void RefreshSale();
+    void RefreshNonConsumable(const std::string& iap);
+    void RefreshIap(const std::string& iap);
+    void RefreshTimer();
+    void RefreshBanner();
+    void RefreshSpecialEvent();
+    void RefreshExperimentPrices(const std::string& iap);
+    void RefreshAfterSaleChange();
+
     Engine::Handle<UiDataPanelIdleIap> panelData;
     Engine::Handle<UiDataPanelIdleIapSale> salePanelData;
     Engine::Handle<IdleTemplateGameManager> gameManager;
@@ -157,6 +175,13 @@ private:
     Action DialogButtonHasBeenPressed;
     /// What has been connected to the game's events, dropped at shutdown.
     std::vector<Base::Connection> gameConnections;
+    /// What the sales have connected to the game's managers.
+    std::vector<Base::Connection> saleConnections;
+    /// Each countdown slot's wait for its next timer, which is to count down to the latest end time.
+    Base::Connection timerAdded;
+    Base::Connection specialEventTimerAdded;
+    /// The latest special offer to have started; none until one does.
+    Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
     bool shutDown = false;
 };
 

@@ -8,6 +8,11 @@
 #include "services/monetisation/power_ups/ui_timer_border.h"
 #include "services/monetisation/purchases/iap_button.h"
 
+// The store, the piggy bank and the publisher's hooks
+#include "services/monetisation/publisher/publisher_hooks.h"
+#include "services/monetisation/store/game_store_manager.h"
+#include "services/monetisation/store/template_piggy_bank_manager.h"
+
 namespace Quorbit {
 
 void RegisterMonetisationTypes(Base::TypeRegistry& types) {
@@ -19,6 +24,14 @@ void RegisterMonetisationTypes(Base::TypeRegistry& types) {
         .Add<Game::RVVehicle>("RVVehicle")
         .Add<Game::RVCrate>("RVCrate")
         .Add<Game::UiTimerBorder>("UiTimerBorder");
+
+    // The store, the piggy bank and the publisher's hooks
+    types.Add<Template::TemplateStoreManager>("TemplateStoreManager")
+        .Add<Game::GameStoreManager>("GameStoreManager")
+        .Add<Game::GameStoreAsset>("GameStoreAsset")
+        .Add<Template::TemplatePiggyBankManager>("TemplatePiggyBankManager")
+        .Add<Template::BrakkaHelper::BrakkaKitLoader>("BrakkaKitLoader")
+        .Add<Template::BrakkaHelper::BrakkaCrossPromo>("BrakkaCrossPromo");
 }
 
 }  // namespace Quorbit
