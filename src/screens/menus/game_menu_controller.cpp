@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "framework/utilities/device/device_helper.h"
 #include "screens/menus/game_menu.h"
+#include "screens/menus/video_reward_popup.h"
 #include "template/economy/idle_template_game_manager.h"
 
 namespace Game::UI {
@@ -74,6 +75,27 @@ Engine::Handle<GameMenu> GameMenuController::OpenMenu(const std::string& menuId,
     if (menu != currentMenu) Transition(menu, currentMenu);
     currentMenu = menu;
     return menu;
+}
+
+Engine::Handle<GameMenu> GameMenuController::OpenVideoRewardPopup(const std::string& menuId,
+                                                                  Engine::Handle<Game::AdPowerUpButton> adPowerUp) {
+    if (animating) return {};
+    Engine::Handle<VideoRewardPopup> popup;
+    if (const auto* made = menuInstances.Find(menuId)) {
+        popup = made->As<VideoRewardPopup>();
+    } else if (const auto prefab = GetMenuPrefab(menuId).As<VideoRewardPopup>()) {
+        popup = Engine::Instantiate(prefab);
+        popup->Setup(gameManager);
+        menuInstances.Add(menuId, popup);
+        popup->GetGameObject().SetParent(root ? Engine::Handle<Engine::GameObject>(&root->GetGameObject()) : nullptr,
+                                         Engine::Keep::LocalPose);
+    }
+    if (!popup) return {};
+    popup->Show(adPowerUp);
+    // Already current, it is only refilled: sliding it out as well as in would leave it hidden yet current.
+    if (popup != currentMenu) Transition(popup, currentMenu);
+    currentMenu = popup;
+    return popup;
 }
 
 void GameMenuController::OpenMenuAfterClose(std::string menuId, int id) {

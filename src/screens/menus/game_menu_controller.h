@@ -16,6 +16,10 @@ namespace Template {
 class IdleTemplateGameManager;
 }
 
+namespace Game {
+class AdPowerUpButton;
+}
+
 namespace Game::UI {
 
 class GameMenu;
@@ -40,6 +44,10 @@ public:
     Engine::Handle<GameMenu> OpenMenu(const std::string& menuId, int id);
     /// Opens the menu as soon as no slide runs: within the call when none does.
     void OpenMenuAfterClose(std::string menuId, int id);
+    /// Opens the video-reward popup of that key filled for the power-up's button; refills it without a slide when it
+    /// is already current. None while a slide runs, or when the key has no popup of that kind.
+    Engine::Handle<GameMenu> OpenVideoRewardPopup(const std::string& menuId,
+                                                  Engine::Handle<Game::AdPowerUpButton> adPowerUp);
     void CloseMenu();
     /// Hides the current menu at once, without a slide.
     void ForceCloseMenu();

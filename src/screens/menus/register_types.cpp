@@ -7,6 +7,7 @@
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
 #include "screens/menus/upgrade_cell.h"
+#include "screens/menus/video_reward_popup.h"
 
 namespace Game::UI {
 
@@ -19,7 +20,8 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<ManagementCell>("ManagementCell")
         .Add<BuildingMenu>("UI.BuildingMenu")
         .Add<ManagementMenu>("ManagementMenu")
-        .Add<IAPUpgradesMenu>("IAPUpgradesMenu");
+        .Add<IAPUpgradesMenu>("IAPUpgradesMenu")
+        .Add<VideoRewardPopup>("VideoRewardPopup");
 }
 
 }  // namespace Game::UI
