@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/machine/application.h"
 #include "engine/core/machine/screen.h"
 #include "engine/core/services.h"
@@ -13,6 +14,7 @@
 #include "framework/utilities/pool/pool.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/earn_effect.h"
+#include "screens/main_menu/idle_template_generic_menu.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
 #include "ui/model/ui_manager.h"
@@ -673,6 +675,15 @@ TEST_F(MainMenuPanelTest, AnOrnamentSpriteIsTheFirstOfItsName) {
     EXPECT_EQ(data.GetOrnamentSprite("flag"), data.ornamentSpriteList[0]);
     EXPECT_EQ(data.GetOrnamentSprite("tree"), data.ornamentSpriteList[1]);
     EXPECT_FALSE(data.GetOrnamentSprite("rock"));
+}
+
+TEST_F(MainMenuPanelTest, AGenericMenuFindsTheGameManagerThroughItsNode) {
+    Boot();
+    const auto object = Engine::GameObject::Create("Generic menu");
+    const auto menu = object->AddComponent<IdleTemplateGenericMenu>();
+    EXPECT_FALSE(menu->GetGameManager());
+    menu->Initialise(GetData().softCurrencyEarnEffectPrefab);
+    EXPECT_EQ(menu->GetGameManager(), GetInitialiser()->GetGameManager());
 }
 
 }  // namespace
