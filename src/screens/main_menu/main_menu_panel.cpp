@@ -3,6 +3,7 @@
 #include "framework/data/localisation/localisation_helper.h"
 #include "framework/data/save/template_save_game_manager.h"
 #include "framework/utilities/pool/pool.h"
+#include "screens/kit/web_view.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/earn_effect.h"
 #include "screens/main_menu/main_menu_panel_dialog.h"
@@ -230,6 +231,8 @@ void MainMenuPanel::OnShutdown() {
     managerDialog.reset();
     offlineDialog.reset();
     purchaseDialog.reset();
+    surveyOpenConnection = {};
+    surveyView = nullptr;
     UiManagerPanel::OnShutdown();
 }
 
@@ -319,6 +322,18 @@ void MainMenuPanel::OnBannerVisible(bool visible) {
 
 void MainMenuPanel::UpdateCurrencyPrefix(int world) {
     panelData->currencyPrefixString->Override(gameManager->GetWorldCurrencyPrefix(world));
+}
+
+void MainMenuPanel::BounceCurrency() {
+    panelData->currencyBounce->Trigger();
+}
+
+void MainMenuPanel::BounceHardCurrency() {
+    panelData->hardCurrencyBounce->Trigger();
+}
+
+void MainMenuPanel::BounceTokens() {
+    panelData->tokensBounce->Trigger();
 }
 
 void MainMenuPanel::ResetCurrency(double currency) {

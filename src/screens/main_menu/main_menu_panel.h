@@ -25,6 +25,7 @@ namespace Template {
 class MetaDataStorageIdleNonConsumable;
 class UiDataStorageNodeSelectorIdleUnlock;
 class SaveGame;
+class WebView;
 class UiDataPanelIdleMainMenu;
 class UiDataPanelIdleMainMenuSpin;
 
@@ -106,6 +107,9 @@ public:
     void UpdateCurrencyPrefix(int world);
     /// Shows that amount at once.
     void ResetCurrency(double currency);
+    void BounceCurrency();
+    void BounceHardCurrency();
+    void BounceTokens();
     void OnWorldChanged(int previousWorld, int world);
     void OnZoneUnlocked(int) {}
     void OnZoneChanged(int, int) {}
@@ -136,6 +140,8 @@ public:
     /// Without a support page, e-mails the support address, if there is one.
     void OpenSupport();
     void SendSupportEmail(const std::string& address);
+    /// Opens the Discord page and closes the dialog.
+    void OpenDiscord();
     void OpenFacebook() { CloseAll(); }
     void OpenTwitter() { CloseAll(); }
     void OpenInstagram() { CloseAll(); }
@@ -164,6 +170,8 @@ public:
 
     /// What a segment shows that it wins, before any multiplier. Throws NotImplementedError for an unknown type.
     double GetSpinReward(const MetaDataStorageIdleSpin& row) const;
+    /// The power-up that a segment of that type starts. Throws NotImplementedError for a type that starts none.
+    static MetaDataStorageIdleRewardedVideo::Type GetSpinPowerUp(MetaDataStorageIdleSpin::Type type);
     /// The first segment whose weight is above what is left of `draw`, which is below the weights' sum.
     static int ChooseSpinSegment(const std::vector<int>& probabilities, int draw);
     /// Degrees for the wheel to turn back so that segment `chosen` of `count` comes to rest under the pointer.
@@ -236,6 +244,8 @@ private:
     void SetupLanguage();
     void SetupSaveGame();
     void SetupSurvey();
+    void OpenSurvey();
+    void OnSurveyRewardHasCompleted(std::shared_ptr<DeferredHardCurrencyChange> reward);
     void SetupSpin();
     void OnSaveGameLoaded(std::shared_ptr<SaveGame> game);
     bool TryOpenLoadGame(const std::shared_ptr<SaveGame>& game);
@@ -281,6 +291,10 @@ private:
     std::shared_ptr<Dialog> offlineDialog;
     /// The special offer's or a product's buy handler.
     std::shared_ptr<Dialog> purchaseDialog;
+    /// The survey button's handler, until the survey is completed.
+    Base::Connection surveyOpenConnection;
+    /// The open survey page, if any.
+    Engine::Handle<WebView> surveyView;
 };
 
 /// A coin that rises from a point on the screen and fades over two seconds. It is reused once faded.

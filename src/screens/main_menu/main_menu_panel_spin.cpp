@@ -46,6 +46,20 @@ struct MainMenuPanel::SpinWheel {
     std::shared_ptr<Dialog> opening;
 };
 
+MetaDataStorageIdleRewardedVideo::Type MainMenuPanel::GetSpinPowerUp(MetaDataStorageIdleSpin::Type type) {
+    using PowerUp = MetaDataStorageIdleRewardedVideo::Type;
+    switch (type) {
+        case SpinType::Influx: return PowerUp::ExtraGolfers;
+        case SpinType::SourceSpeedup:
+        case SpinType::CarFrequency: return PowerUp::CarFrequency;
+        case SpinType::GolfSpeedup: return PowerUp::GolfSpeedup;
+        case SpinType::ReceptionSpeedup: return PowerUp::ReceptionSpeedup;
+        case SpinType::ClubhouseSpeedup: return PowerUp::ClubhouseSpeedup;
+        case SpinType::EarningsBoost: return PowerUp::EarningsBoostStack;
+        default: throw Base::NotImplementedError("Spin type {}", static_cast<int>(type));
+    }
+}
+
 double MainMenuPanel::GetSpinReward(const MetaDataStorageIdleSpin& row) const {
     switch (row.type) {
         case SpinType::FreeSpin: return 0;
@@ -275,7 +289,7 @@ void MainMenuPanel::ApplySpinReward(std::function<void()> followUp) {
             break;
         }
         default:
-            // Power-ups are started by the game's rewarded power-up controller, which this game does not set up.
+            gameManager->ForcePowerUp(GetSpinPowerUp(row.type), static_cast<float>(row.value * k));
             then();
             break;
     }

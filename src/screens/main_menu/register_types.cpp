@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/earn_effect.h"
+#include "screens/main_menu/idle_template_generic_menu.h"
 
 namespace Template {
 
@@ -19,7 +20,8 @@ void RegisterMainMenuTypes(Base::TypeRegistry& types) {
         .Add<UiDataStorageNodeSelectorIdleUnlock>("UiDataStorageNodeSelectorIdleUnlock")
         .Add<UiDataStorageNodeSelectorSupport>("UiDataStorageNodeSelectorSupport")
         .Add<UiDataStorageNodeIdleVersionText>("UiDataStorageNodeIdleVersionText")
-        .Add<EarnEffect>("EarnEffect");
+        .Add<EarnEffect>("EarnEffect")
+        .Add<IdleTemplateGenericMenu>("IdleTemplateGenericMenu");
 }
 
 }  // namespace Template

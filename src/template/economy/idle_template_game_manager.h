@@ -840,6 +840,8 @@ public:
     void SetHasBeenOffline(bool value);
     bool GetSurveyRewardGiven() const;
     void SetSurveyRewardGiven(bool value);
+    /// Raised with the survey's reward once the survey has been completed.
+    Base::Event<std::shared_ptr<DeferredHardCurrencyChange>> SurveyRewardHasCompleted;
 
     // The value given to these is not used.
     void SetDebugForceDiscordDialog(bool);

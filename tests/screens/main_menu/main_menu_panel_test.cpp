@@ -1,13 +1,20 @@
 #include "screens/main_menu/main_menu_panel.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/machine/application.h"
 #include "engine/core/machine/screen.h"
 #include "engine/core/services.h"
 #include "engine/particles/particle_system.h"
+#include "framework/data/configuration/runtime_configuration.h"
+#include "framework/data/localisation/localisation_helper.h"
 #include "framework/data/save/save_game.h"
 #include "framework/data/save/template_save_game_manager.h"
 #include "framework/utilities/pool/pool.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/earn_effect.h"
+#include "screens/main_menu/idle_template_generic_menu.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
 #include "ui/model/ui_manager.h"
@@ -502,6 +509,181 @@ TEST_F(MainMenuPanelTest, PanelDataBuildsItsMapsAndMenuButtonsFindTheirNodes) {
     EXPECT_NE(button.level, GetData().menuButtonLevel);
 
     EXPECT_THROW(GetData().GetUpgradeSprite(IdleUpgrade::RaidHQCapacity), Base::NotImplementedError);
+}
+
+// ---- Web pages and the survey ------------------------------------------------------------------------------------
+
+TEST_F(MainMenuPanelTest, PrivacyAndDiscordOpenTheirPagesAndDiscordClosesTheDialog) {
+    Boot();
+    const auto configuration = GetGame().GetRuntimeConfiguration();
+    configuration->privacyPolicyUrl = "https://example.org/privacy";
+    configuration->discordUrl = "https://example.org/discord";
+    const std::string product = Engine::Service<Engine::Application>().GetProductName();
+
+    Press("Settings");
+    Press("Privacy");
+    ASSERT_EQ(webViewPlugin.pages.size(), 1u);
+    EXPECT_EQ(webViewPlugin.pages[0],
+              (Platform::WebPage{"https://example.org/privacy", "Privacy Policy", "Close", "default", 0, false, ""}));
+    EXPECT_EQ(GetState(), MenuState::Settings);
+
+    Press("Discord");
+    ASSERT_EQ(webViewPlugin.pages.size(), 2u);
+    EXPECT_EQ(webViewPlugin.pages[1],
+              (Platform::WebPage{"https://example.org/discord", product, "Close", "default", 0, false, ""}));
+    EXPECT_EQ(GetState(), MenuState::None);
+}
+
+TEST_F(MainMenuPanelTest, TheSupportPageTurnsItsMailLinksIntoSupportEmailsWhileItIsOpen) {
+    Boot();
+    const auto configuration = GetGame().GetRuntimeConfiguration();
+    configuration->supportUrl = "https://example.org/help";
+    const auto mails = [this] {
+        return std::ranges::count_if(urlOpener.opened,
+                                     [](const std::string& url) { return url.starts_with("mailto:"); });
+    };
+
+    Press("Support");
+    ASSERT_EQ(webViewPlugin.pages.size(), 1u);
+    EXPECT_TRUE(webViewPlugin.pages[0].interceptMailTo);
+    EXPECT_EQ(webViewPlugin.pages[0].url, "https://example.org/help");
+    // Nothing is heard before the page says it has opened.
+    AnswerFromPlugin("WebView", "OnMailTo", "mailto:desk@example.org");
+    EXPECT_EQ(mails(), 0);
+    AnswerFromPlugin("WebView", "OnOpen");
+    AnswerFromPlugin("WebView", "OnOpen");
+    AnswerFromPlugin("WebView", "OnMailTo", "mailto:");
+    AnswerFromPlugin("WebView", "OnMailTo", "https://example.org/other");
+    EXPECT_EQ(mails(), 0);
+    AnswerFromPlugin("WebView", "OnMailTo", "mailto:desk@example.org");
+    ASSERT_EQ(mails(), 1);
+    EXPECT_TRUE(urlOpener.opened.back().starts_with("mailto:desk@example.org?subject=Support"))
+        << urlOpener.opened.back();
+    AnswerFromPlugin("WebView", "OnClose");
+
+    // Without a page, the support address is written to at once.
+    configuration->supportUrl.clear();
+    Press("Support");
+    EXPECT_EQ(webViewPlugin.pages.size(), 1u);
+    ASSERT_EQ(mails(), 2);
+    EXPECT_TRUE(urlOpener.opened.back().starts_with("mailto:help@example.org?")) << urlOpener.opened.back();
+}
+
+TEST_F(MainMenuPanelTest, TheSurveyOpensUntilItIsCompletedAndItsRewardIsPaidOnce) {
+    ChangeContent("configuration/runtimeconfiguration", R"({ "surveyUrl": "https://example.org/survey" })");
+    Boot();
+    auto& game = GetGame();
+    const auto configuration = game.GetRuntimeConfiguration();
+    const double hardCurrency = game.GetHardCurrency();
+
+    ASSERT_TRUE(GetPanel().ShowSurveyDialog());
+    Press("SurveyButton");
+    EXPECT_EQ(GetState(), MenuState::None);
+    ASSERT_EQ(webViewPlugin.pages.size(), 1u);
+    EXPECT_EQ(webViewPlugin.pages[0].url, "https://example.org/survey?playerid=" + game.GetPlayerId());
+    EXPECT_EQ(webViewPlugin.pages[0].style, "notitle");
+    EXPECT_EQ(webViewPlugin.pages[0].deepLinkScheme, configuration->GetDeepLinkScheme());
+
+    // Completion shuts the page and offers the reward.
+    game.SurveyRewardHasCompleted.Raise(DeferredHardCurrencyChange::Create(GetInitialiser()->GetGameManager(), 5));
+    EXPECT_EQ(webViewPlugin.closes, 1);
+    EXPECT_EQ(GetState(), MenuState::Survey);
+    EXPECT_EQ(GetData().surveyTitleText->text.GetValue().GetKey(),
+              Quorbit::LocalisationHelper::FormatLocalisationKey("idle", "survey_collect_title"));
+    Press("SurveyButton");
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 5);
+    EXPECT_EQ(GetState(), MenuState::None);
+
+    // The button neither opens the survey nor pays again.
+    ASSERT_TRUE(GetPanel().ShowSurveyDialog());
+    Press("SurveyButton");
+    EXPECT_EQ(webViewPlugin.pages.size(), 1u);
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 5);
+}
+
+TEST_F(MainMenuPanelTest, ASurveyRewardIsReleasedWhicheverWayItsDialogIsLeftOrSkipped) {
+    ChangeContent("configuration/runtimeconfiguration", R"({ "surveyUrl": "https://example.org/survey" })");
+    Boot();
+    auto& game = GetGame();
+    const double hardCurrency = game.GetHardCurrency();
+    const auto complete = [](double amount) {
+        GetGame().SurveyRewardHasCompleted.Raise(
+            DeferredHardCurrencyChange::Create(GetInitialiser()->GetGameManager(), amount));
+    };
+
+    // Over another dialog: paid, and no dialog.
+    GetPanel().SetCurrentMenuState(MenuState::Settings);
+    complete(3);
+    EXPECT_EQ(GetState(), MenuState::Settings);
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency() + game.GetDeferredHardCurrency(), hardCurrency + 3);
+    EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 0);
+
+    // Closed without collecting: paid once, and the button no longer collects.
+    GetPanel().CloseAll();
+    complete(4);
+    EXPECT_EQ(GetState(), MenuState::Survey);
+    EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 4);
+    Press("Close");
+    EXPECT_DOUBLE_EQ(game.GetDeferredHardCurrency(), 0);
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 7);
+    ASSERT_TRUE(GetPanel().ShowSurveyDialog());
+    Press("SurveyButton");
+    EXPECT_DOUBLE_EQ(game.GetHardCurrency(), hardCurrency + 7);
+    EXPECT_TRUE(webViewPlugin.pages.empty());
+}
+
+// ---- Counters, wheel power-ups and sprites -------------------------------------------------------------------------
+
+TEST_F(MainMenuPanelTest, EachCounterBouncesOnItsOwn) {
+    Boot();
+    auto& panel = GetPanel();
+    auto& data = GetData();
+    const std::pair<std::function<void()>, Engine::Handle<Game::UiDataStorageNodeBounce>> bounces[] = {
+        {[&] { panel.BounceCurrency(); }, data.currencyBounce},
+        {[&] { panel.BounceHardCurrency(); }, data.hardCurrencyBounce},
+        {[&] { panel.BounceTokens(); }, data.tokensBounce},
+    };
+    for (const auto& [bounce, node] : bounces) {
+        bounce();
+        for (const auto& [other, otherNode] : bounces) EXPECT_EQ(otherNode->GetRestart(), otherNode == node);
+        Step(2);
+        EXPECT_FALSE(node->GetRestart());
+    }
+}
+
+TEST_F(MainMenuPanelTest, WheelPowerUpsStartTheirRewardedVideoPowerUp) {
+    using Spin = MetaDataStorageIdleSpin::Type;
+    using PowerUp = MetaDataStorageIdleRewardedVideo::Type;
+    const std::pair<Spin, PowerUp> cases[] = {
+        {Spin::Influx, PowerUp::ExtraGolfers},
+        {Spin::SourceSpeedup, PowerUp::CarFrequency},
+        {Spin::GolfSpeedup, PowerUp::GolfSpeedup},
+        {Spin::ReceptionSpeedup, PowerUp::ReceptionSpeedup},
+        {Spin::ClubhouseSpeedup, PowerUp::ClubhouseSpeedup},
+        {Spin::EarningsBoost, PowerUp::EarningsBoostStack},
+        {Spin::CarFrequency, PowerUp::CarFrequency},
+    };
+    for (const auto& [spin, powerUp] : cases) EXPECT_EQ(MainMenuPanel::GetSpinPowerUp(spin), powerUp);
+    for (const Spin other : {Spin::FreeSpin, Spin::Reward, Spin::HardCurrency, static_cast<Spin>(10)})
+        EXPECT_THROW(MainMenuPanel::GetSpinPowerUp(other), Base::NotImplementedError);
+}
+
+TEST_F(MainMenuPanelTest, AnOrnamentSpriteIsTheFirstOfItsName) {
+    Boot();
+    const auto& data = GetData();
+    ASSERT_EQ(data.ornamentSpriteList.size(), 3u);
+    EXPECT_EQ(data.GetOrnamentSprite("flag"), data.ornamentSpriteList[0]);
+    EXPECT_EQ(data.GetOrnamentSprite("tree"), data.ornamentSpriteList[1]);
+    EXPECT_FALSE(data.GetOrnamentSprite("rock"));
+}
+
+TEST_F(MainMenuPanelTest, AGenericMenuFindsTheGameManagerThroughItsNode) {
+    Boot();
+    const auto object = Engine::GameObject::Create("Generic menu");
+    const auto menu = object->AddComponent<IdleTemplateGenericMenu>();
+    EXPECT_FALSE(menu->GetGameManager());
+    menu->Initialise(GetData().softCurrencyEarnEffectPrefab);
+    EXPECT_EQ(menu->GetGameManager(), GetInitialiser()->GetGameManager());
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ void UiDataPanelIdleMainMenu::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu
         .Field("currencyText", &UiDataPanelIdleMainMenu::currencyText, Engine::DefaultPart)
         .Field("hardCurrencyText", &UiDataPanelIdleMainMenu::hardCurrencyText, Engine::DefaultPart)
         .Field("tokensText", &UiDataPanelIdleMainMenu::tokensText, Engine::DefaultPart)
+        .Field("currencyBounce", &UiDataPanelIdleMainMenu::currencyBounce, Engine::DefaultPart)
+        .Field("hardCurrencyBounce", &UiDataPanelIdleMainMenu::hardCurrencyBounce, Engine::DefaultPart)
+        .Field("tokensBounce", &UiDataPanelIdleMainMenu::tokensBounce, Engine::DefaultPart)
         .Field("currencyPrefixString", &UiDataPanelIdleMainMenu::currencyPrefixString, Engine::DefaultPart)
         .Field("bannerSelector", &UiDataPanelIdleMainMenu::bannerSelector, Engine::DefaultPart)
         .Field("bannerLayoutElement", &UiDataPanelIdleMainMenu::bannerLayoutElement, Engine::DefaultPart)
@@ -162,7 +165,20 @@ void UiDataPanelIdleMainMenu::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu
         .Field("earnSoftCurrencyEnable", &UiDataPanelIdleMainMenu::earnSoftCurrencyEnable, Engine::DefaultPart)
         .Field("earnHardCurrencyEnable", &UiDataPanelIdleMainMenu::earnHardCurrencyEnable, Engine::DefaultPart)
         .Field("softCurrencyEarnEffectPrefab", &UiDataPanelIdleMainMenu::softCurrencyEarnEffectPrefab,
-               Engine::DefaultPart);
+               Engine::DefaultPart)
+        .Field("upgradeSprites", &UiDataPanelIdleMainMenu::upgradeSprites)
+        .Field("ornamentSpriteList", &UiDataPanelIdleMainMenu::ornamentSpriteList)
+        .Field("worldSpriteList", &UiDataPanelIdleMainMenu::worldSpriteList)
+        .Field("zoneSpriteList", &UiDataPanelIdleMainMenu::zoneSpriteList)
+        .Field("battleMenu", &UiDataPanelIdleMainMenu::battleMenu);
+}
+
+Engine::Handle<UiDataStorageNodeNamedSpriteValue> UiDataPanelIdleMainMenu::GetOrnamentSprite(
+    const std::string& id) const {
+    for (const auto& sprite : ornamentSpriteList) {
+        if (sprite && sprite->spriteName == id) return sprite;
+    }
+    return nullptr;
 }
 
 void UiDataPanelIdleMainMenuSpin::Describe(Base::TypeBuilder<UiDataPanelIdleMainMenuSpin>& type) {

@@ -7,6 +7,9 @@
 
 #include "base/curve.h"
 #include "framework/data/balance/idle_store_rows.h"
+#include "screens/kit/ui_data_storage_node_bounce.h"
+#include "screens/main_menu/data/battle_menu.h"
+#include "screens/main_menu/data/template_panel_data.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/layout/layout_nodes.h"
@@ -178,6 +181,8 @@ public:
     static void Describe(Base::TypeBuilder<UiDataPanelIdleMainMenu>& type);
 
     Sprite GetUpgradeSprite(IdleUpgrade upgrade) const { return upgradeSprites.GetSprite(upgrade); }
+    /// The first ornament sprite of that name; none when there is no such sprite.
+    Node<UiDataStorageNodeNamedSpriteValue> GetOrnamentSprite(const std::string& id) const;
     /// Throws ArgumentOutOfRangeError for an index outside the list.
     Sprite GetWorldSprite(int world) const;
     Sprite GetZoneSprite(int zone) const;
@@ -187,6 +192,9 @@ public:
     CountText hardCurrencyText;
     CountText tokensText;
     Node<Quorbit::Ui::UiDataStorageNodeStringValue> currencyPrefixString;
+    Node<Game::UiDataStorageNodeBounce> currencyBounce;
+    Node<Game::UiDataStorageNodeBounce> hardCurrencyBounce;
+    Node<Game::UiDataStorageNodeBounce> tokensBounce;
 
     // Banner
     Toggle bannerSelector;
@@ -349,8 +357,12 @@ public:
 
     // Sprite tables
     UpgradeSprites upgradeSprites;
+    std::vector<Node<UiDataStorageNodeNamedSpriteValue>> ornamentSpriteList;
     std::vector<Sprite> worldSpriteList;
     std::vector<Sprite> zoneSpriteList;
+
+    // Battle
+    UiDataPanelIdleMainMenuBattleMenu battleMenu;
 };
 
 /// The decorations of the heads-up display while a sale runs, by sale code.
