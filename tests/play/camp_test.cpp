@@ -50,5 +50,15 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
     }
 }
 
+/// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays.
+TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
+    const DriveResult result = Drive("wait 45\nstate\nwait 60\nstate");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").at(0)); };
+    EXPECT_GT(money(1), 0);
+    EXPECT_GT(money(3), money(1));
+}
+
 }  // namespace
 }  // namespace Testing
