@@ -50,7 +50,8 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
     }
 }
 
-/// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays.
+/// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays. Once the kitchen
+/// is bought, workers drive in, work their shift and drive home, all without an error.
 TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
     const DriveResult result = Drive("wait 45\nstate\nwait 60\nstate");
     ASSERT_EQ(result.status, 0) << result.errorOutput;
@@ -58,6 +59,20 @@ TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
     const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").at(0)); };
     EXPECT_GT(money(1), 0);
     EXPECT_GT(money(3), money(1));
+
+    const DriveResult workers = Drive(R"(
+        wait 3
+        set DebugMoney 1000
+        tap 205 285
+        wait 1.5
+        press Buy
+        wait 1
+        state
+        wait 120
+        state)");
+    ASSERT_EQ(workers.status, 0) << workers.errorOutput;
+    EXPECT_EQ(std::stod(GetList(workers, 6, "texts").at(0)), 600);
+    EXPECT_EQ(workers.Get(-1, "errors").AsInteger(), 0);
 }
 
 }  // namespace
