@@ -50,13 +50,14 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
     }
 }
 
+/// The counter is the last text drawn, above the pay that rises over the characters.
 /// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays. Once the kitchen
 /// is bought, workers drive in, work their shift and drive home, all without an error.
 TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
     const DriveResult result = Drive("wait 45\nstate\nwait 60\nstate");
     ASSERT_EQ(result.status, 0) << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
-    const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").at(0)); };
+    const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").back()); };
     EXPECT_GT(money(1), 0);
     EXPECT_GT(money(3), money(1));
 
@@ -71,7 +72,7 @@ TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
         wait 120
         state)");
     ASSERT_EQ(workers.status, 0) << workers.errorOutput;
-    EXPECT_EQ(std::stod(GetList(workers, 6, "texts").at(0)), 600);
+    EXPECT_EQ(std::stod(GetList(workers, 6, "texts").back()), 600);
     EXPECT_EQ(workers.Get(-1, "errors").AsInteger(), 0);
 }
 
