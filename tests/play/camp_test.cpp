@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "support/app/program.h"
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> GetList(const DriveResult& result, int index, std::string_view field) {
+    std::vector<std::string> list;
+    for (const Base::Json& item : result.Get(index, field).AsArray()) list.push_back(item.AsString());
+    return list;
+}
+
+/// The real game on its own content: it starts, shows the camp with the money counter, opens a building's popup
+/// on a tap and closes it again, and starts again by way of the restart scene, without an error caught.
+TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
+    const struct {
+        const char* size;
+        const char* drillYard;  // a tap on the first training
+    } cases[] = {{"540x960", "120 700"}, {"1080x1920", "240 1400"}, {"1280x720", "450 525"}};
+    for (const auto& [size, drillYard] : cases) {
+        SCOPED_TRACE(size);
+        const DriveResult result = Drive(fmt::format(R"(
+            wait 3
+            state
+            set DebugMoney 250
+            tap {}
+            wait 1.5
+            state
+            press Close
+            wait 1
+            state
+            set DebugRestart 1
+            wait 4
+            state)",
+                                                     drillYard),
+                                         {"--size", size});
+        ASSERT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+        EXPECT_THAT(GetList(result, 1, "buttons"), IsEmpty());
+        EXPECT_THAT(GetList(result, 1, "texts"), Contains("0"));
+        EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close"));
+        EXPECT_THAT(GetList(result, 5, "texts"), Contains("250"));
+        EXPECT_THAT(GetList(result, 8, "buttons"), IsEmpty());
+        EXPECT_THAT(GetList(result, -1, "texts"), Contains("250"));
+    }
+}
+
+/// The counter is the last text drawn, above the pay that rises over the characters.
+/// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays. Once the kitchen
+/// is bought, workers drive in, work their shift and drive home, all without an error.
+TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
+    const DriveResult result = Drive("wait 45\nstate\nwait 60\nstate");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").back()); };
+    EXPECT_GT(money(1), 0);
+    EXPECT_GT(money(3), money(1));
+
+    const DriveResult workers = Drive(R"(
+        wait 3
+        set DebugMoney 1000
+        tap 205 285
+        wait 1.5
+        press Buy
+        wait 1
+        state
+        wait 120
+        state)");
+    ASSERT_EQ(workers.status, 0) << workers.errorOutput;
+    EXPECT_EQ(std::stod(GetList(workers, 6, "texts").back()), 600);
+    EXPECT_EQ(workers.Get(-1, "errors").AsInteger(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
