@@ -172,8 +172,10 @@ TEST_F(PreferencesTest, AKillWhileSavingLeavesTheOldSaveOrTheNew) {
         const Preferences next = Open();
         const int found = next.GetInt("generation");
         ASSERT_TRUE(found == last || found == last + 1) << "kill " << kill << ": " << found << " after " << last;
-        ASSERT_EQ(next.GetString("payload"), std::string(1000 + found % 7 * 5000, static_cast<char>('a' + found % 26)))
-            << "kill " << kill;
+        // Before the first save there is none at all.
+        const std::string payload =
+            found == 0 ? std::string() : std::string(1000 + found % 7 * 5000, static_cast<char>('a' + found % 26));
+        ASSERT_EQ(next.GetString("payload"), payload) << "kill " << kill;
         if (fs::exists(file.string() + ".tmp")) ++landedMidSave;
         generation = found;
     }
