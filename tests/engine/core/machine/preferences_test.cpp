@@ -1,8 +1,15 @@
 #include "engine/core/machine/preferences.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <random>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "support/base/paths.h"
@@ -89,6 +96,91 @@ TEST_F(PreferencesTest, AFailedFlushIsReportedLeavesTheOldFileAndIsMadeUpFor) {
 
     EXPECT_TRUE(preferences.Flush());
     EXPECT_THAT(Base::ReadFile(file), testing::HasSubstr("new"));
+}
+
+/// Runs `body` in a child process and answers its exit status, or -1 when it did not exit.
+template <class Body>
+int RunInChild(Body body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsReportedAndLeavesTheOldFile) {
+    {
+        Preferences preferences = Open();
+        preferences.SetString("save", "old");
+        preferences.Flush();
+    }
+    const std::string old = Base::ReadFile(file);
+    fs::permissions(folder.GetPath() / "lock",
+                    fs::perms::all & ~fs::perms::others_exec & ~fs::perms::group_exec & ~fs::perms::owner_exec);
+    fs::permissions(folder.GetPath(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    // Whoever runs this, the child may not write there: root runs it as nobody.
+    const int status = RunInChild([this] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+        Preferences preferences = Open();
+        preferences.SetString("save", "new");
+        if (preferences.Flush()) return 1;
+        return preferences.GetString("save") == "new" && preferences.HasUnflushedChanges() ? 0 : 2;
+    });
+    fs::permissions(folder.GetPath(), fs::perms::owner_all);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Base::ReadFile(file), old);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST_F(PreferencesTest, AKillWhileSavingLeavesTheOldSaveOrTheNew) {
+    // BOOTCAMP_SAVE_KILLS sets how often; a few thousand is the long form.
+    const char* setting = std::getenv("BOOTCAMP_SAVE_KILLS");
+    const int kills = setting ? std::atoi(setting) : 200;
+    std::mt19937 random(16);
+    int generation = 0;
+    int landedMidSave = 0;
+
+    for (int kill = 0; kill < kills; ++kill) {
+        int reported[2];
+        ASSERT_EQ(pipe(reported), 0);
+        const pid_t saver = fork();
+        if (saver == 0) {
+            // Saves one generation after another, each a different size, and tells which are whole on disk.
+            close(reported[0]);
+            Preferences preferences = Open();
+            for (int next = preferences.GetInt("generation") + 1;; ++next) {
+                preferences.SetInt("generation", next);
+                preferences.SetString("payload",
+                                      std::string(1000 + next % 7 * 5000, static_cast<char>('a' + next % 26)));
+                if (!preferences.Flush() || write(reported[1], &next, sizeof next) != sizeof next) _exit(1);
+            }
+        }
+        close(reported[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver failed on its own at kill " << kill;
+
+        int last = generation;
+        for (int flushed = 0; read(reported[0], &flushed, sizeof flushed) == sizeof flushed;) last = flushed;
+        close(reported[0]);
+
+        // The next start reads the last save that was reported whole, or the one that was being written.
+        const Preferences next = Open();
+        const int found = next.GetInt("generation");
+        ASSERT_TRUE(found == last || found == last + 1) << "kill " << kill << ": " << found << " after " << last;
+        // Before the first save there is none at all.
+        const std::string payload =
+            found == 0 ? std::string() : std::string(1000 + found % 7 * 5000, static_cast<char>('a' + found % 26));
+        ASSERT_EQ(next.GetString("payload"), payload) << "kill " << kill;
+        if (fs::exists(file.string() + ".tmp")) ++landedMidSave;
+        generation = found;
+    }
+    std::cerr << kills << " kills, " << landedMidSave << " of them while a save was being written, " << generation
+              << " saves\n";
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsNeverAFirstStart) {
