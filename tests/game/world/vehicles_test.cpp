@@ -130,6 +130,7 @@ TEST_F(VehiclesTest, TanksDriveTheCourseAndParkAndOnesThatFindTheParkFullVanish)
         tanks = Engine::GetScenes().FindComponents<Game::Tank>();
         ASSERT_EQ(tanks.size(), static_cast<std::size_t>(count + 1));
         const auto tank = tanks.back();
+        EXPECT_EQ(course->GetCurrentTank().Get(), tank.Get());
         ASSERT_TRUE(StepUntil([&] { return !tank || tank->GetState() == VehicleState::Parked; }));
         StepSeconds(0.5);
     }
