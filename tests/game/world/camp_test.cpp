@@ -94,6 +94,19 @@ TEST_F(CampTest, FourGraduatesStartATankThatPaysOnceAndParks) {
     EXPECT_EQ(GetGame().GetCurrency(), money + 4 * 5 + 50);
 }
 
+TEST_F(CampTest, AGraduateBacklogKeptOverARestartStartsItsFirstTankOnlyAfterTheWait) {
+    GetSave().SetInt("TankCoursePlayerCount", 7);
+    Restart();
+    const auto anyTank = [] { return !Engine::GetScenes().FindComponents<Tank>().empty(); };
+    StepSeconds(19);
+    EXPECT_FALSE(anyTank()) << "a backlog waits for the time between tanks";
+    ASSERT_TRUE(StepUntil(anyTank, 2));
+    // One crew went into the tank; nobody can have graduated yet to add to what is left.
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), 3);
+    StepSeconds(25);
+    EXPECT_EQ(Engine::GetScenes().FindComponents<Tank>().size(), 1U) << "three graduates make no tank";
+}
+
 TEST_F(CampTest, ALineForgetsTheJoiningNodeOfAGraphThatWasReplaced) {
     Engine::Handle<Character> recruit;
     bus->OnCharacterSpawned.Connect([&](Character& arrived) { recruit = &arrived; }).Detach();

@@ -95,6 +95,20 @@ TEST_F(VehiclesTest, AParkedCarTakesAsManyLeaversAsItHasSeatsAndThenDrivesAway) 
     EXPECT_EQ(CountCharacters(), 1U);
 }
 
+TEST_F(VehiclesTest, ACarLeavesWhenTheLastCharacterThatTookASeatIsGoneBeforeGettingIn) {
+    SpawnLeavers(3);
+    const auto prefab =
+        Engine::GetResources().Load<Engine::GameObject>("vehicles/passenger")->GetComponent<Game::Character>();
+    Game::CharacterSpawner::Arrival far;
+    far.position = {-35, 0, 0};
+    const auto straggler = Game::CharacterSpawner::Spawn(prefab, *camp, far);
+    ASSERT_TRUE(StepUntil([&] { return CountCharacters() == 1; }));
+    ASSERT_EQ(car->GetState(), VehicleState::Parked) << "the fourth seat is still to come";
+    Engine::Destroy(&straggler->GetGameObject());
+    StepSeconds(0.5);
+    EXPECT_EQ(car->GetState(), VehicleState::Leaving);
+}
+
 TEST_F(VehiclesTest, ACarWhosePassengersFoundTheCampFullWaitsOnlyForThoseWhoTookASeat) {
     // One leaver takes a seat before the car's own run is over, and the run brings nobody.
     SpawnLeavers(1);
@@ -130,6 +144,7 @@ TEST_F(VehiclesTest, TanksDriveTheCourseAndParkAndOnesThatFindTheParkFullVanish)
         tanks = Engine::GetScenes().FindComponents<Game::Tank>();
         ASSERT_EQ(tanks.size(), static_cast<std::size_t>(count + 1));
         const auto tank = tanks.back();
+        EXPECT_EQ(course->GetCurrentTank().Get(), tank.Get());
         ASSERT_TRUE(StepUntil([&] { return !tank || tank->GetState() == VehicleState::Parked; }));
         StepSeconds(0.5);
     }

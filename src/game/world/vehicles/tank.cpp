@@ -117,6 +117,7 @@ void TankObstacleCourseActivity::Describe(Base::TypeBuilder<TankObstacleCourseAc
 void TankObstacleCourseActivity::SpawnTank(BuildingsController& controller) {
     // Tanks are made afresh: the pool never sees them.
     const auto tank = Engine::Instantiate(tankPrefab, tankParent);
+    currentTank = tank;
     tank->SetBuildingsController(&controller);
     tank->GiveObstacleCoursePath(obstacleCoursePath);
     const auto gameManager = controller.GetGameManager();

@@ -71,6 +71,8 @@ public:
     static void Describe(Base::TypeBuilder<TankObstacleCourseActivity>& type);
 
     void SpawnTank(BuildingsController& controller);
+    /// The tank that went out last.
+    Engine::Handle<Tank> GetCurrentTank() const { return currentTank; }
 
 private:
     Engine::Routine RunCourse(Engine::Handle<Tank> tank, Engine::Handle<BuildingsController> controller);
@@ -79,6 +81,7 @@ private:
     Engine::Handle<Engine::GameObject> tankParent;
     Engine::Handle<Engine::SplinePath> obstacleCoursePath;
     Engine::Handle<CharacterMoneyCollect> moneyCollect;
+    Engine::Handle<Tank> currentTank;
 };
 
 }  // namespace Game

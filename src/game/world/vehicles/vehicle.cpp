@@ -62,7 +62,9 @@ void Vehicle::Reuse(Engine::Handle<Engine::GameObject>) {
 
 void Vehicle::Update() {
     if (vehicleState != VehicleState::splnEntering && vehicleState != VehicleState::splnExiting) {
-        if (WalkCharactersIn([this] { return exitTarget; })) LeaveIfFull();
+        // Checked every frame, not only on an arrival: a character that took a seat may be gone before it got here.
+        WalkCharactersIn([this] { return exitTarget; });
+        LeaveIfFull();
     }
     const auto carPark = buildingsController ? buildingsController->GetCarPark() : nullptr;
     switch (vehicleState) {
