@@ -1,6 +1,7 @@
 #include "screens/menus/register_types.h"
 
 #include "base/type_registry.h"
+#include "screens/menus/achievements_menu.h"
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
@@ -19,7 +20,9 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<ManagementCell>("ManagementCell")
         .Add<BuildingMenu>("UI.BuildingMenu")
         .Add<ManagementMenu>("ManagementMenu")
-        .Add<IAPUpgradesMenu>("IAPUpgradesMenu");
+        .Add<IAPUpgradesMenu>("IAPUpgradesMenu")
+        .Add<AchievementsMenu>("AchievementsMenu")
+        .Add<AchievementsCell>("AchievementsCell");
 }
 
 }  // namespace Game::UI

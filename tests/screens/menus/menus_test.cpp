@@ -1,18 +1,23 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/slider.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/text/rich_text.h"
 #include "game/world/buildings/building.h"
+#include "screens/achievements/achievement_manager.h"
+#include "screens/menus/achievements_menu.h"
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
 #include "screens/menus/upgrade_cell.h"
+#include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 #include "ui/widgets/images/quorbit_image.h"
@@ -32,7 +37,8 @@ constexpr const char* MenuCanvas = R"([
           { "key": "plain", "menuPrefab": "@Menus/plain_menu" },
           { "key": "building", "menuPrefab": "@Menus/building_menu" },
           { "key": "management", "menuPrefab": "@Menus/management_menu" },
-          { "key": "iap", "menuPrefab": "@Menus/iap_menu" }] } },
+          { "key": "iap", "menuPrefab": "@Menus/iap_menu" },
+          { "key": "achievements", "menuPrefab": "@Menus/achievements_menu" }] } },
     "children": [
       { "name": "Root", "components": { "RectTransform": { "sizeDelta": [540, 960] } } },
       { "name": "Spacer" } ] }])";
@@ -434,6 +440,139 @@ TEST_F(IapMenuTest, HoldingAHardCurrencyRowBuysOnEachRepeatThatTheBalanceStillCo
     EXPECT_EQ(attempts, (std::vector<std::string>{"failed", "bought", "failed"}));
     EXPECT_EQ(GetGame().GetHardCurrency(), 25 - 10.75);
     EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 1);
+}
+
+// In the camp, three achievements on their own presenters: one counted, one that pays hard currency, and an unlock of
+// an area that is still locked, whose target is 0.
+class AchievementsMenuTest : public CampMenusTest {
+protected:
+    AchievementsMenuTest() {
+        SetRows("Data/balance", R"("MetaDataStorageIdleAchievement": [
+            { "id": "hut", "characterID": "None", "condition": "Complete", "achievementAction": "Groundskeeper_Visit",
+              "achievementValueType": "Lifetime", "value": 2, "scReward": 1000 },
+            { "id": "tour", "characterID": "Char_Activities", "condition": "Complete",
+              "achievementAction": "HomeTour_Host_Generic", "achievementValueType": "Lifetime", "value": 1,
+              "scReward": 7, "hcReward": 4 },
+            { "id": "unlock", "characterID": "Char_Pros", "condition": "Unlock", "achievementAction": "Unlock_Activity",
+              "areaID": "Area_Recruit_03", "value": 0, "scReward": 3 } ])");
+    }
+
+    Engine::Handle<AchievementsMenu> OpenAchievements() {
+        auto controller = LoadController();
+        const auto menu = controller->OpenMenu("achievements", 0).Cast<AchievementsMenu>();
+        StepSeconds(0.4);
+        return menu;
+    }
+
+    static std::string Text(Engine::Handle<AchievementsCell> cell,
+                            Engine::Handle<Engine::RichText> AchievementsCell::*text) {
+        return ((*cell).*text)->GetText();
+    }
+
+    static AchievementManager& GetAchievements() { return *GetGame().GetAchievementManager(); }
+};
+
+TEST_F(AchievementsMenuTest, CellsShowProgressAndWhatAClaimPays) {
+    Boot();
+    GetGame().GetIapManager()->SetDoubleMoneyPurchased(true);
+    ASSERT_TRUE(GetGame().HasDoubleMoney());
+    const auto menu = OpenAchievements();
+    ASSERT_TRUE(menu);
+    const auto& cells = menu->GetAchievementCells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_FALSE(Find("AllDone")->IsActiveSelf());
+
+    // The soft reward is not doubled, for the claim does not double it; a hard reward wins over a soft one.
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::costText), GetGame().GetWorldCurrencyPrefix(0) + "1000");
+    EXPECT_EQ(Text(cells[1], &AchievementsCell::costText), GetGame().GetWorldHardCurrencyPrefix(0) + "4");
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::progressText), "0/2");
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::claimText), GetGame().Localise("goto", "idle"));
+    EXPECT_EQ(Text(cells[1], &AchievementsCell::titleText), GetGame().Localise("tournament_title", "tournaments"));
+
+    // An unlock with target 0 counts to 1, but its bar fills only up to the row's value.
+    EXPECT_FALSE(GetGame().GetAreaUnlocked(Template::AreaId::Area_Recruit_03));
+    EXPECT_EQ(Text(cells[2], &AchievementsCell::progressText), "0/1");
+    EXPECT_EQ(cells[2]->progressSliderImage->GetFillAmount(), 0.0f);
+
+    GetAchievements().IncrementHutVisits();
+    StepSeconds(1.1);
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::progressText), "1/2");
+    EXPECT_EQ(cells[0]->progressSliderImage->GetFillAmount(), 0.5f);
+    GetAchievements().IncrementHutVisits();
+    StepSeconds(1.1);
+    EXPECT_TRUE(cells[0]->IsAchievementFinished());
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::claimText), GetGame().Localise("claim", "idle"));
+    EXPECT_TRUE(cells[0]->cellAnimator->GetBool("Completed"));
+
+    EXPECT_EQ(menu->GetAchievementButtonFromId("tour"), cells[1]->buyButton);
+    EXPECT_THROW(menu->GetAchievementButtonFromId("nothing"), Base::KeyNotFoundError);
+}
+
+TEST_F(AchievementsMenuTest, AClaimCompletedBetweenRefreshesPaysOnceAndRetiresTheCell) {
+    Boot();
+    const auto menu = OpenAchievements();
+    ASSERT_EQ(menu->GetAchievementCells().size(), 3u);
+    const auto hut = menu->GetAchievementCells()[0];
+    hut->buyButton->GetGameObject().SetName("HutClaim");
+
+    // Unfinished: a press navigates and pays nothing.
+    const double soft = GetGame().GetCurrency();
+    Press("HutClaim");
+    EXPECT_EQ(GetGame().GetCurrency(), soft);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 3u);
+
+    // Completed since the last refresh, so the cell itself does not know yet.
+    GetAchievements().IncrementHutVisits();
+    GetAchievements().IncrementHutVisits();
+    ASSERT_FALSE(hut->IsAchievementFinished());
+    Press("HutClaim");
+    EXPECT_EQ(GetGame().GetCurrency(), soft + 1000);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 2u);
+    EXPECT_FALSE(hut->buyButton->IsInteractable());
+    EXPECT_TRUE(hut->buttonAnimator->GetBool("Claimed"));
+
+    // Further presses, and the cell's own handler, pay nothing more.
+    hut->ClaimPressed();
+    Press("HutClaim");
+    EXPECT_EQ(GetGame().GetCurrency(), soft + 1000);
+    EXPECT_TRUE(GetAchievements().HasAchievementBeenRewarded("hut"));
+
+    StepSeconds(0.3);
+    EXPECT_FALSE(hut->cellAnimator->GetBool("Spawn"));
+    ASSERT_TRUE(hut);
+    StepSeconds(1.0);
+    EXPECT_FALSE(hut);
+}
+
+TEST_F(AchievementsMenuTest, ClosingDestroysClaimedCellsAtOnceAndAFullListTakesNoNewCell) {
+    Boot();
+    const auto menu = OpenAchievements();
+    const auto tour = menu->GetAchievementCells()[1];
+    GetAchievements().IncrementTournamentsHeld();
+    menu->ClaimPressed(tour);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 2u);
+    menu->Close();
+    Step();
+    EXPECT_FALSE(tour);
+
+    // A new activation waits, then fills a free place; with three shown it gets none.
+    menu->AchievementActivated(GetAchievements().GetActiveAchievementList()[0]);
+    StepSeconds(0.3);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 2u);
+    StepSeconds(0.3);
+    ASSERT_EQ(menu->GetAchievementCells().size(), 3u);
+    menu->AchievementActivated(GetAchievements().GetActiveAchievementList()[0]);
+    StepSeconds(0.6);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 3u);
+}
+
+TEST_F(AchievementsMenuTest, WithNothingActiveTheMenuSaysAllIsClaimed) {
+    SetRows("Data/balance", R"("MetaDataStorageIdleAchievement": [])");
+    Boot();
+    const auto menu = OpenAchievements();
+    EXPECT_TRUE(menu->GetAchievementCells().empty());
+    EXPECT_TRUE(Find("AllDone")->IsActiveSelf());
+    EXPECT_EQ(Find<Engine::RichText>("AllDone")->GetText(), GetGame().Localise("all_claimed", "achievements"));
 }
 
 }  // namespace
