@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "screens/menus/achievements_menu.h"
+#include "screens/menus/activity_item_cell.h"
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
@@ -23,6 +24,10 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<IAPUpgradesMenu>("IAPUpgradesMenu")
         .Add<AchievementsMenu>("AchievementsMenu")
         .Add<AchievementsCell>("AchievementsCell");
+    types.Add<ActivityItemCell>("ActivityItemCell")
+        .Add<BaseActivityMenu>("BaseActivityMenu")
+        .Add<StatCell>("StatCell")
+        .Add<RoomCell>("RoomCell");
 }
 
 }  // namespace Game::UI

@@ -11,6 +11,7 @@
 #include "game/world/buildings/building.h"
 #include "screens/achievements/achievement_manager.h"
 #include "screens/menus/achievements_menu.h"
+#include "screens/menus/activity_item_cell.h"
 #include "screens/menus/building_menu.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
@@ -573,6 +574,96 @@ TEST_F(AchievementsMenuTest, WithNothingActiveTheMenuSaysAllIsClaimed) {
     EXPECT_TRUE(menu->GetAchievementCells().empty());
     EXPECT_TRUE(Find("AllDone")->IsActiveSelf());
     EXPECT_EQ(Find<Engine::RichText>("AllDone")->GetText(), GetGame().Localise("all_claimed", "achievements"));
+}
+
+// An entrance whose cart upgrade has two levels past the first; the row's animator shows its state.
+class ActivityCellTest : public MenusTest {
+protected:
+    ActivityCellTest() {
+        SetRows("Data/balance", R"("MetaDataStorageIdleAreaEntrance": [
+            { "itemId": "buggie_cart", "genericItemId": "cart", "isActiveLevel": true, "cost": 1 },
+            { "itemId": "buggie_cart", "isActiveLevel": true, "cost": 2 },
+            { "itemId": "buggie_cart", "isActiveLevel": true, "cost": 3 } ])");
+    }
+
+    Engine::Handle<::ActivityItemCell> LoadActivityCell() {
+        GetGame().AddUpgrade<MetaDataStorageIdleAreaEntrance>(AreaId::Entrance, Template::AreaClass::Area_Fake1);
+        LoadObjects(R"([{ "name": "Canvas", "components": { "RectTransform": { "sizeDelta": [540, 960] },
+              "Canvas": {}, "GraphicRaycaster": {} }, "children": [
+            { "name": "Row", "components": { "ActivityItemCell": { "buyButton": "Buy", "stateAnimator": ".",
+                  "itemLevel": "Level", "costText": "Cost", "itemCurrentOutputText": "Output",
+                  "itemNextOutputText": "Next", "upgradeCompleteObject": "Complete", "customisationObject": "Custom",
+                  "golferSpriteString": "<g>", "arrowSpriteString": "<a>" },
+                "Animator": { "controller": "@Menus/cell_animator" } },
+              "children": [
+                { "name": "Level", "components": { "RichText": {} } },
+                { "name": "Cost", "components": { "RichText": {} } },
+                { "name": "Output", "components": { "RichText": {} } },
+                { "name": "Next", "components": { "RichText": {} } },
+                { "name": "Complete" }, { "name": "Custom" },
+                { "name": "Buy", "components": { "RectTransform": { "sizeDelta": [100, 100] }, "Image": {},
+                    "QuorbitButton": {} } } ] } ] }])");
+        auto cell = Find<::ActivityItemCell>("Row");
+        cell->Setup(GetInitialiser()->GetGameManager(), nullptr, Base::Color(1, 0, 0, 1), "buggie_cart",
+                    AreaId::Entrance, ::ActivityItemCell::UpgradeType::Capacity);
+        return cell;
+    }
+};
+
+TEST_F(ActivityCellTest, TheStateWeighsTheCostAgainstTheBalanceOfItsOwnCurrency) {
+    Boot();
+    const auto cell = LoadActivityCell();
+    using CellState = ::ActivityItemCell::State;
+    struct Case {
+        int level;
+        double cost;
+        bool canUnlock, canUpgrade, soft;
+        CellState state;
+    };
+    GetGame().SetCurrency(100);
+    GetGame().SetHardCurrency(10);
+    for (const Case& c : {
+             // Soft costs against the soft balance.
+             Case{1, 150, true, true, true, CellState::CannotAfford},
+             Case{1, 50, true, true, true, CellState::Unlocked},
+             Case{1, 50, false, true, true, CellState::Upgrade},
+             Case{1, 50, false, false, true, CellState::Locked},
+             // Hard costs against the hard balance, whatever the soft one holds.
+             Case{1, 50, true, true, false, CellState::CannotAfford},
+             Case{1, 5, false, true, false, CellState::Upgrade},
+             Case{2, 500, true, true, true, CellState::MaxedOut},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.cost << " " << c.soft);
+        cell->UpdateCell(c.level, c.cost, c.canUnlock, c.canUpgrade, c.soft);
+        EXPECT_EQ(cell->GetCurrentState(), c.state);
+        EXPECT_EQ(Find<Engine::Animator>("Row")->GetInteger("State"), static_cast<int>(c.state));
+    }
+}
+
+TEST_F(ActivityCellTest, AtItsMaximumTheCellHidesTheBuyButtonAndTheNextOutput) {
+    Boot();
+    const auto cell = LoadActivityCell();
+    GetGame().SetCurrency(100);
+    cell->UpdateCell(1, 2, false, true, true);
+    EXPECT_EQ(Find<Engine::RichText>("Level")->GetText(), "Lvl 1");
+    EXPECT_EQ(Find<Engine::RichText>("Cost")->GetText(), GetGame().GetWorldCurrencyPrefix(0) + "2");
+    EXPECT_TRUE(Find("Buy")->IsActiveSelf());
+    EXPECT_FALSE(Find("Complete")->IsActiveSelf());
+    EXPECT_TRUE(Find("Next")->IsActiveSelf());
+    EXPECT_THAT(Find<Engine::RichText>("Output")->GetText(), testing::HasSubstr("<a>"));
+    EXPECT_TRUE(Find("Custom")->IsActiveSelf());
+
+    cell->UpdateCell(2, 3, false, true, true);
+    EXPECT_FALSE(Find("Buy")->IsActiveSelf());
+    EXPECT_TRUE(Find("Complete")->IsActiveSelf());
+    EXPECT_FALSE(Find("Next")->IsActiveSelf());
+    EXPECT_THAT(Find<Engine::RichText>("Output")->GetText(), testing::StartsWith("<g>"));
+    EXPECT_THAT(Find<Engine::RichText>("Output")->GetText(), testing::Not(testing::HasSubstr("<a>")));
+
+    std::vector<std::string> bought;
+    cell->buyPressed.Connect([&](const std::string& id) { bought.push_back(id); }).Detach();
+    cell->BuyPressed();
+    EXPECT_EQ(bought, std::vector<std::string>{"buggie_cart"});
 }
 
 }  // namespace
