@@ -4,10 +4,13 @@
 #include "screens/menus/achievements_menu.h"
 #include "screens/menus/activity_item_cell.h"
 #include "screens/menus/building_menu.h"
+#include "screens/menus/buildings_ui_data.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
+#include "screens/menus/themes.h"
+#include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
 
 namespace Game::UI {
@@ -27,7 +30,12 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
     types.Add<ActivityItemCell>("ActivityItemCell")
         .Add<BaseActivityMenu>("BaseActivityMenu")
         .Add<StatCell>("StatCell")
-        .Add<RoomCell>("RoomCell");
+        .Add<RoomCell>("RoomCell")
+        .Add<ActivityItemData>("ActivityItemData")
+        .Add<BuildingsUiData>("BuildingsUiData")
+        .Add<ThemeCollection>("ThemeCollection")
+        .Add<IAPThemeData>("IAPThemeData")
+        .Add<TopPanelColourChanger>("TopPanelColourChanger");
 }
 
 }  // namespace Game::UI
