@@ -13,10 +13,13 @@
 #include "screens/menus/achievements_menu.h"
 #include "screens/menus/activity_item_cell.h"
 #include "screens/menus/building_menu.h"
+#include "screens/menus/buildings_ui_data.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
+#include "screens/menus/themes.h"
+#include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
@@ -398,6 +401,12 @@ TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
     EXPECT_THAT(text("Cost"), testing::EndsWith(" 10"));
     EXPECT_EQ(text("Badge"), "+12%");
     EXPECT_FALSE(cell->GetAffordable());
+    // Rows take the themes in turn.
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Stripe")->GetColor(), Base::Color(0, 1, 0, 1));
+    cell->ScrollCellIndex(1);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), Base::Color(0, 0, 1, 1));
+    cell->ScrollCellIndex(0);
 
     // A change of balance refreshes the rows that were filled; a buy raises the level.
     GetGame().SetHardCurrency(100);
@@ -664,6 +673,54 @@ TEST_F(ActivityCellTest, AtItsMaximumTheCellHidesTheBuyButtonAndTheNextOutput) {
     cell->buyPressed.Connect([&](const std::string& id) { bought.push_back(id); }).Detach();
     cell->BuyPressed();
     EXPECT_EQ(bought, std::vector<std::string>{"buggie_cart"});
+}
+
+TEST_F(MenusTest, ThemeAndSpriteLookupsFallBackOrNameWhatIsMissing) {
+    auto& resources = Engine::GetResources();
+    const auto themes = resources.Load<ThemeCollection>("Menus/camp_themes");
+    EXPECT_EQ(themes->GetTheme("range").primaryColour, Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(themes->GetTheme(AreaId::Area_Recruit_03).id, "range");
+    EXPECT_EQ(themes->GetTheme(IdleUpgrade::ProcessingRate).id, "range");
+    // Whatever is unknown gets the first theme.
+    EXPECT_EQ(themes->GetTheme("nothing").id, "drill");
+    EXPECT_EQ(themes->GetTheme(AreaId::Area_Worker_01).id, "drill");
+    EXPECT_EQ(resources.Load<IAPThemeData>("Menus/iap_themes")->GetTheme("steel").tertiaryColour,
+              Base::Color(1, 1, 1, 1));
+
+    const auto data = resources.Load<BuildingsUiData>("Menus/camp_ui_data");
+    EXPECT_EQ(data->GetDataForUpgrade(AreaId::Area_Recruit_01, "boots")->ItemId, "Boots");
+    EXPECT_EQ(data->GetDataForUpgrade(AreaId::Area_Recruit_01, "ROPE_climb")->ItemId, "rope_climb");
+    EXPECT_THAT([&] { data->GetDataForUpgrade(AreaId::Area_Recruit_03, "boots"); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Data for Area_Recruit_03 with the upgrade Id boots"));
+    EXPECT_EQ(&data->GetDataForArea(AreaId::Area_Recruit_01), &data->BuildingUiDatas[0]);
+    EXPECT_THAT([&] { data->GetDataForArea(AreaId::Area_Worker_01); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Data for area Area_Worker_01"));
+    EXPECT_NO_THROW(data->GetSpriteForUpgradeType(BuildingsUiData::UpgradeType::Rate));
+    EXPECT_THAT([&] { data->GetSpriteForUpgradeType(BuildingsUiData::UpgradeType::Value); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Data for upgrade type Value"));
+}
+
+TEST_F(MenusTest, TheTopPanelFadesOverRealTimeFromTheFirstImagesColour) {
+    Engine::Time::SetTimeScale(0);
+    LoadObjects(R"([{ "name": "Panel", "components": { "RectTransform": {}, "Canvas": {},
+          "TopPanelColourChanger": { "images": ["A", "B"], "defaultColour": "#000000" } },
+        "children": [
+          { "name": "A", "components": { "QuorbitImage": { "color": "#ffffff" } } },
+          { "name": "B", "components": { "QuorbitImage": { "color": "#00ff00" } } } ] }])");
+    const auto a = Find<Quorbit::Ui::QuorbitImage>("A");
+    const auto b = Find<Quorbit::Ui::QuorbitImage>("B");
+    // On start it resets to the default colour in 0.2 s.
+    StepSeconds(0.25);
+    EXPECT_EQ(a->GetColor(), Base::Color(0, 0, 0, 1));
+    EXPECT_EQ(b->GetColor(), Base::Color(0, 0, 0, 1));
+
+    Find<TopPanelColourChanger>("Panel")->ChangeColour(Base::Color(1, 0, 0, 1));
+    StepSeconds(0.2);
+    EXPECT_NEAR(a->GetColor().r, 0.5f, 0.1f);
+    EXPECT_EQ(a->GetColor(), b->GetColor());
+    StepSeconds(0.25);
+    EXPECT_EQ(a->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(b->GetColor(), Base::Color(1, 0, 0, 1));
 }
 
 }  // namespace
