@@ -9,6 +9,7 @@
 #include "screens/menus/game_menu_controller.h"
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
+#include "screens/menus/small_menus.h"
 #include "screens/menus/themes.h"
 #include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
@@ -35,7 +36,12 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<BuildingsUiData>("BuildingsUiData")
         .Add<ThemeCollection>("ThemeCollection")
         .Add<IAPThemeData>("IAPThemeData")
-        .Add<TopPanelColourChanger>("TopPanelColourChanger");
+        .Add<TopPanelColourChanger>("TopPanelColourChanger")
+        .Add<NotificationRequestPopUp>("NotificationRequestPopUp")
+        .Add<UiAreaPopupDependency>("UiAreaPopupDependency")
+        .Add<Area>("UI.Area")
+        .Add<RadialTimer>("RadialTimer")
+        .Add<PrestigeHud>("PrestigeHud");
 }
 
 }  // namespace Game::UI
