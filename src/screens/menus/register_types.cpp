@@ -39,7 +39,7 @@ void RegisterMenuTypes(Base::TypeRegistry& types) {
         .Add<TopPanelColourChanger>("TopPanelColourChanger")
         .Add<NotificationRequestPopUp>("NotificationRequestPopUp")
         .Add<UiAreaPopupDependency>("UiAreaPopupDependency")
-        .Add<Area>("UI.Area")
+        .Add<Area>("Area")
         .Add<RadialTimer>("RadialTimer")
         .Add<PrestigeHud>("PrestigeHud");
 }

@@ -18,6 +18,7 @@
 #include "screens/menus/game_menu_controller.h"
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
+#include "screens/menus/small_menus.h"
 #include "screens/menus/themes.h"
 #include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
@@ -42,7 +43,8 @@ constexpr const char* MenuCanvas = R"([
           { "key": "building", "menuPrefab": "@Menus/building_menu" },
           { "key": "management", "menuPrefab": "@Menus/management_menu" },
           { "key": "iap", "menuPrefab": "@Menus/iap_menu" },
-          { "key": "achievements", "menuPrefab": "@Menus/achievements_menu" }] } },
+          { "key": "achievements", "menuPrefab": "@Menus/achievements_menu" },
+          { "key": "notifications", "menuPrefab": "@Menus/notification_popup" }] } },
     "children": [
       { "name": "Root", "components": { "RectTransform": { "sizeDelta": [540, 960] } } },
       { "name": "Spacer" } ] }])";
@@ -721,6 +723,77 @@ TEST_F(MenusTest, TheTopPanelFadesOverRealTimeFromTheFirstImagesColour) {
     StepSeconds(0.25);
     EXPECT_EQ(a->GetColor(), Base::Color(1, 0, 0, 1));
     EXPECT_EQ(b->GetColor(), Base::Color(1, 0, 0, 1));
+}
+
+TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
+    Boot();
+    auto controller = LoadController();
+    const auto popup = controller->OpenMenu("notifications", 0).Cast<NotificationRequestPopUp>();
+    ASSERT_TRUE(popup);
+    StepSeconds(0.4);
+    const auto text = [&](std::string_view name) { return Find<Engine::RichText>(name)->GetText(); };
+
+    // An empty key keeps its text.
+    popup->SetText("notify_title", "", "notify_enable", "idle");
+    EXPECT_EQ(popup->GetId(), "notify_title");
+    EXPECT_EQ(text("Title"), GetGame().Localise("notify_title", "idle"));
+    EXPECT_EQ(text("Body"), "old body");
+    EXPECT_EQ(text("Caption"), GetGame().Localise("notify_enable", "idle"));
+
+    GetGame().SetNotificationsEnabled(true);
+    Press("Close");
+    constexpr const char* NotificationsKey = "BaseTemplateGameManager_NotificationsEnabled";
+    EXPECT_FALSE(GetSave().GetBoolean(NotificationsKey, true));
+    EXPECT_FALSE(GetGame().GetNotificationsEnabled());
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+
+    GetGame().SetInputEnabled(false);
+    Press("Enable");
+    EXPECT_TRUE(GetSave().GetBoolean(NotificationsKey));
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+    EXPECT_TRUE(popup->BuyPressed(nullptr, {}, IdleUpgrade::InputRate));
+}
+
+TEST_F(MenusTest, TheRadialTimerTellsItsAnimatorOnlyWhenItAppearsOrGoes) {
+    LoadObjects(R"([{ "name": "Timer", "components": { "RectTransform": {}, "Canvas": {},
+          "RadialTimer": { "radialImage": ".", "animator": ".", "dontLookAtCam": true },
+          "Image": { "type": "Filled" }, "Animator": { "controller": "@Menus/radial_animator" },
+          "PrestigeHud": { "multiplierText": "Label", "multiplierAnimator": "." },
+          "UiAreaPopupDependency": { "areaName": "Label", "check": "Check", "padlock": "Padlock",
+              "background": "Check", "lockedColor": "#ff0000", "unlockedColor": "#00ff00" } },
+        "children": [{ "name": "Label", "components": { "RichText": {} } },
+          { "name": "Check", "components": { "Image": {} } }, { "name": "Padlock", "components": { "Image": {} } }] }])");
+    const auto timer = Find<RadialTimer>("Timer");
+    const auto animator = Find<Engine::Animator>("Timer");
+    timer->UpdateTimer(0.5f, true);
+    EXPECT_TRUE(animator->GetBool("Active"));
+    EXPECT_EQ(Find<Engine::Image>("Timer")->GetFillAmount(), 0.5f);
+    timer->UpdateTimer(0.7f, false);
+    EXPECT_FALSE(animator->GetBool("Active"));
+    EXPECT_EQ(timer->GetFillAmmount(), 0.7f);
+    // Not sent again while hidden: a value set from elsewhere stays.
+    animator->SetBool("Active", true);
+    timer->UpdateTimer(0.8f, false);
+    EXPECT_TRUE(animator->GetBool("Active"));
+    animator->SetBool("Active", false);
+    timer->UpdateTimer(0.1f, true);
+    EXPECT_TRUE(animator->GetBool("Active"));
+
+    Find<PrestigeHud>("Timer")->ShowMultiplier(1.25);
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "+25%");
+    EXPECT_TRUE(animator->GetBool("appear"));
+    Find<PrestigeHud>("Timer")->ShowMultiplier(13.5);
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "+1,250%");
+
+    const auto line = Find<UiAreaPopupDependency>("Timer");
+    line->SetArea("Range", true);
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "Range");
+    EXPECT_TRUE(Find("Padlock")->IsActiveSelf());
+    EXPECT_FALSE(Find("Check")->IsActiveSelf());
+    line->SetArea("Drill", false);
+    EXPECT_FALSE(Find("Padlock")->IsActiveSelf());
+    EXPECT_TRUE(Find("Check")->IsActiveSelf());
+    EXPECT_EQ(Find<Engine::Image>("Check")->GetColor(), Base::Color(0, 1, 0, 1));
 }
 
 }  // namespace
