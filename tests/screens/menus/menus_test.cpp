@@ -327,6 +327,12 @@ TEST_F(CampMenusTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheNext
     EXPECT_EQ(menu->GetBuilding(), Find<Building>("Drill"));
 
     EXPECT_EQ(menu->GetUpgradeBackingColor(IdleUpgrade::ProcessingRate), Base::Color(0, 1, 0, 1));
+
+    // A colour theme tints the panels at once and fades the top panel.
+    menu->SetColourTheme(Engine::GetResources().Load<ThemeCollection>("Menus/camp_themes")->GetTheme("range"));
+    EXPECT_EQ(Find<Engine::Image>("Panel")->GetColor(), Base::Color(0, 1, 0, 1));
+    StepSeconds(0.5);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Banner")->GetColor(), Base::Color(0, 1, 0, 1));
     EXPECT_THAT([&] { menu->GetUpgradeIconSprite(IdleUpgrade::InputRate); },
                 Testing::ThrowsWith<Base::KeyNotFoundError>("No Icon For Upgrade InputRate"));
 
