@@ -15,10 +15,13 @@
 #include "engine/core/machine/screen.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/text/rich_text.h"
 #include "framework/data/save/save_game_manager.h"
 #include "framework/utilities/device/haptic_feedback.h"
 #include "game/world/buildings/building.h"
+#include "screens/menus/activity_item_cell.h"
+#include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/widgets/images/quorbit_image.h"
@@ -35,6 +38,8 @@ void UpgradeTheme::Describe(Base::TypeBuilder<UpgradeTheme>& type) {
 void BuildingMenu::Describe(Base::TypeBuilder<BuildingMenu>& type) {
     type.Extends<BaseFullscreenMenu>()
         .Field("upgradeThemes", &BuildingMenu::upgradeThemes)
+        .Field("characterThemes", &BuildingMenu::characterThemes)
+        .Field("prefabStatCell", &BuildingMenu::prefabStatCell)
         .Field("infoPanelIcon", &BuildingMenu::infoPanelIcon)
         .Field("infoPanelIconBacking", &BuildingMenu::infoPanelIconBacking)
         .Field("inforPanelBackgroundImage", &BuildingMenu::inforPanelBackgroundImage)
@@ -50,6 +55,7 @@ void BuildingMenu::Describe(Base::TypeBuilder<BuildingMenu>& type) {
         .Field("changeActivityText", &BuildingMenu::changeActivityText)
         .Field("iconBackgroundImage", &BuildingMenu::iconBackgroundImage)
         .Field("themedPanels", &BuildingMenu::themedPanels)
+        .Field("themedVFX", &BuildingMenu::themedVFX)
         .Field("menuType", &BuildingMenu::menuType)
         .Method("ScrollLeft", &BuildingMenu::ScrollLeft)
         .Method("ScrollRight", &BuildingMenu::ScrollRight);
@@ -57,6 +63,7 @@ void BuildingMenu::Describe(Base::TypeBuilder<BuildingMenu>& type) {
 
 void BuildingMenu::Setup(Engine::Handle<Template::IdleTemplateGameManager> manager) {
     BaseFullscreenMenu::Setup(manager);
+    statCells.clear();
     if (leftButton) leftButton->Clicked.Add(this, &BuildingMenu::ScrollLeft);
     if (rightButton) rightButton->Clicked.Add(this, &BuildingMenu::ScrollRight);
     if (changeActivityText) changeActivityText->SetText(Localise("change_activity", "idle"));
@@ -251,6 +258,16 @@ bool BuildingMenu::GetSeenWarBuildingPopup() const {
 
 void BuildingMenu::SetSeenWarBuildingPopup(bool value) {
     GetSaveGameManager()->SetBoolean(SeenWarBuildlingPopupKey, value);
+}
+
+void BuildingMenu::SetColourTheme(const ThemeCollection::Theme& theme) {
+    for (const auto& panel : themedPanels) {
+        if (panel) panel->SetColor(theme.primaryColour);
+    }
+    for (const auto& effect : themedVFX) {
+        if (effect) effect->SetStartColor(theme.primaryColour);
+    }
+    if (topPanelColourChanger) topPanelColourChanger->ChangeColour(theme.primaryColour);
 }
 
 }  // namespace Game::UI

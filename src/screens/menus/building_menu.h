@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Animator;
+class ParticleSystem;
 class Image;
 class Slider;
 class Sprite;
@@ -22,6 +23,8 @@ class QuorbitImage;
 namespace Game {
 class Building;
 }
+
+class StatCell;
 
 namespace Game::UI {
 
@@ -64,6 +67,8 @@ public:
     Engine::Handle<Engine::Sprite> GetUpgradeIconSprite(IdleUpgrade idleUpgrade) const;
     Base::Color GetUpgradeBackingColor(IdleUpgrade idleUpgrade) const;
     void MileStoneReached();
+    /// Tints the themed panels and effects, and fades the top panel, to the theme's primary colour.
+    void SetColourTheme(const ThemeCollection::Theme& theme);
 
     bool GetSeenWarBuildingPopup() const;
     void SetSeenWarBuildingPopup(bool value);
@@ -86,6 +91,8 @@ private:
     Engine::Handle<Building> building;
     std::optional<std::string> characterClass;
     std::vector<UpgradeTheme> upgradeThemes;
+    Engine::Handle<ThemeCollection> characterThemes;
+    Engine::Handle<Engine::GameObject> prefabStatCell;
     Engine::Handle<Quorbit::Ui::QuorbitImage> infoPanelIcon;
     Engine::Handle<Quorbit::Ui::QuorbitImage> infoPanelIconBacking;
     Engine::Handle<Quorbit::Ui::QuorbitImage> inforPanelBackgroundImage;
@@ -101,6 +108,8 @@ private:
     Engine::Handle<Engine::RichText> changeActivityText;
     Engine::Handle<Engine::Image> iconBackgroundImage;
     std::vector<Engine::Handle<Engine::Image>> themedPanels;
+    std::vector<Engine::Handle<Engine::ParticleSystem>> themedVFX;
+    std::vector<Engine::Handle<StatCell>> statCells;
     std::optional<std::pair<int, int>> milestones;
     MenuType menuType = MenuType::Building;
     Engine::RoutineHandle lerpSliderCoroutine;

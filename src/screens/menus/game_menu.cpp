@@ -11,6 +11,7 @@
 #include "framework/utilities/pool/pool.h"
 #include "framework/utilities/pool/pooled_object.h"
 #include "framework/utilities/world/sound_manager.h"
+#include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/model/ui_manager.h"
@@ -85,6 +86,12 @@ void GameMenu::TriggerBuyEffect(Base::Vec3 position) {
                                                        position);
 }
 
+void GameMenu::SetIcon(Engine::Handle<Quorbit::Ui::QuorbitImage> icon,
+                       Engine::Handle<Quorbit::Ui::QuorbitImage> iconBacking, const ThemeCollection::Theme& theme) {
+    if (icon) icon->SetSprite(theme.themeIcon);
+    if (iconBacking) iconBacking->SetColor(theme.primaryColour);
+}
+
 std::string GameMenu::FormatInfoText(IdleUpgrade idleUpgrade, const std::string& itemId) {
     switch (idleUpgrade) {
         case IdleUpgrade::InputRate:
@@ -110,6 +117,7 @@ Engine::Handle<Quorbit::SaveGameManager> GameMenu::GetSaveGameManager() const {
 
 void BaseFullscreenMenu::Describe(Base::TypeBuilder<BaseFullscreenMenu>& type) {
     type.Extends<GameMenu>()
+        .Field("topPanelColourChanger", &BaseFullscreenMenu::topPanelColourChanger)
         .Field("topPanelColour", &BaseFullscreenMenu::topPanelColour)
         .Field("topPanelImage", &BaseFullscreenMenu::topPanelImage)
         .Field("topPanelNotchImage", &BaseFullscreenMenu::topPanelNotchImage)

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "framework/data/balance/idle_enums.h"
+#include "screens/menus/themes.h"
 
 namespace Engine {
 class AudioClip;
@@ -31,6 +32,7 @@ class SaveGameManager;
 
 namespace Game::UI {
 
+class TopPanelColourChanger;
 class UpgradeCell;
 using Template::IdleUpgrade;
 
@@ -57,6 +59,9 @@ public:
     virtual std::string FormatInfoText(IdleUpgrade idleUpgrade, const std::string& itemId);
 
     void TriggerBuyEffect(Base::Vec3 position);
+    /// The icon shows the theme's icon on a backing of its primary colour.
+    void SetIcon(Engine::Handle<Quorbit::Ui::QuorbitImage> icon, Engine::Handle<Quorbit::Ui::QuorbitImage> iconBacking,
+                 const ThemeCollection::Theme& theme);
     std::string Localise(const std::string& localeID, const std::string& sheet) const;
     Engine::Handle<Quorbit::SaveGameManager> GetSaveGameManager() const;
     bool IsFullScreen() const { return fullScreen; }
@@ -96,6 +101,7 @@ public:
     const std::vector<Engine::Handle<UpgradeCell>>& GetUpgradeCells() const { return upgradeCells; }
 
 protected:
+    Engine::Handle<TopPanelColourChanger> topPanelColourChanger;
     Base::Color topPanelColour = Base::Color(1, 1, 1, 1);
     Engine::Handle<Quorbit::Ui::QuorbitImage> topPanelImage;
     Engine::Handle<Quorbit::Ui::QuorbitImage> topPanelNotchImage;

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/text/rich_text.h"
 #include "framework/utilities/device/haptic_feedback.h"
+#include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "ui/widgets/buttons/quorbit_button.h"
@@ -23,13 +24,16 @@ void SpriteReference::Describe(Base::TypeBuilder<SpriteReference>& type) {
 }
 
 void IAPUpgradesMenu::Describe(Base::TypeBuilder<IAPUpgradesMenu>& type) {
-    type.Extends<BaseFullscreenMenu>().Field("spriteList", &IAPUpgradesMenu::spriteList);
+    type.Extends<BaseFullscreenMenu>()
+        .Field("spriteList", &IAPUpgradesMenu::spriteList)
+        .Field("iAPThemeData", &IAPUpgradesMenu::iAPThemeData);
 }
 
 void IAPUpgradesMenu::OnMenuEnabled() {
     GameMenu::OnMenuEnabled();
     if (titleText) titleText->SetText(Localise("title", "modifiers"));
     if (descriptionText) descriptionText->SetText(Localise("subtitle", "modifiers"));
+    if (topPanelColourChanger) topPanelColourChanger->ChangeColour(topPanelColour);
     if (topPanelImage) topPanelImage->SetColor(topPanelColour);
     if (topPanelNotchImage) topPanelNotchImage->SetColor(topPanelColour);
     cellSet.clear();
@@ -85,6 +89,9 @@ void IAPUpgradesMenu::UpdateCell(Engine::Handle<UpgradeCell> cell, int index) {
 
     const auto sprite = std::ranges::find(spriteList, item.id, &SpriteReference::id);
     if (sprite != spriteList.end() && cell->icon) cell->icon->SetSprite(sprite->sprite);
+    if (const auto themed = cell.As<IapUpgradeCell>(); themed && iAPThemeData && !iAPThemeData->themes.empty()) {
+        themed->ThemeCell(iAPThemeData->themes[static_cast<std::size_t>(index) % iAPThemeData->themes.size()]);
+    }
     if (std::ranges::find(cellSet, cell) == cellSet.end()) cellSet.push_back(cell);
 }
 

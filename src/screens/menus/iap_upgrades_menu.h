@@ -35,6 +35,7 @@ public:
 
 private:
     std::vector<SpriteReference> spriteList;
+    Engine::Handle<IAPThemeData> iAPThemeData;
     /// The cells filled since the menu was enabled.
     std::vector<Engine::Handle<UpgradeCell>> cellSet;
 };

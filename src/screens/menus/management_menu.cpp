@@ -21,6 +21,7 @@ namespace Game::UI {
 void ManagementMenu::Describe(Base::TypeBuilder<ManagementMenu>& type) {
     type.Extends<BaseFullscreenMenu>()
         .Field("menuType", &ManagementMenu::menuType)
+        .Field("characterThemes", &ManagementMenu::characterThemes)
         .Field("taglineText", &ManagementMenu::taglineText)
         .Method("Hide", &ManagementMenu::Hide);
 }

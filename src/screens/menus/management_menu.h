@@ -25,6 +25,7 @@ public:
 
 private:
     MenuType menuType = MenuType::Management;
+    Engine::Handle<ThemeCollection> characterThemes;
     Engine::Handle<Engine::RichText> taglineText;
     Engine::Handle<ManagementCell> closingCell;
 };

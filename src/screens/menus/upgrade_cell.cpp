@@ -227,8 +227,20 @@ void UpgradeCell::TriggerBuy() {
     }
 }
 
+void ThemedImage::Describe(Base::TypeBuilder<ThemedImage>& type) {
+    type.Field("image", &ThemedImage::image).Field("colourEnum", &ThemedImage::colourEnum);
+}
+
 void IapUpgradeCell::Describe(Base::TypeBuilder<IapUpgradeCell>& type) {
-    type.Extends<UpgradeCell>().Field("progressBar", &IapUpgradeCell::progressBar);
+    type.Extends<UpgradeCell>()
+        .Field("progressBar", &IapUpgradeCell::progressBar)
+        .Field("themedImages", &IapUpgradeCell::themedImages);
+}
+
+void IapUpgradeCell::ThemeCell(const IAPThemeData::Theme& theme) {
+    for (const auto& themed : themedImages) {
+        if (themed.image) themed.image->SetColor(theme.Colour(themed.colourEnum));
+    }
 }
 
 bool IapUpgradeCell::GetAffordable() const {

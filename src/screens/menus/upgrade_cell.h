@@ -5,6 +5,7 @@
 #include "base/enum_names.h"
 #include "engine/core/component.h"
 #include "framework/data/balance/idle_enums.h"
+#include "screens/menus/themes.h"
 
 namespace Engine {
 class Animator;
@@ -119,6 +120,14 @@ private:
     bool pressStartedValid = false;
 };
 
+/// An image of a hard-currency row and the colour of the row's theme that it takes.
+struct ThemedImage {
+    static void Describe(Base::TypeBuilder<ThemedImage>& type);
+
+    Engine::Handle<Quorbit::Ui::QuorbitImage> image;
+    IAPThemeData::ColourEnum colourEnum = IAPThemeData::ColourEnum::Primary;
+};
+
 /// A row that buys a hard-currency item, always on hold.
 class IapUpgradeCell : public UpgradeCell {
 public:
@@ -129,8 +138,11 @@ public:
     void CannotAfford() override;
     void UpdateState() override;
     void TriggerBuy() override;
+    /// Colours the themed images.
+    void ThemeCell(const IAPThemeData::Theme& theme);
 
     Engine::Handle<Quorbit::Ui::QuorbitImage> progressBar;
+    std::vector<ThemedImage> themedImages;
 };
 
 /// A row of the management menu: one area of the camp.

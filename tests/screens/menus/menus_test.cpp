@@ -1,18 +1,28 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/slider.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/text/rich_text.h"
 #include "game/world/buildings/building.h"
+#include "screens/achievements/achievement_manager.h"
+#include "screens/menus/achievements_menu.h"
+#include "screens/menus/activity_item_cell.h"
 #include "screens/menus/building_menu.h"
+#include "screens/menus/buildings_ui_data.h"
 #include "screens/menus/game_menu.h"
 #include "screens/menus/game_menu_controller.h"
 #include "screens/menus/iap_upgrades_menu.h"
 #include "screens/menus/management_menu.h"
+#include "screens/menus/small_menus.h"
+#include "screens/menus/themes.h"
+#include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
+#include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 #include "ui/widgets/images/quorbit_image.h"
@@ -32,7 +42,9 @@ constexpr const char* MenuCanvas = R"([
           { "key": "plain", "menuPrefab": "@Menus/plain_menu" },
           { "key": "building", "menuPrefab": "@Menus/building_menu" },
           { "key": "management", "menuPrefab": "@Menus/management_menu" },
-          { "key": "iap", "menuPrefab": "@Menus/iap_menu" }] } },
+          { "key": "iap", "menuPrefab": "@Menus/iap_menu" },
+          { "key": "achievements", "menuPrefab": "@Menus/achievements_menu" },
+          { "key": "notifications", "menuPrefab": "@Menus/notification_popup" }] } },
     "children": [
       { "name": "Root", "components": { "RectTransform": { "sizeDelta": [540, 960] } } },
       { "name": "Spacer" } ] }])";
@@ -315,6 +327,12 @@ TEST_F(CampMenusTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheNext
     EXPECT_EQ(menu->GetBuilding(), Find<Building>("Drill"));
 
     EXPECT_EQ(menu->GetUpgradeBackingColor(IdleUpgrade::ProcessingRate), Base::Color(0, 1, 0, 1));
+
+    // A colour theme tints the panels at once and fades the top panel.
+    menu->SetColourTheme(Engine::GetResources().Load<ThemeCollection>("Menus/camp_themes")->GetTheme("range"));
+    EXPECT_EQ(Find<Engine::Image>("Panel")->GetColor(), Base::Color(0, 1, 0, 1));
+    StepSeconds(0.5);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Banner")->GetColor(), Base::Color(0, 1, 0, 1));
     EXPECT_THAT([&] { menu->GetUpgradeIconSprite(IdleUpgrade::InputRate); },
                 Testing::ThrowsWith<Base::KeyNotFoundError>("No Icon For Upgrade InputRate"));
 
@@ -391,6 +409,12 @@ TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
     EXPECT_THAT(text("Cost"), testing::EndsWith(" 10"));
     EXPECT_EQ(text("Badge"), "+12%");
     EXPECT_FALSE(cell->GetAffordable());
+    // Rows take the themes in turn.
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Stripe")->GetColor(), Base::Color(0, 1, 0, 1));
+    cell->ScrollCellIndex(1);
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), Base::Color(0, 0, 1, 1));
+    cell->ScrollCellIndex(0);
 
     // A change of balance refreshes the rows that were filled; a buy raises the level.
     GetGame().SetHardCurrency(100);
@@ -434,6 +458,348 @@ TEST_F(IapMenuTest, HoldingAHardCurrencyRowBuysOnEachRepeatThatTheBalanceStillCo
     EXPECT_EQ(attempts, (std::vector<std::string>{"failed", "bought", "failed"}));
     EXPECT_EQ(GetGame().GetHardCurrency(), 25 - 10.75);
     EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 1);
+}
+
+// In the camp, three achievements on their own presenters: one counted, one that pays hard currency, and an unlock of
+// an area that is still locked, whose target is 0.
+class AchievementsMenuTest : public CampMenusTest {
+protected:
+    AchievementsMenuTest() {
+        SetRows("Data/balance", R"("MetaDataStorageIdleAchievement": [
+            { "id": "hut", "characterID": "None", "condition": "Complete", "achievementAction": "Groundskeeper_Visit",
+              "achievementValueType": "Lifetime", "value": 2, "scReward": 1000 },
+            { "id": "tour", "characterID": "Char_Activities", "condition": "Complete",
+              "achievementAction": "HomeTour_Host_Generic", "achievementValueType": "Lifetime", "value": 1,
+              "scReward": 7, "hcReward": 4 },
+            { "id": "unlock", "characterID": "Char_Pros", "condition": "Unlock", "achievementAction": "Unlock_Activity",
+              "areaID": "Area_Recruit_03", "value": 0, "scReward": 3 } ])");
+    }
+
+    Engine::Handle<AchievementsMenu> OpenAchievements() {
+        auto controller = LoadController();
+        const auto menu = controller->OpenMenu("achievements", 0).Cast<AchievementsMenu>();
+        StepSeconds(0.4);
+        return menu;
+    }
+
+    static std::string Text(Engine::Handle<AchievementsCell> cell,
+                            Engine::Handle<Engine::RichText> AchievementsCell::*text) {
+        return ((*cell).*text)->GetText();
+    }
+
+    static AchievementManager& GetAchievements() { return *GetGame().GetAchievementManager(); }
+};
+
+TEST_F(AchievementsMenuTest, CellsShowProgressAndWhatAClaimPays) {
+    Boot();
+    GetGame().GetIapManager()->SetDoubleMoneyPurchased(true);
+    ASSERT_TRUE(GetGame().HasDoubleMoney());
+    const auto menu = OpenAchievements();
+    ASSERT_TRUE(menu);
+    const auto& cells = menu->GetAchievementCells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_FALSE(Find("AllDone")->IsActiveSelf());
+
+    // The soft reward is not doubled, for the claim does not double it; a hard reward wins over a soft one.
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::costText), GetGame().GetWorldCurrencyPrefix(0) + "1000");
+    EXPECT_EQ(Text(cells[1], &AchievementsCell::costText), GetGame().GetWorldHardCurrencyPrefix(0) + "4");
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::progressText), "0/2");
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::claimText), GetGame().Localise("goto", "idle"));
+    EXPECT_EQ(Text(cells[1], &AchievementsCell::titleText), GetGame().Localise("tournament_title", "tournaments"));
+
+    // An unlock with target 0 counts to 1, but its bar fills only up to the row's value.
+    EXPECT_FALSE(GetGame().GetAreaUnlocked(Template::AreaId::Area_Recruit_03));
+    EXPECT_EQ(Text(cells[2], &AchievementsCell::progressText), "0/1");
+    EXPECT_EQ(cells[2]->progressSliderImage->GetFillAmount(), 0.0f);
+
+    GetAchievements().IncrementHutVisits();
+    StepSeconds(1.1);
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::progressText), "1/2");
+    EXPECT_EQ(cells[0]->progressSliderImage->GetFillAmount(), 0.5f);
+    GetAchievements().IncrementHutVisits();
+    StepSeconds(1.1);
+    EXPECT_TRUE(cells[0]->IsAchievementFinished());
+    EXPECT_EQ(Text(cells[0], &AchievementsCell::claimText), GetGame().Localise("claim", "idle"));
+    EXPECT_TRUE(cells[0]->cellAnimator->GetBool("Completed"));
+
+    EXPECT_EQ(menu->GetAchievementButtonFromId("tour"), cells[1]->buyButton);
+    EXPECT_THROW(menu->GetAchievementButtonFromId("nothing"), Base::KeyNotFoundError);
+}
+
+TEST_F(AchievementsMenuTest, AClaimCompletedBetweenRefreshesPaysOnceAndRetiresTheCell) {
+    Boot();
+    const auto menu = OpenAchievements();
+    ASSERT_EQ(menu->GetAchievementCells().size(), 3u);
+    const auto hut = menu->GetAchievementCells()[0];
+    hut->buyButton->GetGameObject().SetName("HutClaim");
+
+    // Unfinished: a press navigates and pays nothing.
+    const double soft = GetGame().GetCurrency();
+    Press("HutClaim");
+    EXPECT_EQ(GetGame().GetCurrency(), soft);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 3u);
+
+    // Completed since the last refresh, so the cell itself does not know yet.
+    GetAchievements().IncrementHutVisits();
+    GetAchievements().IncrementHutVisits();
+    ASSERT_FALSE(hut->IsAchievementFinished());
+    Press("HutClaim");
+    EXPECT_EQ(GetGame().GetCurrency(), soft + 1000);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 2u);
+    EXPECT_FALSE(hut->buyButton->IsInteractable());
+    EXPECT_TRUE(hut->buttonAnimator->GetBool("Claimed"));
+
+    // Further presses, and the cell's own handler, pay nothing more.
+    hut->ClaimPressed();
+    Press("HutClaim");
+    EXPECT_EQ(GetGame().GetCurrency(), soft + 1000);
+    EXPECT_TRUE(GetAchievements().HasAchievementBeenRewarded("hut"));
+
+    StepSeconds(0.3);
+    EXPECT_FALSE(hut->cellAnimator->GetBool("Spawn"));
+    ASSERT_TRUE(hut);
+    StepSeconds(1.0);
+    EXPECT_FALSE(hut);
+}
+
+TEST_F(AchievementsMenuTest, ClosingDestroysClaimedCellsAtOnceAndAFullListTakesNoNewCell) {
+    Boot();
+    const auto menu = OpenAchievements();
+    const auto tour = menu->GetAchievementCells()[1];
+    GetAchievements().IncrementTournamentsHeld();
+    menu->ClaimPressed(tour);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 2u);
+    menu->Close();
+    Step();
+    EXPECT_FALSE(tour);
+
+    // A new activation waits, then fills a free place; with three shown it gets none.
+    menu->AchievementActivated(GetAchievements().GetActiveAchievementList()[0]);
+    StepSeconds(0.3);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 2u);
+    StepSeconds(0.3);
+    ASSERT_EQ(menu->GetAchievementCells().size(), 3u);
+    menu->AchievementActivated(GetAchievements().GetActiveAchievementList()[0]);
+    StepSeconds(0.6);
+    EXPECT_EQ(menu->GetAchievementCells().size(), 3u);
+}
+
+TEST_F(AchievementsMenuTest, WithNothingActiveTheMenuSaysAllIsClaimed) {
+    SetRows("Data/balance", R"("MetaDataStorageIdleAchievement": [])");
+    Boot();
+    const auto menu = OpenAchievements();
+    EXPECT_TRUE(menu->GetAchievementCells().empty());
+    EXPECT_TRUE(Find("AllDone")->IsActiveSelf());
+    EXPECT_EQ(Find<Engine::RichText>("AllDone")->GetText(), GetGame().Localise("all_claimed", "achievements"));
+}
+
+// An entrance whose cart upgrade has two levels past the first; the row's animator shows its state.
+class ActivityCellTest : public MenusTest {
+protected:
+    ActivityCellTest() {
+        SetRows("Data/balance", R"("MetaDataStorageIdleAreaEntrance": [
+            { "itemId": "buggie_cart", "genericItemId": "cart", "isActiveLevel": true, "cost": 1 },
+            { "itemId": "buggie_cart", "isActiveLevel": true, "cost": 2 },
+            { "itemId": "buggie_cart", "isActiveLevel": true, "cost": 3 } ])");
+    }
+
+    Engine::Handle<::ActivityItemCell> LoadActivityCell() {
+        GetGame().AddUpgrade<MetaDataStorageIdleAreaEntrance>(AreaId::Entrance, Template::AreaClass::Area_Fake1);
+        LoadObjects(R"([{ "name": "Canvas", "components": { "RectTransform": { "sizeDelta": [540, 960] },
+              "Canvas": {}, "GraphicRaycaster": {} }, "children": [
+            { "name": "Row", "components": { "ActivityItemCell": { "buyButton": "Buy", "stateAnimator": ".",
+                  "itemLevel": "Level", "costText": "Cost", "itemCurrentOutputText": "Output",
+                  "itemNextOutputText": "Next", "upgradeCompleteObject": "Complete", "customisationObject": "Custom",
+                  "golferSpriteString": "<g>", "arrowSpriteString": "<a>" },
+                "Animator": { "controller": "@Menus/cell_animator" } },
+              "children": [
+                { "name": "Level", "components": { "RichText": {} } },
+                { "name": "Cost", "components": { "RichText": {} } },
+                { "name": "Output", "components": { "RichText": {} } },
+                { "name": "Next", "components": { "RichText": {} } },
+                { "name": "Complete" }, { "name": "Custom" },
+                { "name": "Buy", "components": { "RectTransform": { "sizeDelta": [100, 100] }, "Image": {},
+                    "QuorbitButton": {} } } ] } ] }])");
+        auto cell = Find<::ActivityItemCell>("Row");
+        cell->Setup(GetInitialiser()->GetGameManager(), nullptr, Base::Color(1, 0, 0, 1), "buggie_cart",
+                    AreaId::Entrance, ::ActivityItemCell::UpgradeType::Capacity);
+        return cell;
+    }
+};
+
+TEST_F(ActivityCellTest, TheStateWeighsTheCostAgainstTheBalanceOfItsOwnCurrency) {
+    Boot();
+    const auto cell = LoadActivityCell();
+    using CellState = ::ActivityItemCell::State;
+    struct Case {
+        int level;
+        double cost;
+        bool canUnlock, canUpgrade, soft;
+        CellState state;
+    };
+    GetGame().SetCurrency(100);
+    GetGame().SetHardCurrency(10);
+    for (const Case& c : {
+             // Soft costs against the soft balance.
+             Case{1, 150, true, true, true, CellState::CannotAfford},
+             Case{1, 50, true, true, true, CellState::Unlocked},
+             Case{1, 50, false, true, true, CellState::Upgrade},
+             Case{1, 50, false, false, true, CellState::Locked},
+             // Hard costs against the hard balance, whatever the soft one holds.
+             Case{1, 50, true, true, false, CellState::CannotAfford},
+             Case{1, 5, false, true, false, CellState::Upgrade},
+             Case{2, 500, true, true, true, CellState::MaxedOut},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.cost << " " << c.soft);
+        cell->UpdateCell(c.level, c.cost, c.canUnlock, c.canUpgrade, c.soft);
+        EXPECT_EQ(cell->GetCurrentState(), c.state);
+        EXPECT_EQ(Find<Engine::Animator>("Row")->GetInteger("State"), static_cast<int>(c.state));
+    }
+}
+
+TEST_F(ActivityCellTest, AtItsMaximumTheCellHidesTheBuyButtonAndTheNextOutput) {
+    Boot();
+    const auto cell = LoadActivityCell();
+    GetGame().SetCurrency(100);
+    cell->UpdateCell(1, 2, false, true, true);
+    EXPECT_EQ(Find<Engine::RichText>("Level")->GetText(), "Lvl 1");
+    EXPECT_EQ(Find<Engine::RichText>("Cost")->GetText(), GetGame().GetWorldCurrencyPrefix(0) + "2");
+    EXPECT_TRUE(Find("Buy")->IsActiveSelf());
+    EXPECT_FALSE(Find("Complete")->IsActiveSelf());
+    EXPECT_TRUE(Find("Next")->IsActiveSelf());
+    EXPECT_THAT(Find<Engine::RichText>("Output")->GetText(), testing::HasSubstr("<a>"));
+    EXPECT_TRUE(Find("Custom")->IsActiveSelf());
+
+    cell->UpdateCell(2, 3, false, true, true);
+    EXPECT_FALSE(Find("Buy")->IsActiveSelf());
+    EXPECT_TRUE(Find("Complete")->IsActiveSelf());
+    EXPECT_FALSE(Find("Next")->IsActiveSelf());
+    EXPECT_THAT(Find<Engine::RichText>("Output")->GetText(), testing::StartsWith("<g>"));
+    EXPECT_THAT(Find<Engine::RichText>("Output")->GetText(), testing::Not(testing::HasSubstr("<a>")));
+
+    std::vector<std::string> bought;
+    cell->buyPressed.Connect([&](const std::string& id) { bought.push_back(id); }).Detach();
+    cell->BuyPressed();
+    EXPECT_EQ(bought, std::vector<std::string>{"buggie_cart"});
+}
+
+TEST_F(MenusTest, ThemeAndSpriteLookupsFallBackOrNameWhatIsMissing) {
+    auto& resources = Engine::GetResources();
+    const auto themes = resources.Load<ThemeCollection>("Menus/camp_themes");
+    EXPECT_EQ(themes->GetTheme("range").primaryColour, Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(themes->GetTheme(AreaId::Area_Recruit_03).id, "range");
+    EXPECT_EQ(themes->GetTheme(IdleUpgrade::ProcessingRate).id, "range");
+    // Whatever is unknown gets the first theme.
+    EXPECT_EQ(themes->GetTheme("nothing").id, "drill");
+    EXPECT_EQ(themes->GetTheme(AreaId::Area_Worker_01).id, "drill");
+    EXPECT_EQ(resources.Load<IAPThemeData>("Menus/iap_themes")->GetTheme("steel").tertiaryColour,
+              Base::Color(1, 1, 1, 1));
+
+    const auto data = resources.Load<BuildingsUiData>("Menus/camp_ui_data");
+    EXPECT_EQ(data->GetDataForUpgrade(AreaId::Area_Recruit_01, "boots")->ItemId, "Boots");
+    EXPECT_EQ(data->GetDataForUpgrade(AreaId::Area_Recruit_01, "ROPE_climb")->ItemId, "rope_climb");
+    EXPECT_THAT([&] { data->GetDataForUpgrade(AreaId::Area_Recruit_03, "boots"); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Data for Area_Recruit_03 with the upgrade Id boots"));
+    EXPECT_EQ(&data->GetDataForArea(AreaId::Area_Recruit_01), &data->BuildingUiDatas[0]);
+    EXPECT_THAT([&] { data->GetDataForArea(AreaId::Area_Worker_01); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Data for area Area_Worker_01"));
+    EXPECT_NO_THROW(data->GetSpriteForUpgradeType(BuildingsUiData::UpgradeType::Rate));
+    EXPECT_THAT([&] { data->GetSpriteForUpgradeType(BuildingsUiData::UpgradeType::Value); },
+                Testing::ThrowsWith<Base::KeyNotFoundError>("No Data for upgrade type Value"));
+}
+
+TEST_F(MenusTest, TheTopPanelFadesOverRealTimeFromTheFirstImagesColour) {
+    Engine::Time::SetTimeScale(0);
+    LoadObjects(R"([{ "name": "Panel", "components": { "RectTransform": {}, "Canvas": {},
+          "TopPanelColourChanger": { "images": ["A", "B"], "defaultColour": "#000000" } },
+        "children": [
+          { "name": "A", "components": { "QuorbitImage": { "color": "#ffffff" } } },
+          { "name": "B", "components": { "QuorbitImage": { "color": "#00ff00" } } } ] }])");
+    const auto a = Find<Quorbit::Ui::QuorbitImage>("A");
+    const auto b = Find<Quorbit::Ui::QuorbitImage>("B");
+    // On start it resets to the default colour in 0.2 s.
+    StepSeconds(0.25);
+    EXPECT_EQ(a->GetColor(), Base::Color(0, 0, 0, 1));
+    EXPECT_EQ(b->GetColor(), Base::Color(0, 0, 0, 1));
+
+    Find<TopPanelColourChanger>("Panel")->ChangeColour(Base::Color(1, 0, 0, 1));
+    StepSeconds(0.2);
+    EXPECT_NEAR(a->GetColor().r, 0.5f, 0.1f);
+    EXPECT_EQ(a->GetColor(), b->GetColor());
+    StepSeconds(0.25);
+    EXPECT_EQ(a->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(b->GetColor(), Base::Color(1, 0, 0, 1));
+}
+
+TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
+    Boot();
+    auto controller = LoadController();
+    const auto popup = controller->OpenMenu("notifications", 0).Cast<NotificationRequestPopUp>();
+    ASSERT_TRUE(popup);
+    StepSeconds(0.4);
+    const auto text = [&](std::string_view name) { return Find<Engine::RichText>(name)->GetText(); };
+
+    // An empty key keeps its text.
+    popup->SetText("notify_title", "", "notify_enable", "idle");
+    EXPECT_EQ(popup->GetId(), "notify_title");
+    EXPECT_EQ(text("Title"), GetGame().Localise("notify_title", "idle"));
+    EXPECT_EQ(text("Body"), "old body");
+    EXPECT_EQ(text("Caption"), GetGame().Localise("notify_enable", "idle"));
+
+    GetGame().SetNotificationsEnabled(true);
+    Press("Close");
+    constexpr const char* NotificationsKey = "BaseTemplateGameManager_NotificationsEnabled";
+    EXPECT_FALSE(GetSave().GetBoolean(NotificationsKey, true));
+    EXPECT_FALSE(GetGame().GetNotificationsEnabled());
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+
+    GetGame().SetInputEnabled(false);
+    Press("Enable");
+    EXPECT_TRUE(GetSave().GetBoolean(NotificationsKey));
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+    EXPECT_TRUE(popup->BuyPressed(nullptr, {}, IdleUpgrade::InputRate));
+}
+
+TEST_F(MenusTest, TheRadialTimerTellsItsAnimatorOnlyWhenItAppearsOrGoes) {
+    LoadObjects(R"([{ "name": "Timer", "components": { "RectTransform": {}, "Canvas": {},
+          "RadialTimer": { "radialImage": ".", "animator": ".", "dontLookAtCam": true },
+          "Image": { "type": "Filled" }, "Animator": { "controller": "@Menus/radial_animator" },
+          "PrestigeHud": { "multiplierText": "Label", "multiplierAnimator": "." },
+          "UiAreaPopupDependency": { "areaName": "Label", "check": "Check", "padlock": "Padlock",
+              "background": "Check", "lockedColor": "#ff0000", "unlockedColor": "#00ff00" } },
+        "children": [{ "name": "Label", "components": { "RichText": {} } },
+          { "name": "Check", "components": { "Image": {} } }, { "name": "Padlock", "components": { "Image": {} } }] }])");
+    const auto timer = Find<RadialTimer>("Timer");
+    const auto animator = Find<Engine::Animator>("Timer");
+    timer->UpdateTimer(0.5f, true);
+    EXPECT_TRUE(animator->GetBool("Active"));
+    EXPECT_EQ(Find<Engine::Image>("Timer")->GetFillAmount(), 0.5f);
+    timer->UpdateTimer(0.7f, false);
+    EXPECT_FALSE(animator->GetBool("Active"));
+    EXPECT_EQ(timer->GetFillAmmount(), 0.7f);
+    // Not sent again while hidden: a value set from elsewhere stays.
+    animator->SetBool("Active", true);
+    timer->UpdateTimer(0.8f, false);
+    EXPECT_TRUE(animator->GetBool("Active"));
+    animator->SetBool("Active", false);
+    timer->UpdateTimer(0.1f, true);
+    EXPECT_TRUE(animator->GetBool("Active"));
+
+    Find<PrestigeHud>("Timer")->ShowMultiplier(1.25);
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "+25%");
+    EXPECT_TRUE(animator->GetBool("appear"));
+    Find<PrestigeHud>("Timer")->ShowMultiplier(13.5);
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "+1,250%");
+
+    const auto line = Find<UiAreaPopupDependency>("Timer");
+    line->SetArea("Range", true);
+    EXPECT_EQ(Find<Engine::RichText>("Label")->GetText(), "Range");
+    EXPECT_TRUE(Find("Padlock")->IsActiveSelf());
+    EXPECT_FALSE(Find("Check")->IsActiveSelf());
+    line->SetArea("Drill", false);
+    EXPECT_FALSE(Find("Padlock")->IsActiveSelf());
+    EXPECT_TRUE(Find("Check")->IsActiveSelf());
+    EXPECT_EQ(Find<Engine::Image>("Check")->GetColor(), Base::Color(0, 1, 0, 1));
 }
 
 }  // namespace
