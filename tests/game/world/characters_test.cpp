@@ -1,3 +1,4 @@
+#include "engine/camera/spline_path.h"
 #include "engine/core/time.h"
 #include "framework/data/json/boxed_value.h"
 #include "game/world/vehicles/world_exit_controller.h"
@@ -49,6 +50,33 @@ TEST_F(CharacterTest, WalksToItsTargetAndThenTurnsToItsHeading) {
                 Testing::ThrowsWith<Base::ArgumentError>("The navigation target is not on the navmesh"));
     EXPECT_THAT(recruit->GetTarget()->GetPosition(), Testing::IsNear(Vec3(5, 0, 0)));
     EXPECT_TRUE(recruit->IsInPosition());
+}
+
+TEST_F(CharacterTest, APathIsFollowedToItsEndAndNoDestinationTakesItsPlaceMeanwhile) {
+    const auto recruit = Spawn("recruit", {0, 0, 0});
+    const auto path = LoadObject(R"({ "name": "Drill Path",
+        "components": { "SplinePath": { "waypoints": [[0, 0, 0], [6, 0, 0], [6, 0, 6], [0, 0, 6]] } } })");
+    recruit->SetPath(path->GetComponent<Engine::SplinePath>());
+
+    const NavigationTarget elsewhere(Vec3(-8, 0, -8), Base::IdentityRotation);
+    StepSeconds(1);
+    recruit->SetDestination(elsewhere);
+    EXPECT_THAT(recruit->GetTarget()->GetPosition(), testing::Not(Testing::IsNear(elsewhere.GetPosition())));
+
+    // It goes round the corners rather than cutting across to the end.
+    bool passedTheFarCorner = false;
+    (void)StepUntil(
+        [&] {
+            passedTheFarCorner |= Base::Distance(recruit->GetTransform().GetPosition(), Vec3(6, 0, 6)) < 1.5f;
+            return false;
+        },
+        30);
+    EXPECT_TRUE(passedTheFarCorner);
+    EXPECT_LE(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 6)), 1.0f);
+
+    // Once at its end the path is dropped, and destinations count again.
+    recruit->SetDestination(elsewhere);
+    EXPECT_THAT(recruit->GetTarget()->GetPosition(), Testing::IsNear(elsewhere.GetPosition()));
 }
 
 TEST_F(CharacterTest, EnergyRunsOutAfterAsManyStepsAsItHasPoints) {
