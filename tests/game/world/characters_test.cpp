@@ -1,6 +1,8 @@
+#include "engine/animation/animator.h"
 #include "engine/camera/spline_path.h"
 #include "engine/core/time.h"
 #include "framework/data/json/boxed_value.h"
+#include "framework/utilities/extensions/tovik_extensions.h"
 #include "game/world/vehicles/world_exit_controller.h"
 #include "support/base/maths_matchers.h"
 #include "world_fixture.h"
@@ -77,6 +79,40 @@ TEST_F(CharacterTest, APathIsFollowedToItsEndAndNoDestinationTakesItsPlaceMeanwh
     // Once at its end the path is dropped, and destinations count again.
     recruit->SetDestination(elsewhere);
     EXPECT_THAT(recruit->GetTarget()->GetPosition(), Testing::IsNear(elsewhere.GetPosition()));
+}
+
+TEST_F(CharacterTest, AWaitingCharacterShowsEmojisInTurnAndHidesEachWithinAThirdOfItsTimeout) {
+    LoadObject(R"({ "name": "Waiting",
+        "components": { "Workers": { "queueEmoji": true, "emojiAnimator": "Bubble" } },
+        "children": [{ "name": "Bubble", "components": { "Animator": { "controller": {
+            "parameters": { "Visible": "bool", "emoji": "int" }, "states": { "Shown": {} } } } } }] })");
+    const auto waiting = Find<Character>("Waiting");
+    const auto bubble = Find<Engine::Animator>("Bubble");
+    ASSERT_TRUE(waiting && bubble);
+    for (const std::uint64_t seed : {1u, 7u, 42u}) {
+        TovikExtensions::GetGenerator().Seed(seed);
+        waiting->HideEmoji();
+        // Each one shown is one of the four, and is hidden again before the longest timeout's third has passed.
+        int shown = 0;
+        double shownSince = 0;
+        double longestShown = 0;
+        bool wasVisible = false;
+        for (double time = 0; time < 120; time += Engine::Time::GetDeltaTime()) {
+            Step();
+            const bool visible = bubble->GetBool("Visible");
+            if (visible) {
+                EXPECT_THAT(bubble->GetInteger("emoji"), testing::AllOf(testing::Ge(1), testing::Le(4)));
+                if (!wasVisible) {
+                    ++shown;
+                    shownSince = time;
+                }
+                longestShown = std::max(longestShown, time - shownSince);
+            }
+            wasVisible = visible;
+        }
+        EXPECT_GT(shown, 3) << "seed " << seed;
+        EXPECT_LT(longestShown, 20.0 / 3 + 0.1) << "seed " << seed;
+    }
 }
 
 TEST_F(CharacterTest, EnergyRunsOutAfterAsManyStepsAsItHasPoints) {
