@@ -194,6 +194,21 @@ TEST_F(ExitTest, ACharacterLeavesByTheNearestOfTheBestExitsOfItsOwnType) {
     EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
 }
 
+TEST_F(ExitTest, OneThatCannotComeNearEnoughIsSentBackEachTimeItStops) {
+    // Past the edge of the field: the nearest it can get is 5 short.
+    AddExit("Cliff", {0, 0, 25}, R"("priority": 1, "characterTargetType": "Recruit")");
+    const auto recruit = Spawn("recruit", {0, 0, 0});
+    ASSERT_TRUE(recruit->GetCurrentExitController());
+    StepSeconds(10);
+    EXPECT_LT(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 20)), 1.0f);
+
+    recruit->SetDestination(NavigationTarget(Vec3(0, 0, 5), Base::IdentityRotation));
+    ASSERT_TRUE(StepUntil([&] { return recruit->IsInPosition(); }));
+    StepSeconds(10);
+    EXPECT_LT(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 20)), 1.0f);
+    EXPECT_FALSE(recruit->IsSelfDestroying());
+}
+
 TEST_F(ExitTest, AnExitChosenByIdMustBeOfTheCharactersType) {
     const auto worker = Spawn("worker", {0, 0, 0});
     AddExit("Gate", {0, 0, 6}, R"("id": "gate", "priority": 2, "characterTargetType": "Recruit")");
