@@ -1,5 +1,8 @@
+#include "engine/animation/animator.h"
+#include "engine/camera/spline_path.h"
 #include "engine/core/time.h"
 #include "framework/data/json/boxed_value.h"
+#include "framework/utilities/extensions/tovik_extensions.h"
 #include "game/world/vehicles/world_exit_controller.h"
 #include "support/base/maths_matchers.h"
 #include "world_fixture.h"
@@ -49,6 +52,67 @@ TEST_F(CharacterTest, WalksToItsTargetAndThenTurnsToItsHeading) {
                 Testing::ThrowsWith<Base::ArgumentError>("The navigation target is not on the navmesh"));
     EXPECT_THAT(recruit->GetTarget()->GetPosition(), Testing::IsNear(Vec3(5, 0, 0)));
     EXPECT_TRUE(recruit->IsInPosition());
+}
+
+TEST_F(CharacterTest, APathIsFollowedToItsEndAndNoDestinationTakesItsPlaceMeanwhile) {
+    const auto recruit = Spawn("recruit", {0, 0, 0});
+    const auto path = LoadObject(R"({ "name": "Drill Path",
+        "components": { "SplinePath": { "waypoints": [[0, 0, 0], [6, 0, 0], [6, 0, 6], [0, 0, 6]] } } })");
+    recruit->SetPath(path->GetComponent<Engine::SplinePath>());
+
+    const NavigationTarget elsewhere(Vec3(-8, 0, -8), Base::IdentityRotation);
+    StepSeconds(1);
+    recruit->SetDestination(elsewhere);
+    EXPECT_THAT(recruit->GetTarget()->GetPosition(), testing::Not(Testing::IsNear(elsewhere.GetPosition())));
+
+    // It goes round the corners rather than cutting across to the end.
+    bool passedTheFarCorner = false;
+    (void)StepUntil(
+        [&] {
+            passedTheFarCorner |= Base::Distance(recruit->GetTransform().GetPosition(), Vec3(6, 0, 6)) < 1.5f;
+            return false;
+        },
+        30);
+    EXPECT_TRUE(passedTheFarCorner);
+    EXPECT_LE(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 6)), 1.0f);
+
+    // Once at its end the path is dropped, and destinations count again.
+    recruit->SetDestination(elsewhere);
+    EXPECT_THAT(recruit->GetTarget()->GetPosition(), Testing::IsNear(elsewhere.GetPosition()));
+}
+
+TEST_F(CharacterTest, AWaitingCharacterShowsEmojisInTurnAndHidesEachWithinAThirdOfItsTimeout) {
+    LoadObject(R"({ "name": "Waiting",
+        "components": { "Workers": { "queueEmoji": true, "emojiAnimator": "Bubble" } },
+        "children": [{ "name": "Bubble", "components": { "Animator": { "controller": {
+            "parameters": { "Visible": "bool", "emoji": "int" }, "states": { "Shown": {} } } } } }] })");
+    const auto waiting = Find<Character>("Waiting");
+    const auto bubble = Find<Engine::Animator>("Bubble");
+    ASSERT_TRUE(waiting && bubble);
+    for (const std::uint64_t seed : {1u, 7u, 42u}) {
+        TovikExtensions::GetGenerator().Seed(seed);
+        waiting->HideEmoji();
+        // Each one shown is one of the four, and is hidden again before the longest timeout's third has passed.
+        int shown = 0;
+        double shownSince = 0;
+        double longestShown = 0;
+        bool wasVisible = false;
+        for (double time = 0; time < 120; time += Engine::Time::GetDeltaTime()) {
+            Step();
+            const bool visible = bubble->GetBool("Visible");
+            if (visible) {
+                EXPECT_THAT(bubble->GetInteger("emoji"), testing::AllOf(testing::Ge(1), testing::Le(4)));
+                if (!wasVisible) {
+                    ++shown;
+                    shownSince = time;
+                }
+                longestShown = std::max(longestShown, time - shownSince);
+            }
+            wasVisible = visible;
+        }
+        EXPECT_GT(shown, 3) << "seed " << seed;
+        EXPECT_LT(longestShown, 20.0 / 3 + 0.1) << "seed " << seed;
+    }
 }
 
 TEST_F(CharacterTest, EnergyRunsOutAfterAsManyStepsAsItHasPoints) {
@@ -128,6 +192,21 @@ TEST_F(ExitTest, ACharacterLeavesByTheNearestOfTheBestExitsOfItsOwnType) {
     StepSeconds(0.2);
     EXPECT_FALSE(recruit);
     EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
+}
+
+TEST_F(ExitTest, OneThatCannotComeNearEnoughIsSentBackEachTimeItStops) {
+    // Past the edge of the field: the nearest it can get is 5 short.
+    AddExit("Cliff", {0, 0, 25}, R"("priority": 1, "characterTargetType": "Recruit")");
+    const auto recruit = Spawn("recruit", {0, 0, 0});
+    ASSERT_TRUE(recruit->GetCurrentExitController());
+    StepSeconds(10);
+    EXPECT_LT(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 20)), 1.0f);
+
+    recruit->SetDestination(NavigationTarget(Vec3(0, 0, 5), Base::IdentityRotation));
+    ASSERT_TRUE(StepUntil([&] { return recruit->IsInPosition(); }));
+    StepSeconds(10);
+    EXPECT_LT(Base::Distance(recruit->GetTransform().GetPosition(), Vec3(0, 0, 20)), 1.0f);
+    EXPECT_FALSE(recruit->IsSelfDestroying());
 }
 
 TEST_F(ExitTest, AnExitChosenByIdMustBeOfTheCharactersType) {

@@ -140,5 +140,16 @@ TEST_F(CoinsTest, APaymentWithoutSomethingToShowItOverShowsNothing) {
     EXPECT_FALSE(Find("Cash")->GetComponentInChildren<CoinsPopUp>());
 }
 
+TEST_F(CoinsTest, TheAmountIsAPlainNumberAfterTheWorldsPrefix) {
+    const std::string prefix = GetGame().GetWorldCurrencyPrefix(GetGame().GetWorld());
+    for (const auto& [value, shown] : {std::pair{12.5, "12.5"}, std::pair{1234567.25, "1234567.25"}}) {
+        GetGame().ProductHasProcessed.Raise(1, value, Find("Paid"));
+        const auto popUp = Find("Cash")->GetComponentInChildren<CoinsPopUp>();
+        ASSERT_TRUE(popUp);
+        EXPECT_EQ(popUp->GetComponentInChildren<Engine::RichText>()->GetText(), prefix + shown);
+        StepSeconds(1);
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -87,6 +87,8 @@ TEST_F(QueueTest, SlotsRunOnStraightPastTheEndOfAShortPath) {
     EXPECT_NEAR(Base::ToEuler(queue->GetRotation(3)).y, 180, 0.1f);
     EXPECT_THROW(queue->GetPosition(4), Base::ArgumentOutOfRangeError);
     EXPECT_THROW(queue->Peek(), Base::ArgumentOutOfRangeError);
+    EXPECT_THROW(queue->BringCharacterHere(0), Base::ArgumentOutOfRangeError);
+    EXPECT_THROW(queue->BringCharacterHere(4), Base::ArgumentOutOfRangeError);
 }
 
 }  // namespace

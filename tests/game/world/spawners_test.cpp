@@ -2,6 +2,7 @@
 #include "engine/core/transform.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
+#include "game/world/feedback/progress_meter.h"
 #include "game/world/vehicles/character_spawner.h"
 #include "support/game/game_test.h"
 
@@ -73,6 +74,46 @@ TEST_F(SpawnerTest, AFullCampUsesUpTheRunWithoutBringingAnyoneIn) {
     ASSERT_TRUE(done);
     EXPECT_NEAR(*done, 17, 0.05);
     EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
+}
+
+/// A drop zone that brings one recruit in each time its ring has filled.
+class DropTest : public Testing::GameTest {
+protected:
+    DropTest() {
+        AddContentFolder("world");
+        SetWorld(R"([
+            { "name": "Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+              "components": { "Camera": {} } },
+            { "name": "Field", "components": { "NavMeshSurface": {}, "NavMeshGround": { "size": [40, 40] } } },
+            { "name": "Camp", "components": { "BuildingsController": {} } },
+            { "name": "Drop", "components": {
+                "CharacterSpawner": { "numberToSpawn": 1, "initialSpawnDelay": 1, "spawnDelay": 1,
+                                      "characterPrefab": "@recruit" },
+                "CharachterDrop": { "progressMeter": "Drop Ring" } },
+              "children": [{ "name": "Drop Ring", "components": { "ProgressMeter": { "progressImage": "Drop Fill" } },
+                             "children": [{ "name": "Drop Fill", "components": { "Image": {} } }] }] }
+        ])");
+        Boot();
+    }
+};
+
+TEST_F(DropTest, TheRingFillsOverItsWaitAndHidesWhileTheSpawnerRuns) {
+    const auto ring = Find<ProgressMeter>("Drop Ring");
+    const auto spawner = Find<CharacterSpawner>("Drop");
+    StepSeconds(15);
+    EXPECT_TRUE(ring->GetGameObject().IsActiveSelf());
+    EXPECT_NEAR(ring->GetProgress(), 0.5f, 0.02f);
+    EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 0);
+
+    ASSERT_TRUE(StepUntil([&] { return spawner->IsSpawning(); }, 16));
+    EXPECT_FALSE(ring->GetGameObject().IsActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return !spawner->IsSpawning(); }, 5));
+    EXPECT_EQ(Character::GetNumberOfActiveCharacters(), 1);
+
+    // Then it counts again from empty.
+    StepSeconds(0.5);
+    EXPECT_TRUE(ring->GetGameObject().IsActiveSelf());
+    EXPECT_LT(ring->GetProgress(), 0.05f);
 }
 
 }  // namespace

@@ -195,6 +195,14 @@ bool Queue::MayLeave(Engine::Handle<Character>& head) {
     return mayLeave;
 }
 
+void Queue::BringCharacterHere(int idx) const {
+    const NavigationTarget& slot = GetSlot(idx);
+    if (idx >= static_cast<int>(characters.size())) {
+        throw Base::ArgumentOutOfRangeError("{} has nobody at place {}, only {}", GetPath(), idx, characters.size());
+    }
+    if (const auto& character = characters[static_cast<std::size_t>(idx)]) character->SetDestination(slot);
+}
+
 void Queue::BringStragglers() const {
     const Characters present = characters;
     for (std::size_t i = 0; i < present.size() && i < slots.size(); ++i) {

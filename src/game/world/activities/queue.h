@@ -53,6 +53,8 @@ public:
     Base::Vec3 GetPosition(int queueIndex) const { return GetSlot(queueIndex).GetPosition(); }
     Base::Quat GetRotation(int queueIndex) const { return GetSlot(queueIndex).GetRotation(); }
     const NavigationTarget& GetNextSlot() const;
+    /// Sends the one at that place in the line to its slot.
+    void BringCharacterHere(int idx) const;
     const NavigationTarget& GetLastSlot() const { return GetSlot(static_cast<int>(slots.size()) - 1); }
     const NavigationTarget& GetEntryPosition() const { return GetLastSlot(); }
     /// Gives it a short, straight path if it has none.

@@ -111,6 +111,7 @@ public:
     void GoToSleep();
 
     virtual bool GetCanEngageIn(const Activity&) const { return true; }
+    virtual Areas GetActivityList() const { return {}; }
     virtual void StartActivity(Activity& newActivity);
     virtual bool GetShouldRepeatActivity() const { return false; }
     virtual void RepeatActivity(Activity& repeated);
@@ -129,6 +130,7 @@ public:
     /// Over its whole visit.
     const Areas& GetAreasVisited() const { return areasVisited; }
     int GetAreasCompleted() const { return static_cast<int>(areasVisited.size()); }
+    const std::vector<Engine::Handle<BuildingGroup>>& GetBuildingGroupsToVisit() const { return buildingGroupsToVisit; }
     Engine::Handle<BuildingGroup> GetCurrentBuildingGroup() const;
     Engine::Handle<Activity> GetCurrentActivity() const { return activity; }
     Engine::Handle<WorldExitController> GetCurrentExitController() const { return currentExitController; }
@@ -168,6 +170,8 @@ public:
     void ShowEmoji(int emoji, float seconds);
     void HideEmoji() const;
     void ShowRandomEmoji(bool allowNone);
+    /// Draws how long until the next random emoji.
+    void SetNewEmojiTimeOut();
 
 protected:
     void Awake() override;

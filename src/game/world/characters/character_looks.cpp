@@ -154,12 +154,16 @@ void Character::ShowRandomEmoji(bool allowNone) {
     ShowEmoji(TovikExtensions::GetGenerator().Range(allowNone ? 0 : 1, 5), 0);
 }
 
+void Character::SetNewEmojiTimeOut() {
+    emojiTimeout = TovikExtensions::GetGenerator().Range(1.0f, 20.0f);
+}
+
 void Character::UpdateRandomEmoji() {
     if (!queueEmoji) return;
     emojiTimer += Engine::Time::GetDeltaTime();
     if (emojiTimer > emojiTimeout) {
         emojiTimer = 0;
-        emojiTimeout = TovikExtensions::GetGenerator().Range(1.0f, 20.0f);
+        SetNewEmojiTimeOut();
         ShowRandomEmoji(true);
     } else if (emojiTimer > emojiTimeout / 3) {
         ShowEmoji(0, 0);
