@@ -7,6 +7,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/machine/screen.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "engine/text/rich_text.h"
 #include "platform/plugins/plugin_messages.h"
@@ -243,6 +244,24 @@ TEST_F(BounceTest, ATriggerReplaysTheClipOnceAndItsEndIsReportedOnce) {
     Step(3);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(BounceTest, TheClipKeepsTheUiClockWhenTheGameIsSlowed) {
+    LoadPanel(R"({ "bounce": { "type": "UiDataStorageNodeBounce", "animation": "Alert" } })",
+              R"([{ "name": "Coin", "components": { "UiBouncePopulator": { "bounceData": "#bounce" } } }])");
+    const auto node = GetNode<UiDataStorageNodeBounce>("bounce");
+    const auto player = Find<Engine::ClipPlayer>("Coin");
+    const auto replay = [&](float timeScale) {
+        StepSeconds(1.0);
+        Engine::Time::SetTimeScale(timeScale);
+        node->Trigger();
+        Step(7);
+        Engine::Time::SetTimeScale(1.0f);
+        return player->GetNormalizedTime();
+    };
+    const float atFullSpeed = replay(1.0f);
+    ASSERT_GT(atFullSpeed, 0.1f);
+    EXPECT_NEAR(replay(0.5f), atFullSpeed, 1e-3f);
 }
 
 TEST_F(KitTest, AWebPageIsAskedForAsConfiguredAndItsViewGoesWhenThePageCloses) {
