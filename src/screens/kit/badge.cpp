@@ -42,13 +42,13 @@ void UiBadgePopulator::Describe(Base::TypeBuilder<UiBadgePopulator>& type) {
 
 bool UiBadgePopulator::Setup() {
     if (!badgeData || !badge) return false;
-    countValue = Bind(badgeData->count, badge->GetCount());
+    count = Bind(badgeData->count, badge->GetCount());
     return true;
 }
 
 void UiBadgePopulator::Refresh() {
     if (!badge) return;
-    badge->SetCount(countValue.GetValue());
+    badge->SetCount(count.GetValue());
 }
 
 }  // namespace Game

@@ -50,7 +50,7 @@ protected:
 private:
     Engine::Handle<UiDataStorageNodeBadge> badgeData;
     Engine::Handle<Badge> badge;
-    IntegerValue countValue;
+    IntegerValue count;
 };
 
 }  // namespace Game

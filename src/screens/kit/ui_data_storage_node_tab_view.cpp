@@ -58,9 +58,9 @@ void UiTabViewPopulator::Describe(Base::TypeBuilder<UiTabViewPopulator>& type) {
 
 bool UiTabViewPopulator::Setup() {
     if (!tabViewData || !tabView) return false;
-    currentElement = Bind(tabViewData->current, tabView->GetCurrent());
-    countElement = Bind(tabViewData->count, tabView->GetEnabledCount());
-    minimisedElement = Bind(tabViewData->minimised, tabView->GetMinimised());
+    current = Bind(tabViewData->current, tabView->GetCurrent());
+    count = Bind(tabViewData->count, tabView->GetEnabledCount());
+    minimised = Bind(tabViewData->minimised, tabView->GetMinimised());
     tabView->CurrentHasChanged.Add(this, &UiTabViewPopulator::OnCurrentHasChanged);
     return true;
 }
@@ -75,15 +75,15 @@ void UiTabViewPopulator::OnCurrentHasChanged(int index) {
 
 void UiTabViewPopulator::Refresh() {
     if (!tabView || !tabViewData || tabView->GetCount() == 0) return;
-    if (const int value = currentElement.GetValue(); value != currentValue) {
+    if (const int value = current.GetValue(); value != currentValue) {
         currentValue = value;
         tabView->SetCurrent(value);
     }
-    if (const int value = countElement.GetValue(); value != countValue) {
+    if (const int value = count.GetValue(); value != countValue) {
         countValue = value;
         tabView->SetEnabledCount(value);
     }
-    tabView->SetMinimised(minimisedElement.GetValue());
+    tabView->SetMinimised(minimised.GetValue());
     tabViewData->RegisterInstance(id, currentValue);
     for (int index = 0; index < tabView->GetCount(); ++index) {
         tabView->SetBadgeCount(index, tabViewData->GetBadgeCount(index));

@@ -64,9 +64,9 @@ private:
     Engine::Handle<UiDataStorageNodeTabView> tabViewData;
     Engine::Handle<TabView> tabView;
     std::string id;
-    IntegerValue currentElement;
-    IntegerValue countElement;
-    BooleanValue minimisedElement;
+    IntegerValue current;
+    IntegerValue count;
+    BooleanValue minimised;
     int currentValue = -1;
     int countValue = -1;
 };

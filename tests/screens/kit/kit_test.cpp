@@ -7,6 +7,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/machine/screen.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "engine/text/rich_text.h"
 #include "platform/plugins/plugin_messages.h"
@@ -38,7 +39,7 @@ protected:
 };
 
 // A bar of four tabs, 100 pixels apart, behind which the background starts: no tab is current at first. Tab 0 carries
-// a badge.
+// a badge; tab 1's is hidden when the bar is made, and so is not its badge.
 constexpr const char* TabNodes = R"({ "tabs": { "type": "UiDataStorageNodeTabView" } })";
 constexpr const char* TabObjects = R"([{ "name": "Bar",
     "components": { "RectTransform": { "sizeDelta": [400, 100] },
@@ -52,7 +53,8 @@ constexpr const char* TabObjects = R"([{ "name": "Bar",
         "children": [{ "name": "Badge", "components": { "Badge": { "text": "Count" } },
                        "children": [{ "name": "Count", "components": { "RichText": { "text": "?" } } }] }] },
       { "name": "Tab1", "components": { "RectTransform": { "anchoredPosition": [-50, 0], "sizeDelta": [90, 80] },
-          "Image": {}, "Button": {} } },
+          "Image": {}, "Button": {} },
+        "children": [{ "name": "HiddenBadge", "active": false, "components": { "Badge": {} } }] },
       { "name": "Tab2", "components": { "RectTransform": { "anchoredPosition": [50, 0], "sizeDelta": [90, 80] },
           "Image": {}, "Button": {} } },
       { "name": "Tab3", "components": { "RectTransform": { "anchoredPosition": [150, 0], "sizeDelta": [90, 80] },
@@ -141,9 +143,12 @@ TEST_F(KitTest, EnabledTabsAreThoseBelowTheCountAndBadgesShowTheirNodeCounts) {
     Step();
     EXPECT_TRUE(Find("Badge")->IsActiveSelf());
     EXPECT_EQ(Find<Engine::RichText>("Count")->GetText(), "7");
-    // A tab without a badge ignores its count.
+    // A tab without a badge, or whose badge was hidden when the bar was made, ignores its count.
     node->SetBadgeCount(3, 5);
+    node->SetBadgeCount(1, 5);
     Step();
+    EXPECT_FALSE(Find("HiddenBadge")->IsActiveSelf());
+    EXPECT_EQ(Find<Badge>("HiddenBadge")->GetCount(), 0);
 }
 
 TEST_F(KitTest, ARestoreStartsFromFullyMinimisedAndSlidesBackOverAQuarterSecond) {
@@ -226,11 +231,37 @@ TEST_F(BounceTest, ATriggerReplaysTheClipOnceAndItsEndIsReportedOnce) {
     Step(30);
     EXPECT_EQ(finished, 1);
 
+    // Once the reset has run, the next trigger replays it again.
+    node->Trigger();
+    EXPECT_TRUE(node->GetRestart());
+    Step();
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return finished > 1; }, 2));
+    EXPECT_EQ(finished, 2);
+
     // None has no clip: nothing plays, and nothing more is reported.
     node->animation.SetValue(BounceAnimation::None);
     Step(3);
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(BounceTest, TheClipKeepsTheUiClockWhenTheGameIsSlowed) {
+    LoadPanel(R"({ "bounce": { "type": "UiDataStorageNodeBounce", "animation": "Alert" } })",
+              R"([{ "name": "Coin", "components": { "UiBouncePopulator": { "bounceData": "#bounce" } } }])");
+    const auto node = GetNode<UiDataStorageNodeBounce>("bounce");
+    const auto player = Find<Engine::ClipPlayer>("Coin");
+    const auto replay = [&](float timeScale) {
+        StepSeconds(1.0);
+        Engine::Time::SetTimeScale(timeScale);
+        node->Trigger();
+        Step(7);
+        Engine::Time::SetTimeScale(1.0f);
+        return player->GetNormalizedTime();
+    };
+    const float atFullSpeed = replay(1.0f);
+    ASSERT_GT(atFullSpeed, 0.1f);
+    EXPECT_NEAR(replay(0.5f), atFullSpeed, 1e-3f);
 }
 
 TEST_F(KitTest, AWebPageIsAskedForAsConfiguredAndItsViewGoesWhenThePageCloses) {
