@@ -164,6 +164,7 @@ void BaseTemplateInitialiser::OnActivate() {
 }
 
 void BaseTemplateInitialiser::PrepareLoadAssets(std::function<void(bool)> completionAction) {
+    if (setUpFailed) return;
     StartRoutine(WaitForSubsytems([this, completionAction = std::move(completionAction)] {
         // The store outlasts a restart.
         if (!saveGameManager->GetPlatformInitialised()) saveGameManager->InitialisePlatform();
@@ -194,7 +195,13 @@ Engine::Routine BaseTemplateInitialiser::RequestTracking(std::function<void()> o
 void BaseTemplateInitialiser::OnInitialisationException(const std::exception_ptr& exception, const std::string& marker,
                                                         bool forceHalt) {
     SceneInitialiser::OnInitialisationException(exception, marker, forceHalt);
-    halted = halted || forceHalt;
+    // Start-up cannot go on once setting up the managers has failed, for example on a saved null: it halts as on an
+    // unreadable save, and the save is left as it was found.
+    if (IsInInitialise() && !forceHalt) {
+        setUpFailed = true;
+        if (saveGameManager) saveGameManager->DisableSaving();
+    }
+    halted = halted || forceHalt || setUpFailed;
     if (!logoSplash) return;
 
     if (!runtimeConfiguration->supportEmail.empty()) {

@@ -136,6 +136,8 @@ private:
     std::vector<Platform::Url> deepLinkList;
     bool firstSession = false;
     bool halted = false;
+    /// The managers could not all be set up, so there is nothing to load.
+    bool setUpFailed = false;
 };
 
 }  // namespace Template

@@ -112,6 +112,24 @@ TEST_F(IdleEconomyTest, AnUnreadableSaveHaltsTheGameAndIsLeftAlone) {
               damaged);
 }
 
+TEST_F(IdleEconomyTest, ASaveHoldingANullWhereAValueIsReadHaltsTheGameAndIsLeftAlone) {
+    const std::string damaged =
+        R"({"BaseTemplateInitialiser_FirstLaunchTime": null, "IdleTemplateGameManager_SoftCurrency": 12})";
+    Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey, damaged);
+    BeginBoot();
+    StepSeconds(6);
+    GetRuntime().SetPaused(true);
+    StepSeconds(1);
+
+    ASSERT_TRUE(GetInitialiser());
+    EXPECT_TRUE(GetInitialiser()->IsHalted());
+    EXPECT_FALSE(GetInitialiser()->IsReady());
+    EXPECT_TRUE(GetInitialiser()->GetLogoSplash()->GetGameObject().FindChild("Error")->IsActiveSelf());
+    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(Template::TemplateSaveGameManager::ContentsKey),
+              damaged);
+    EXPECT_EQ(TakeErrors().size(), 1) << "Only the refused read is reported";
+}
+
 TEST_F(IdleEconomyTest, AnAreaOfAnUnboughtOfferIsNeverSoldForCurrency) {
     Boot();
     Earn(100);

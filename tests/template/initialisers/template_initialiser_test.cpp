@@ -199,6 +199,26 @@ TEST_F(TemplateInitialiserTest, AnUnreadableSaveHaltsAtTheBootErrorPanelAndIsLef
     EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(TemplateSaveGameManager::ContentsKey), damaged);
 }
 
+TEST_F(TemplateInitialiserTest, ASaveHoldingANullWhereAValueIsReadHaltsAtTheBootErrorPanelAndIsLeftAlone) {
+    const std::string damaged = "{\"BaseTemplateInitialiser_FirstLaunchTime\": null}";
+    DamageSave(damaged);
+    BeginBoot();
+    StepSeconds(6);
+
+    ASSERT_TRUE(GetInitialiser());
+    EXPECT_TRUE(GetInitialiser()->IsHalted());
+    EXPECT_FALSE(GetInitialiser()->IsReady());
+    ASSERT_TRUE(GetInitialiser()->GetLogoSplash()) << "The splash stays";
+    EXPECT_TRUE(FindOnSplash("Error")->IsActiveSelf());
+    EXPECT_TRUE(FindOnSplash("Error/Report")->IsActiveSelf());
+
+    GetInitialiser()->GetSaveGameManager()->Save();
+    StepSeconds(1);
+    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(TemplateSaveGameManager::ContentsKey), damaged);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is assigned to null")))
+        << "The refused read is reported once, and nothing fails after it";
+}
+
 TEST_F(TemplateInitialiserTest, HaltsWithoutASupportAddressTooAndHidesTheReportButton) {
     AddContent("configuration/runtimeconfiguration", R"({ "type": "RuntimeConfiguration" })");
     DamageSave("not json");
