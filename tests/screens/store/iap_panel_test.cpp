@@ -1,5 +1,6 @@
 #include "screens/store/iap_panel.h"
 
+#include "engine/canvas/events/screen_queries.h"
 #include "engine/core/asset.h"
 #include "framework/data/balance/idle_store_rows.h"
 #include "screens/store/iap_panel_data.h"
@@ -54,6 +55,11 @@ protected:
     /// A frame each, since a button takes only the first click of a frame.
     void Press(const Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton>& button) {
         button->OnPressed();
+        Step();
+    }
+    /// A touch on the fixture's button of that name, then a frame.
+    void TouchButton(std::string_view name) {
+        Tap(Engine::ScreenQueries::GetButtonCentre(name));
         Step();
     }
     std::string DialogTitle() const { return data->dialogTitle->text.GetValue().GetKey(); }
@@ -218,6 +224,53 @@ TEST_F(IapPanelSaleTest, ARowOnSaleSellsTheSaleProductAndCountsOnlyItsEvent) {
     EXPECT_TRUE(store->PurchaseConsumable("coins_big", purchased, {}, {}));
     EXPECT_EQ(purchased, "coins_big");
     StepSeconds(1.5);
+}
+
+// Touches on the open store: a row, a row on sale and a special offer each sell; a purchase that fails shows the
+// failed dialog, and once the player has closed it, a touch on the row buys it after all.
+TEST_F(IapPanelSaleTest, TouchesSellARowASaleAndAnOfferAndAFailedRowSellsWhenTouchedAgain) {
+    const auto iap = GetGame().GetIapManager();
+    std::vector<std::string> bought;
+    const auto note = [&bought](const std::string& id) { bought.push_back(id); };
+    const auto consumables = iap->OnConsumablePurchased.Connect(note);
+    const auto others = iap->OnNonConsumablePurchased.Connect(note);
+    GetGame().ShowIapStorePanel(IapPanelSection::Top);
+    Step(2);
+    // Another product's event may come first, which fails the purchase.
+    const auto buy = [&](std::string_view button, const char* otherProduct) {
+        TouchButton(button);
+        EXPECT_TRUE(GetGame().IsBusy()) << button;
+        if (otherProduct) iap->OnConsumablePurchased.Raise(otherProduct);
+        StepSeconds(1.5);
+        EXPECT_FALSE(GetGame().IsBusy()) << button;
+        return Has(Mode::Dialog) && DialogTitle() == "store_failed_title";
+    };
+
+    EXPECT_FALSE(buy("Big", nullptr));
+    EXPECT_TRUE(buy("Big", "coins_other"));
+    TouchButton("Dialog");
+    EXPECT_FALSE(Has(Mode::Dialog));
+    EXPECT_FALSE(buy("Big", nullptr));
+
+    // The row on sale is sold as the sale's product: its own product's event is not its success.
+    EXPECT_FALSE(buy("Small", nullptr));
+    EXPECT_TRUE(buy("Small", "coins_small"));
+    TouchButton("Dialog Close");
+    EXPECT_FALSE(Has(Mode::Dialog));
+    EXPECT_FALSE(buy("Small", nullptr));
+
+    auto offer = Engine::Asset::Create<MetaDataStorageIdleSpecialOffer>();
+    offer->iap = "offer_iap";
+    offer->duration = 600;
+    GetGame().SpecialOfferHasStarted.Raise(offer);
+    TouchButton("Offer");
+    StepSeconds(1.5);
+    EXPECT_FALSE(Has(Mode::Dialog));
+
+    EXPECT_TRUE(Has(Mode::Store));
+    EXPECT_TRUE(store->GetVisible());
+    EXPECT_THAT(bought, ElementsAre("coins_big", "coins_other", "coins_big", "coins_big", "coins_small_sale",
+                                    "coins_small", "coins_small_sale", "coins_small_sale", "offer_iap"));
 }
 
 TEST_F(IapPanelTest, TheSpecialOfferPageFollowsItsOfferAndOtherPurchases) {
