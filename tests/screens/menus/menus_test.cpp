@@ -22,8 +22,11 @@
 #include "screens/menus/themes.h"
 #include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
+#include "screens/store/iap_panel.h"
+#include "screens/store/iap_panel_data.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
+#include "template/ui/template_ui_manager.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 #include "ui/widgets/images/quorbit_image.h"
 
@@ -458,6 +461,37 @@ TEST_F(IapMenuTest, HoldingAHardCurrencyRowBuysOnEachRepeatThatTheBalanceStillCo
     EXPECT_EQ(attempts, (std::vector<std::string>{"failed", "bought", "failed"}));
     EXPECT_EQ(GetGame().GetHardCurrency(), 25 - 10.75);
     EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 1);
+}
+
+TEST_F(IapMenuTest, AHoldThatBeganShortOfThePriceEndsAtTheStoresHardCurrencySection) {
+    AddContentFolder("store");
+    Boot();
+    GetGame().LoadIap({});
+    const auto findStore = [] {
+        try {
+            return std::dynamic_pointer_cast<Template::IapPanel>(
+                GetGame().GetUiManager()->GetPanelByName("uiscene_iap"));
+        } catch (const Base::KeyNotFoundError&) {
+            return std::shared_ptr<Template::IapPanel>();
+        }
+    };
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(findStore()); }, 5));
+    auto controller = LoadController();
+    controller->OpenMenu("iap", 0);
+    StepSeconds(0.4);
+    const auto cell = Find<IapUpgradeCell>("Row");
+    cell->ScrollCellIndex(0);
+    ASSERT_FALSE(GetGame().GetIapVisible());
+
+    Press(Centre);
+    Step();
+    // Affordable by the release, yet the press began without the money: it ends in the store, not in a buy.
+    GetGame().SetHardCurrency(25);
+    Release(Centre);
+    Step();
+    EXPECT_TRUE(GetGame().GetIapVisible());
+    EXPECT_EQ(findStore()->GetPanelData()->sectionSelector->GetCurrentState(), Template::IapPanelSection::HardCurrency);
+    EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 0);
 }
 
 // In the camp, three achievements on their own presenters: one counted, one that pays hard currency, and an unlock of
