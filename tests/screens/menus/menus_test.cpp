@@ -717,6 +717,42 @@ TEST_F(ActivityCellTest, AtItsMaximumTheCellHidesTheBuyButtonAndTheNextOutput) {
     EXPECT_EQ(bought, std::vector<std::string>{"buggie_cart"});
 }
 
+TEST_F(ActivityCellTest, AHeldButtonAsksOnThePressAndEachRepeatAndAPlainOneOnlyOnARelease) {
+    Boot();
+    LoadObjects(R"([{ "name": "Events", "components": { "StandaloneInputModule": {} } }])");
+    const auto cell = LoadActivityCell();
+    GetGame().SetCurrency(100);
+    cell->UpdateCell(1, 2, false, true, true);
+    Step();
+    int asked = 0;
+    cell->buyPressed.Connect([&](const std::string& id) { asked += id == "buggie_cart"; }).Detach();
+
+    Press(Centre);
+    Step();
+    EXPECT_EQ(asked, 1);
+    StepSeconds(0.8);
+    EXPECT_EQ(asked, 3);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(asked, 3);
+
+    asked = 0;
+    cell->canHoldBuy = false;
+    Press(Centre);
+    StepSeconds(0.8);
+    EXPECT_EQ(asked, 0);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(asked, 1);
+    // A release away from the button asks for nothing.
+    Press(Centre);
+    Step();
+    MoveTo({270, 900});
+    Release({270, 900});
+    Step();
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(MenusTest, ThemeAndSpriteLookupsFallBackOrNameWhatIsMissing) {
     auto& resources = Engine::GetResources();
     const auto themes = resources.Load<ThemeCollection>("Menus/camp_themes");
