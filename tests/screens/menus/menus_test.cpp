@@ -22,8 +22,11 @@
 #include "screens/menus/themes.h"
 #include "screens/menus/top_panel_colour_changer.h"
 #include "screens/menus/upgrade_cell.h"
+#include "screens/store/iap_panel.h"
+#include "screens/store/iap_panel_data.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
+#include "template/ui/template_ui_manager.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 #include "ui/widgets/images/quorbit_image.h"
 
@@ -460,6 +463,37 @@ TEST_F(IapMenuTest, HoldingAHardCurrencyRowBuysOnEachRepeatThatTheBalanceStillCo
     EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 1);
 }
 
+TEST_F(IapMenuTest, AHoldThatBeganShortOfThePriceEndsAtTheStoresHardCurrencySection) {
+    AddContentFolder("store");
+    Boot();
+    GetGame().LoadIap({});
+    const auto findStore = [] {
+        try {
+            return std::dynamic_pointer_cast<Template::IapPanel>(
+                GetGame().GetUiManager()->GetPanelByName("uiscene_iap"));
+        } catch (const Base::KeyNotFoundError&) {
+            return std::shared_ptr<Template::IapPanel>();
+        }
+    };
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(findStore()); }, 5));
+    auto controller = LoadController();
+    controller->OpenMenu("iap", 0);
+    StepSeconds(0.4);
+    const auto cell = Find<IapUpgradeCell>("Row");
+    cell->ScrollCellIndex(0);
+    ASSERT_FALSE(GetGame().GetIapVisible());
+
+    Press(Centre);
+    Step();
+    // Affordable by the release, yet the press began without the money: it ends in the store, not in a buy.
+    GetGame().SetHardCurrency(25);
+    Release(Centre);
+    Step();
+    EXPECT_TRUE(GetGame().GetIapVisible());
+    EXPECT_EQ(findStore()->GetPanelData()->sectionSelector->GetCurrentState(), Template::IapPanelSection::HardCurrency);
+    EXPECT_EQ(GetGame().GetHardCurrencyItemLevel(*GetGame().GetHardCurrencyItemList()[0]), 0);
+}
+
 // In the camp, three achievements on their own presenters: one counted, one that pays hard currency, and an unlock of
 // an area that is still locked, whose target is 0.
 class AchievementsMenuTest : public CampMenusTest {
@@ -681,6 +715,42 @@ TEST_F(ActivityCellTest, AtItsMaximumTheCellHidesTheBuyButtonAndTheNextOutput) {
     cell->buyPressed.Connect([&](const std::string& id) { bought.push_back(id); }).Detach();
     cell->BuyPressed();
     EXPECT_EQ(bought, std::vector<std::string>{"buggie_cart"});
+}
+
+TEST_F(ActivityCellTest, AHeldButtonAsksOnThePressAndEachRepeatAndAPlainOneOnlyOnARelease) {
+    Boot();
+    LoadObjects(R"([{ "name": "Events", "components": { "StandaloneInputModule": {} } }])");
+    const auto cell = LoadActivityCell();
+    GetGame().SetCurrency(100);
+    cell->UpdateCell(1, 2, false, true, true);
+    Step();
+    int asked = 0;
+    cell->buyPressed.Connect([&](const std::string& id) { asked += id == "buggie_cart"; }).Detach();
+
+    Press(Centre);
+    Step();
+    EXPECT_EQ(asked, 1);
+    StepSeconds(0.8);
+    EXPECT_EQ(asked, 3);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(asked, 3);
+
+    asked = 0;
+    cell->canHoldBuy = false;
+    Press(Centre);
+    StepSeconds(0.8);
+    EXPECT_EQ(asked, 0);
+    Release(Centre);
+    Step();
+    EXPECT_EQ(asked, 1);
+    // A release away from the button asks for nothing.
+    Press(Centre);
+    Step();
+    MoveTo({270, 900});
+    Release({270, 900});
+    Step();
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(MenusTest, ThemeAndSpriteLookupsFallBackOrNameWhatIsMissing) {
