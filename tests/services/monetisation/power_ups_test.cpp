@@ -9,12 +9,12 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/text/text_graphic.h"
+#include "services/monetisation/adverts/template_advert_manager.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/power_ups/ads_controller_offer.h"
 #include "services/monetisation/power_ups/rv_game_object.h"
 #include "services/monetisation/power_ups/rv_vehicle.h"
 #include "services/monetisation/power_ups/ui_timer_border.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
 #include "support/game/fake_advert_platform.h"
 #include "support/game/game_test.h"
 
@@ -372,6 +372,13 @@ TEST_F(PowerUpsTest, WithoutSetUpGrantsAndResetsDoNothing) {
     EXPECT_FALSE(Button("Gold")->GetVisible());
     EXPECT_FALSE(Button("Gold")->IsEffectActive());
     EXPECT_EQ(controller->GetTotalTime(), 0.0f);
+
+    // A world without a controller takes a grant too.
+    QuitToNewRun();
+    SetWorld(R"([{ "name": "Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+    Boot();
+    EXPECT_FALSE(GetGame().GetAdsController());
+    EXPECT_NO_THROW(GetGame().ForcePowerUp(Type::GoldReward, 30));
 }
 
 TEST_F(PowerUpsTest, AForcedGrantWaitsUntilTheWorldObjectIsFree) {
