@@ -9,11 +9,13 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/text/text_graphic.h"
+#include "services/monetisation/adverts/template_advert_manager.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/power_ups/ads_controller_offer.h"
 #include "services/monetisation/power_ups/rv_game_object.h"
 #include "services/monetisation/power_ups/rv_vehicle.h"
 #include "services/monetisation/power_ups/ui_timer_border.h"
+#include "support/game/fake_advert_platform.h"
 #include "support/game/game_test.h"
 
 namespace Game {
@@ -205,6 +207,83 @@ TEST_F(PowerUpsTest, AWatchedVideoStartsThePowerUpAndRestoresTheTimeScale) {
     EXPECT_EQ(Label("Gold"), "00:59");
 }
 
+/// The game's advert manager over a network that the test answers.
+class FakeTemplateAdvertManager : public Template::TemplateAdvertManager {
+public:
+    std::shared_ptr<Testing::FakeAdvertPlatform> fake = std::make_shared<Testing::FakeAdvertPlatform>();
+
+protected:
+    std::shared_ptr<IAdvertPlatform> CreatePlatform(std::function<void(bool)> activated) override {
+        activated(true);
+        return fake;
+    }
+};
+
+TEST_F(PowerUpsTest, AVideoFromTheAdvertNetworkIsWatchedOrTurnedDown) {
+    using Quorbit::Utilities::Adverts::AdType;
+    Base::GetTypes().Add<FakeTemplateAdvertManager>("FakeTemplateAdvertManager");
+    AddContent("Managers/TemplateAdvertManager", R"({ "components": { "FakeTemplateAdvertManager": {} } })");
+    SetPowerUps("1, 100, 90, 0");
+    BootAndSetUp();
+    const auto adverts = GetManager<Template::TemplateAdvertManager>().Cast<FakeTemplateAdvertManager>();
+    ASSERT_TRUE(adverts);
+    Testing::FakeAdvertPlatform& network = *adverts->fake;
+    const auto gold = Button("Gold");
+
+    // Nothing is offered until the network has a video to show.
+    StepSeconds(1.5f);
+    EXPECT_FALSE(gold->GetVisible());
+    network.Load(AdType::VideoReward).complete();
+    Step(2);
+    ASSERT_TRUE(gold->GetVisible());
+
+    // Watching it to the end starts the power-up, with the game stood still meanwhile.
+    controller->OnButtonPressed(gold);
+    controller->OnDisplayAd();
+    EXPECT_THAT(network.calls, testing::Contains("DisplayAd pu_gold"));
+    EXPECT_EQ(Engine::Time::GetTimeScale(), 0.0f);
+    StepSeconds(1);
+    EXPECT_FALSE(gold->IsEffectActive());
+    network.EndDisplay(AdType::VideoReward).watched();
+    Step();
+    EXPECT_EQ(Engine::Time::GetTimeScale(), 1.0f);
+    EXPECT_TRUE(gold->IsEffectActive());
+    EXPECT_NEAR(gold->GetRemainingDuration(), 90, 0.1f);
+    EXPECT_TRUE(GetGame().GetInputEnabled());
+
+    // A second video on the running power-up stacks onto its timer, which stands still while the player decides.
+    StepSeconds(10);
+    ASSERT_TRUE(network.requests.contains(AdType::VideoReward));
+    network.Load(AdType::VideoReward).complete();
+    Step();
+    controller->OnButtonPressed(gold);
+    StepSeconds(2);
+    controller->OnDisplayAd();
+    network.EndDisplay(AdType::VideoReward).watched();
+    Step();
+    EXPECT_NEAR(gold->GetRemainingDuration(), 170, 0.1f);
+
+    // A reset ends it and takes the button away.
+    controller->Reset();
+    EXPECT_FALSE(gold->IsEffectActive());
+    EXPECT_FALSE(gold->GetVisible());
+
+    // Turned down half way, a video gives nothing and the offer goes.
+    StepSeconds(10);
+    ASSERT_TRUE(network.requests.contains(AdType::VideoReward));
+    network.Load(AdType::VideoReward).complete();
+    StepSeconds(10);
+    ASSERT_TRUE(gold->GetVisible());
+    controller->OnButtonPressed(gold);
+    controller->OnDisplayAd();
+    EXPECT_EQ(Engine::Time::GetTimeScale(), 0.0f);
+    network.EndDisplay(AdType::VideoReward).cancelled();
+    Step();
+    EXPECT_EQ(Engine::Time::GetTimeScale(), 1.0f);
+    EXPECT_FALSE(gold->IsEffectActive());
+    EXPECT_FALSE(gold->GetVisible());
+}
+
 TEST_F(PowerUpsTest, PressingARunningPowerUpStopsItsTimerUntilThePlayerDecides) {
     SetPowerUps("100, 100, 30, 0");
     BootAndSetUp();
@@ -293,6 +372,13 @@ TEST_F(PowerUpsTest, WithoutSetUpGrantsAndResetsDoNothing) {
     EXPECT_FALSE(Button("Gold")->GetVisible());
     EXPECT_FALSE(Button("Gold")->IsEffectActive());
     EXPECT_EQ(controller->GetTotalTime(), 0.0f);
+
+    // A world without a controller takes a grant too.
+    QuitToNewRun();
+    SetWorld(R"([{ "name": "Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+    Boot();
+    EXPECT_FALSE(GetGame().GetAdsController());
+    EXPECT_NO_THROW(GetGame().ForcePowerUp(Type::GoldReward, 30));
 }
 
 TEST_F(PowerUpsTest, AForcedGrantWaitsUntilTheWorldObjectIsFree) {
