@@ -76,5 +76,33 @@ TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
     EXPECT_EQ(workers.Get(-1, "errors").AsInteger(), 0);
 }
 
+/// Once the passing-out ground is bought, recruits graduate there after their training, and every fourth sends a
+/// tank round the course; it pays the ground's product once and parks in the tank park, which keeps it.
+TEST(Camp, GraduatesSendATankRoundTheCourseThatPaysOnceAndParks) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        set DebugMoney 1000000
+        visit Area_Recruit_Graduation
+        press Buy
+        wait 1
+        state
+        wait 150
+        state
+        wait 30
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    const Base::Json* graduation = result.Get(5, "buildings").Find("Area_Recruit_Graduation");
+    ASSERT_NE(graduation, nullptr);
+    EXPECT_TRUE(graduation->Find("unlocked")->AsBool());
+    EXPECT_EQ(result.Get(5, "tanks").AsInteger(), 0);
+    EXPECT_GE(result.Get(7, "parkedTanks").AsInteger(), 1);
+    // The tanks that came stay in the park, and each paid its 300 on the course.
+    const std::int64_t tanks = result.Get(-1, "tanks").AsInteger();
+    EXPECT_GE(tanks, result.Get(7, "tanks").AsInteger());
+    EXPECT_LE(result.Get(-1, "tanks").AsInteger() - result.Get(-1, "parkedTanks").AsInteger(), 1);
+    EXPECT_GE(result.Get(-1, "currency").AsReal() - result.Get(5, "currency").AsReal(), 300.0 * tanks);
+}
+
 }  // namespace
 }  // namespace Testing

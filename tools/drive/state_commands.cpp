@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/errors.h"
 #include "base/serialisation.h"
 #include "base/text.h"
@@ -12,6 +14,7 @@
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
+#include "game/world/vehicles/tank.h"
 #include "screens/main_menu/main_menu_panel.h"
 #include "template/economy/idle_game_manager.h"
 #include "template/initialisers/game_idle_template_initialiser.h"
@@ -64,6 +67,11 @@ void AddGameState(Base::Json::Object& state) {
     const auto game = manager && initialiser->IsActivated() ? manager : nullptr;
     state.Add("currency", game ? Base::Json(game->GetCurrency()) : Base::Json());
     state.Add("characters", Engine::GetScenes().FindComponents<Game::Character>().size());
+    const auto tanks = Engine::GetScenes().FindComponents<Game::Tank>();
+    state.Add("tanks", tanks.size());
+    state.Add("parkedTanks", static_cast<int>(std::ranges::count_if(tanks, [](const auto& tank) {
+                  return tank->GetState() == Game::VehicleState::Parked;
+              })));
     const auto& menu = game ? game->GetMainMenuPanel() : nullptr;
     state.Add("menu", Base::NameOf(menu ? menu->GetCurrentMenuState() : Template::MainMenuPanel::MenuState::None));
     const auto controller = game ? game->GetBuildingsController() : nullptr;
