@@ -6,7 +6,7 @@ namespace Testing {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> GetList(const DriveResult& result, int index, std::string_view field) {
@@ -41,13 +41,46 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
                                          {"--size", size});
         ASSERT_EQ(result.status, 0) << result.errorOutput;
         EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
-        EXPECT_THAT(GetList(result, 1, "buttons"), IsEmpty());
+        EXPECT_THAT(GetList(result, 1, "buttons"), UnorderedElementsAre("Settings"));
         EXPECT_THAT(GetList(result, 1, "texts"), Contains("0"));
-        EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close"));
+        EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close", "Settings"));
         EXPECT_THAT(GetList(result, 5, "texts"), Contains("250"));
-        EXPECT_THAT(GetList(result, 8, "buttons"), IsEmpty());
+        EXPECT_THAT(GetList(result, 8, "buttons"), UnorderedElementsAre("Settings"));
         EXPECT_THAT(GetList(result, -1, "texts"), Contains("250"));
     }
+}
+
+/// The settings button opens settings, with sound and language only, whose language button opens the list of the four
+/// languages by their own names; each dialog closes again by its close button.
+TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        press Settings
+        wait 1
+        state
+        press Close
+        wait 1
+        state
+        press Settings
+        wait 1
+        press Language
+        wait 1
+        state
+        press Close
+        wait 1
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_EQ(result.Get(3, "menu").AsString(), "Settings");
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Sound", "Language", "Close", "Settings"));
+    EXPECT_THAT(GetList(result, 3, "texts"), IsSupersetOf({"Settings", "Sound", "Language"}));
+    EXPECT_EQ(result.Get(6, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(result, 6, "buttons"), UnorderedElementsAre("Settings"));
+    EXPECT_EQ(result.Get(11, "menu").AsString(), "Language");
+    EXPECT_THAT(GetList(result, 11, "texts"), IsSupersetOf({"English", "Deutsch", "Français", "Español"}));
+    EXPECT_THAT(GetList(result, 11, "buttons"), Contains("LanguageRow").Times(4));
+    EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Settings"));
 }
 
 /// The counter is the last text drawn, above the pay that rises over the characters.
