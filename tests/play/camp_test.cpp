@@ -83,6 +83,35 @@ TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
     EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Settings"));
 }
 
+/// A day away opens the welcome back, whose only button, "Continue", closes it; on that later day, passing ten
+/// thousand asks whether the player enjoys the camp, and "Not now" closes that again.
+TEST(Camp, WelcomesThePlayerBackAndAsksWhetherTheCampIsFun) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        away 90000
+        wait 1
+        state
+        press Collect
+        wait 2
+        state
+        set DebugMoney 9990
+        wait 40
+        state
+        press NotNow
+        wait 1
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_EQ(result.Get(3, "menu").AsString(), "OfflineRewards1");
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Collect", "Settings"));
+    EXPECT_THAT(GetList(result, 3, "texts"), IsSupersetOf({"Welcome back!", "Continue"}));
+    EXPECT_EQ(result.Get(6, "menu").AsString(), "None");
+    EXPECT_EQ(result.Get(9, "menu").AsString(), "Review");
+    EXPECT_THAT(GetList(result, 9, "buttons"), UnorderedElementsAre("Yes", "NotNow", "Close", "Settings"));
+    EXPECT_THAT(GetList(result, 9, "texts"), Contains("Do you enjoy running the camp?"));
+    EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
+}
+
 /// The counter is the last text drawn, above the pay that rises over the characters.
 /// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays. Once the kitchen
 /// is bought, workers drive in, work their shift and drive home, all without an error.
