@@ -51,7 +51,7 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
 }
 
 /// The settings button opens settings, with sound and language only, whose language button opens the list of the four
-/// languages by their own names; each dialog closes again by its close button.
+/// languages by their own names; each dialog closes again by its close button, and a choice closes the list.
 TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
     const DriveResult result = Drive(R"(
         wait 3
@@ -81,6 +81,24 @@ TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
     EXPECT_THAT(GetList(result, 11, "buttons"), Contains("LanguageRow").Times(4));
     EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
     EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Settings"));
+
+    // The second row is German, and settings speak it once it is chosen.
+    const DriveResult german = Drive(R"(
+        wait 3
+        press Settings
+        wait 1
+        press Language
+        wait 1
+        tap 540 930
+        wait 1
+        state
+        press Settings
+        wait 1
+        state)",
+                                     {"--size", "1080x1920"});
+    ASSERT_EQ(german.status, 0) << german.errorOutput;
+    EXPECT_EQ(german.Get(7, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(german, -1, "texts"), IsSupersetOf({"Einstellungen", "Ton", "Sprache"}));
 }
 
 /// A day away opens the welcome back, whose only button, "Continue", closes it; on that later day, passing ten
