@@ -6,7 +6,7 @@ namespace Testing {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> GetList(const DriveResult& result, int index, std::string_view field) {
@@ -41,13 +41,93 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
                                          {"--size", size});
         ASSERT_EQ(result.status, 0) << result.errorOutput;
         EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
-        EXPECT_THAT(GetList(result, 1, "buttons"), IsEmpty());
+        EXPECT_THAT(GetList(result, 1, "buttons"), UnorderedElementsAre("Settings"));
         EXPECT_THAT(GetList(result, 1, "texts"), Contains("0"));
-        EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close"));
+        EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close", "Settings"));
         EXPECT_THAT(GetList(result, 5, "texts"), Contains("250"));
-        EXPECT_THAT(GetList(result, 8, "buttons"), IsEmpty());
+        EXPECT_THAT(GetList(result, 8, "buttons"), UnorderedElementsAre("Settings"));
         EXPECT_THAT(GetList(result, -1, "texts"), Contains("250"));
     }
+}
+
+/// The settings button opens settings, with sound and language only, whose language button opens the list of the four
+/// languages by their own names; each dialog closes again by its close button, and a choice closes the list.
+TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        press Settings
+        wait 1
+        state
+        press Close
+        wait 1
+        state
+        press Settings
+        wait 1
+        press Language
+        wait 1
+        state
+        press Close
+        wait 1
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_EQ(result.Get(3, "menu").AsString(), "Settings");
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Sound", "Language", "Close", "Settings"));
+    EXPECT_THAT(GetList(result, 3, "texts"), IsSupersetOf({"Settings", "Sound", "Language"}));
+    EXPECT_EQ(result.Get(6, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(result, 6, "buttons"), UnorderedElementsAre("Settings"));
+    EXPECT_EQ(result.Get(11, "menu").AsString(), "Language");
+    EXPECT_THAT(GetList(result, 11, "texts"), IsSupersetOf({"English", "Deutsch", "Français", "Español"}));
+    EXPECT_THAT(GetList(result, 11, "buttons"), Contains("LanguageRow").Times(4));
+    EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Settings"));
+
+    // The second row is German, and settings speak it once it is chosen.
+    const DriveResult german = Drive(R"(
+        wait 3
+        press Settings
+        wait 1
+        press Language
+        wait 1
+        tap 540 930
+        wait 1
+        state
+        press Settings
+        wait 1
+        state)",
+                                     {"--size", "1080x1920"});
+    ASSERT_EQ(german.status, 0) << german.errorOutput;
+    EXPECT_EQ(german.Get(7, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(german, -1, "texts"), IsSupersetOf({"Einstellungen", "Ton", "Sprache"}));
+}
+
+/// A day away opens the welcome back, whose only button, "Continue", closes it; on that later day, passing ten
+/// thousand asks whether the player enjoys the camp, and "Not now" closes that again.
+TEST(Camp, WelcomesThePlayerBackAndAsksWhetherTheCampIsFun) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        away 90000
+        wait 1
+        state
+        press Collect
+        wait 2
+        state
+        set DebugMoney 9990
+        wait 40
+        state
+        press NotNow
+        wait 1
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_EQ(result.Get(3, "menu").AsString(), "OfflineRewards1");
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Collect", "Settings"));
+    EXPECT_THAT(GetList(result, 3, "texts"), IsSupersetOf({"Welcome back!", "Continue"}));
+    EXPECT_EQ(result.Get(6, "menu").AsString(), "None");
+    EXPECT_EQ(result.Get(9, "menu").AsString(), "Review");
+    EXPECT_THAT(GetList(result, 9, "buttons"), UnorderedElementsAre("Yes", "NotNow", "Close", "Settings"));
+    EXPECT_THAT(GetList(result, 9, "texts"), Contains("Do you enjoy running the camp?"));
+    EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
 }
 
 /// The counter is the last text drawn, above the pay that rises over the characters.
