@@ -1,0 +1,179 @@
+// Whole frames of the real camp, without drawing: everything bought, at the camp's own cap and with a crowd.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "base/serialisation.h"
+#include "base/temporary_folder.h"
+#include "drive/driver.h"
+#include "drive/script.h"
+#include "engine/core/scene.h"
+#include "engine/render/graphics.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/character.h"
+#include "game/world/vehicles/bus_controller.h"
+#include "game/world/vehicles/character_spawner.h"
+
+namespace {
+std::atomic<long> allocationCount{0};
+}
+
+// Every allocation of the program is counted, so that a frame's can be read off.
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+const char* const ContentFolder = BOOTCAMP_CONTENT_FOLDER;
+
+/// Resident memory, in bytes.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+App::LaunchOptions Options(const Base::TemporaryFolder& folder) {
+    App::LaunchOptions options;
+    options.dataFolder = folder.GetPath();
+    options.contentFolder = ContentFolder;
+    return options;
+}
+
+Engine::Machine MakeMachine() {
+    return {.clock = std::make_shared<Engine::ManualClock>(), .seed = 1};
+}
+
+/// Runs driver commands. False when one failed.
+bool TryRun(Drive::Driver& driver, const std::string& script) {
+    std::istringstream input(script);
+    std::FILE* answers = std::fopen("/dev/null", "w");
+    const bool succeeded = Drive::RunScript(driver, input, answers);
+    std::fclose(answers);
+    return succeeded;
+}
+
+void Run(Drive::Driver& driver, const std::string& script) {
+    if (!TryRun(driver, script)) throw std::runtime_error("The script failed: " + script);
+}
+
+/// Buys every building and every level through their popups, as a player would.
+void BuyEverything(Drive::Driver& driver) {
+    Run(driver, "set DebugMoney 1e15\n");
+    const auto controller = Game::BuildingsController::Find();
+    for (bool bought = true; bought;) {
+        bought = false;
+        for (const auto& building : controller->GetBuildings()) {
+            if (!building || !building->IsInitialised() || !building->GetNextPrice()) continue;
+            Run(driver, "visit " + Base::NameOf(building->GetAreaId()) + "\n");
+            // A popup stays open over further levels, and closes itself on unlocking.
+            while (building->GetNextPrice() && TryRun(driver, "press Buy\n")) bought = true;
+            (void)TryRun(driver, "press Close\n");
+        }
+    }
+}
+
+/// More arrive, and more often, until the camp holds that many.
+void RaiseCap(int characters) {
+    Game::BuildingsController::Find()->SetMaxCharacters(characters);
+    for (const auto& spawner : Engine::GetScenes().FindComponents<Game::CharacterSpawner>()) {
+        spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), 25));
+    }
+}
+
+/// What is still for sale: nothing, once everything has been bought.
+int CountUnbought() {
+    const auto& buildings = Game::BuildingsController::Find()->GetBuildings();
+    return static_cast<int>(std::count_if(buildings.begin(), buildings.end(), [](const auto& building) {
+        return building && building->IsInitialised() && building->GetNextPrice();
+    }));
+}
+
+int CountCharacters() {
+    return static_cast<int>(Engine::GetScenes().FindComponents<Game::Character>().size());
+}
+
+void GameFrame(benchmark::State& state) {
+    const int cap = static_cast<int>(state.range(0));
+    Base::TemporaryFolder folder;
+    Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
+    Run(driver, "ready\n");
+    BuyEverything(driver);
+    if (cap > 0) RaiseCap(cap);
+    // The camp fills up, and settles.
+    const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
+    (void)driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
+    driver.StepSeconds(30);
+
+    std::vector<long> allocations;
+    for (auto _ : state) {
+        const long before = allocationCount.load(std::memory_order_relaxed);
+        driver.Step();
+        allocations.push_back(allocationCount.load(std::memory_order_relaxed) - before);
+    }
+    std::nth_element(allocations.begin(), allocations.begin() + allocations.size() / 2, allocations.end());
+    state.counters["characters"] = CountCharacters();
+    state.counters["allocations"] = static_cast<double>(allocations[allocations.size() / 2]);
+    state.counters["errors"] = driver.GetGame().GetErrorCount();
+    state.counters["unbought"] = CountUnbought();
+    state.counters["residentMB"] = ResidentBytes() / 1e6;
+}
+
+/// Draw calls and triangles of a full camp, as first seen and zoomed right out.
+void CampViews(benchmark::State& state) {
+    Base::TemporaryFolder folder;
+    Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
+    Run(driver, "ready\n");
+    BuyEverything(driver);
+    driver.StepSeconds(60);
+    const std::string shot = (folder.GetPath() / "view.png").string();
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
+    for (auto _ : state) {
+        for (const char* view : {"", "pinch 0.1\nwait 1\n"}) {
+            Run(driver, std::string(view) + "shot " + shot + "\n");
+            const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
+            mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(stats.drawCalls));
+            mostTriangles = std::max(mostTriangles, static_cast<int>(stats.triangles));
+        }
+    }
+    state.counters["drawCalls"] = mostDrawCalls;
+    state.counters["triangles"] = mostTriangles;
+}
+
+/// From nothing to a camp that takes taps.
+void StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        Base::TemporaryFolder folder;
+        Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
+        Run(driver, "ready\n");
+        driver.GetGame().Quit();
+    }
+}
+
+}  // namespace
+
+// 0: the camp's own cap.
+BENCHMARK(GameFrame)->ArgName("cap")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(CampViews)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);

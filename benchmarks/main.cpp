@@ -1,0 +1,85 @@
+// Runs every benchmark, then sets the game's figures beside the yardstick's and the limits they must keep.
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+namespace {
+
+struct Result {
+    double seconds = 0;
+    std::map<std::string, double> counters;
+};
+
+/// Prints as the console does, and keeps each result by its benchmark's name.
+class KeepingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            Result& result = results[run.run_name.function_name + "/" + run.run_name.args];
+            result.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [name, counter] : run.counters) result.counters[name] = counter.value;
+        }
+    }
+
+    const Result* Find(const std::string& name) const {
+        const auto found = results.find(name);
+        return found == results.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, Result> results;
+};
+
+std::string Milliseconds(double seconds) {
+    return fmt::format("{:.3f} ms", seconds * 1000);
+}
+
+void PrintTable(const KeepingReporter& reporter) {
+    std::vector<std::string> rows;
+    const auto ratio = [&](const std::string& what, const char* game, const char* yardstick, const std::string& limit) {
+        const Result* measured = reporter.Find(game);
+        const Result* reference = reporter.Find(yardstick);
+        if (!measured || !reference) return;
+        rows.push_back(fmt::format("| {} | {} against {} | {:.2f}x | {} |", what, Milliseconds(measured->seconds),
+                                   Milliseconds(reference->seconds), measured->seconds / reference->seconds, limit));
+    };
+    const auto counter = [&](const std::string& what, const char* name, const char* field, double limit) {
+        const Result* measured = reporter.Find(name);
+        if (!measured || !measured->counters.contains(field)) return;
+        rows.push_back(fmt::format("| {} | {:g} | | {:g} |", what, measured->counters.at(field), limit));
+    };
+    ratio("frame at the camp's cap / yardstick", "GameFrame/cap:0", "Yardstick/agents:30", "3x");
+    ratio("frame with 500 characters / yardstick", "GameFrame/cap:500", "Yardstick/agents:500", "2x");
+    counter("allocations, median frame at the cap", "GameFrame/cap:0", "allocations", 0);
+    counter("allocations, median frame with 500", "GameFrame/cap:500", "allocations", 0);
+    counter("draw calls, most of any view", "CampViews/", "drawCalls", 100);
+    counter("triangles, most of any view", "CampViews/", "triangles", 60000);
+    counter("resident memory without drawing, MB, at the cap", "GameFrame/cap:0", "residentMB", 100);
+    counter("resident memory without drawing, MB, with 500", "GameFrame/cap:500", "residentMB", 100);
+    ratio("process start to a playable camp / empty window", "ProcessToCamp/", "EmptyWindow/", "");
+    if (const Result* start = reporter.Find("ProcessToCamp/")) {
+        rows.push_back(
+            fmt::format("| process start to a playable camp | {} | | 1000 ms |", Milliseconds(start->seconds)));
+    }
+
+    std::cout << "\n| measure | measured | ratio | limit |\n|---|---|---|---|\n";
+    for (const std::string& row : rows) std::cout << row << '\n';
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    benchmark::Initialize(&argumentCount, arguments);
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintTable(reporter);
+    return 0;
+}
