@@ -1,17 +1,12 @@
 #include "base/event.h"
 
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "support/counting_new.h"
 
 namespace Base {
 namespace {
-
-/// How often this thread has asked for memory with `new`.
-thread_local int allocationCount = 0;
 
 struct Greeter {
     virtual ~Greeter() = default;
@@ -98,57 +93,12 @@ TEST(Event, ARaiseAllocatesNothing) {
     event.Add(&listener, &Listener::Hear);
     const Connection connection = event.Connect([&log](char) { log += '+'; });
 
-    const int before = allocationCount;
+    const int before = Testing::allocationCount;
     event.Raise('a');
     event.Raise('b');
-    EXPECT_EQ(allocationCount, before);
+    EXPECT_EQ(Testing::allocationCount, before);
     EXPECT_EQ(log, "a+b+");
 }
 
 }  // namespace
 }  // namespace Base
-
-// Every form of new and delete that does not take an alignment, so that each pair meets.
-
-void* operator new(std::size_t size) {
-    ++Base::allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Base::allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-    return operator new(size, nothrow);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}

@@ -21,7 +21,7 @@ struct ClassSettings {
     bool combined = false;
 };
 
-struct ProductSpec {
+struct ProductRow {
     std::string id;
     ProductClass productClass;
     int cost = 0;
@@ -49,15 +49,15 @@ public:
 
     std::optional<ProductList> Activate() override {
         ProductList list;
-        for (const ProductSpec& spec : products)
-            list.push_back(std::make_shared<Product>(this, spec.id, spec.id, Engine::Handle<Engine::Sprite>(),
-                                                     Engine::Handle<Engine::Sprite>(), spec.productClass,
-                                                     spec.prePurchased, spec.cost));
+        for (const ProductRow& row : products)
+            list.push_back(std::make_shared<Product>(this, row.id, row.id, Engine::Handle<Engine::Sprite>(),
+                                                     Engine::Handle<Engine::Sprite>(), row.productClass,
+                                                     row.prePurchased, row.cost));
         return list;
     }
 
     std::map<ProductClass, ClassSettings> classes;
-    std::vector<ProductSpec> products;
+    std::vector<ProductRow> products;
 
 private:
     ClassSettings Of(ProductClass c) const {

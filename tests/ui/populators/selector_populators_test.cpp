@@ -1,4 +1,3 @@
-#include "counting_new.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -6,6 +5,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "selector_populator_fixture.h"
+#include "support/counting_new.h"
 #include "support/engine/screenshot.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/selectors/ui_data_storage_node_selector_enumeration.h"

@@ -1,9 +1,9 @@
 #include "ui/populators/transforms/transform_populators.h"
 
-#include "counting_new.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/machine/screen.h"
 #include "engine/render/camera.h"
+#include "support/counting_new.h"
 #include "support/ui/ui_test.h"
 #include "ui/widgets/rect_transform_extensions.h"
 #include "ui/widgets/rect_transform_follower.h"

@@ -1,10 +1,10 @@
-#include "counting_new.h"
+#include "support/counting_new.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace Testing {
-int allocationCount = 0;
+thread_local int allocationCount = 0;
 }  // namespace Testing
 
 // Every form of new that does not take an alignment counts; delete is the ordinary one. The compiler sees the

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Testing {
-
-/// Every allocation that this program has made, so that a test can see a stretch of work that makes none. The
-/// program's forms of new count it.
-extern int allocationCount;
-
-}  // namespace Testing
