@@ -46,9 +46,28 @@ build() {
     cmake --build "$root/build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}" >&2
 }
 
-# run_tests PRESET [CTEST OPTION...]
+# run_built PROGRAM [ARGUMENT...]: runs a program that was linked a moment ago. For a short while after the linker
+# ends, the kernel can still count its output as open for writing and refuse to run it ("Text file busy", status 126),
+# so that refusal is waited out; every other status is the program's own.
+run_built() {
+    local try status
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        status=0
+        "$@" || status=$?
+        ((status == 126)) || return "$status"
+        echo "$1 could not be started yet (try $try), trying again" >&2
+        sleep 1
+    done
+    return 126
+}
+
+# run_tests PRESET [CTEST OPTION...]: first makes sure each test program can be started, since ctest asks each for
+# its tests as it starts.
 run_tests() {
-    local preset=$1
+    local preset=$1 program
     shift
+    for program in "$root/build/$preset"/tests/*_tests; do
+        run_built "$program" --gtest_list_tests >/dev/null
+    done
     (cd "$root" && ctest --preset "$preset" --parallel "$(nproc)" "$@")
 }
