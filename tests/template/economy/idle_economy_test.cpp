@@ -206,6 +206,38 @@ TEST_F(IdleEconomyTest, AbsencesEndTheOfflineTimeWithNoRewardOnlyPastTheMinimum)
     EXPECT_EQ(GetGame().GetDeferredCurrency(), 0);
 }
 
+TEST_F(IdleEconomyTest, ALongAbsenceIsCappedAndEachDayCountsItsOwnSessions) {
+    Boot();
+    std::vector<std::array<int, 3>> ended;
+    const auto listening = GetGame().OfflineHasEnded.Connect(
+        [&](int duration, const std::shared_ptr<DeferredCurrencyChange>&, int rawDuration, int maximum) {
+            ended.push_back({duration, rawDuration, maximum});
+        });
+
+    GoAway(10 * 3600);
+    EXPECT_THAT(ended, testing::ElementsAre(std::array{7200, 36000, 7200}));
+    const int firstDay = GetGame().GetToday();
+    EXPECT_EQ(GetGame().GetSessionDay(), firstDay);
+    EXPECT_EQ(GetGame().GetDailySessionCount(), 1);
+
+    GoAway(60);
+    EXPECT_EQ(GetGame().GetDailySessionCount(), 1) << "A minute is within the session";
+    Earn(40);
+    Earn(-15);
+    analyticsSdk.TakeCalls();
+
+    GoAway(86400);
+    const int secondDay = GetGame().GetToday();
+    ASSERT_GT(secondDay, firstDay);
+    EXPECT_EQ(GetGame().GetSessionDay(), secondDay);
+    EXPECT_EQ(GetGame().GetDailySessionCount(), 1);
+    const auto calls = analyticsSdk.TakeCalls();
+    const std::string day = std::to_string(firstDay - GetGame().GetFirstLaunchDay());
+    EXPECT_THAT(calls, testing::Contains(fmt::format("NewDesignEvent(MaxCurrency:{}, 40)", day)));
+    EXPECT_THAT(calls, testing::Contains(testing::StartsWith(fmt::format("NewDesignEvent(MaxHardCurrency:{}, ", day))));
+    EXPECT_EQ(GetGame().GetMaximumDailyCurrency(), 25) << "The new day starts from the balance";
+}
+
 TEST_F(IdleEconomyTest, TheScreenStaysCoveredUntilEveryHandleHasGone) {
     Boot();
     std::vector<bool> heard;
