@@ -181,6 +181,28 @@ TEST_F(BuildingsTest, ARealTouchOpensThePopupWhichBuysAndCloses) {
     EXPECT_EQ(GetGame().GetCurrency(), 50);
 }
 
+TEST_F(BuildingsTest, OnlyAShortStillTouchTapsABuilding) {
+    BootCamp(fmt::format("[{}]", Drill));
+    const Base::Vec2 centre = GetScreenPoint(GetBuilding("Drill"));
+
+    Press(centre);
+    StepSeconds(0.35);
+    Release(centre);
+    EXPECT_FALSE(IsOpen("Drill", "Locked")) << "Held too long";
+
+    Press(centre);
+    MoveTo(centre + Base::Vec2(7, 0));
+    MoveTo(centre);
+    Release(centre);
+    EXPECT_FALSE(IsOpen("Drill", "Locked")) << "Moved too far in one frame, even though it came back";
+
+    Press(centre);
+    MoveTo(centre + Base::Vec2(5, 0));
+    StepSeconds(0.2);
+    Release(centre + Base::Vec2(5, 0));
+    EXPECT_TRUE(IsOpen("Drill", "Locked"));
+}
+
 TEST_F(BuildingsTest, AnOpenPopupIgnoresTapsOnOtherBuildings) {
     BootCamp(fmt::format("[{}, {}]", Drill, Range));
     GetBuilding("Drill").Tap();
