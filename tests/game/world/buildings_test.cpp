@@ -1,3 +1,4 @@
+#include "base/number_format.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "game/world/buildings/building_kinds.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/signs.h"
+#include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
 
 namespace Testing {
@@ -179,6 +181,33 @@ TEST_F(BuildingsTest, ARealTouchOpensThePopupWhichBuysAndCloses) {
     EXPECT_FALSE(IsOpen("Drill", "Unlocked"));
     EXPECT_FALSE(GetController().IsViewingBuildingMenu());
     EXPECT_EQ(GetGame().GetCurrency(), 50);
+}
+
+TEST_F(BuildingsTest, ProductPaysTheBuildingsValueTimesTheMoneyMultiplierAndIsLoggedAtThePause) {
+    BootCamp(fmt::format("[{}]", Drill));
+    auto& game = GetGame();
+    const double value = GetBuilding("Drill").GetProductValue();
+    ASSERT_GT(value, 0);
+    game.GetIapManager()->SetDoubleMoneyPurchased(true);
+    std::vector<std::pair<int, double>> processed;
+    const auto listening = game.ProductHasProcessed.Connect(
+        [&](int count, double unitValue, Engine::Handle<Engine::Object>) { processed.emplace_back(count, unitValue); });
+
+    const double before = game.GetCurrency();
+    game.ProcessProduct(AreaId::Area_Recruit_01, 3, nullptr);
+    EXPECT_EQ(game.GetCurrency(), before + 6 * value);
+    game.ProcessProduct(AreaId::Area_Worker_01, 2, nullptr);
+    EXPECT_EQ(game.GetCurrency(), before + 6 * value) << "An area without a building earns nothing";
+    EXPECT_THAT(processed, ElementsAre(std::pair(3, 2 * value), std::pair(2, 0.0)));
+
+    analyticsSdk.TakeCalls();
+    GoAway(1);
+    EXPECT_THAT(analyticsSdk.TakeCalls(),
+                testing::Contains(fmt::format("NewResourceEvent(Source, SoftCurrency, {}, Product, 5)",
+                                              Base::FormatNumber(6 * value))));
+    GoAway(1);
+    EXPECT_THAT(analyticsSdk.TakeCalls(), testing::Not(testing::Contains(testing::HasSubstr("Product"))))
+        << "Nothing was made since";
 }
 
 TEST_F(BuildingsTest, OnlyAShortStillTouchTapsABuilding) {
