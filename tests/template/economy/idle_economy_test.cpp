@@ -5,6 +5,7 @@
 #include "framework/data/assets/asset_manager.h"
 #include "framework/data/cache/cache_manager.h"
 #include "framework/data/files/file_manager.h"
+#include "framework/data/localisation/locale.h"
 #include "framework/data/localisation/template_data_manager.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "framework/runtime/execution/execution_manager.h"
@@ -264,6 +265,36 @@ TEST_F(IdleEconomyTest, SoundSwitchedOffBeforeARestartCanBeSwitchedOnAfterIt) {
     EXPECT_EQ(Engine::AudioListener::GetVolume(), 0) << "The new manager mutes it again";
     GetGame().SetSoundEnabled(true);
     EXPECT_EQ(Engine::AudioListener::GetVolume(), volume);
+}
+
+TEST_F(IdleEconomyTest, SettingsChangeOnlyWhenTheyDifferAndTheFirstBootIsDated) {
+    Boot();
+    auto& game = GetGame();
+    vibrator.TakeCalls();
+
+    game.SetHapticEnabled(true);
+    EXPECT_TRUE(vibrator.TakeCalls().empty()) << "Already on";
+    game.SetHapticEnabled(false);
+    EXPECT_TRUE(vibrator.TakeCalls().empty()) << "Switching off gives no buzz";
+    EXPECT_FALSE(game.GetHapticEnabled());
+    game.SetHapticEnabled(true);
+    EXPECT_EQ(vibrator.TakeCalls().size(), 1U);
+
+    int languageChanges = 0;
+    const auto listening = game.LanguageHasChanged.Connect([&] { ++languageChanges; });
+    const std::string language = Quorbit::Locale::GetLanguage();
+    game.SetLanguage("fr");
+    game.SetLanguage(language);
+    EXPECT_EQ(languageChanges, 0) << "Unsupported, or the current one";
+    game.SetLanguage(language == "de" ? "en" : "de");
+    EXPECT_EQ(languageChanges, 1);
+    EXPECT_NE(Quorbit::Locale::GetLanguage(), language);
+
+    EXPECT_FALSE(game.IsFirstBoot());
+    EXPECT_GT(game.GetFirstBootDate().GetTicks(), 0);
+    GetSave().DeleteKey("FirstBootKey");
+    EXPECT_TRUE(game.IsFirstBoot());
+    EXPECT_EQ(game.GetFirstBootDate().GetTicks(), 0);
 }
 
 TEST_F(IdleEconomyTest, WithoutOverlayOrStorePanelNothingShowsAndEveryCallerHearsTheEnd) {
