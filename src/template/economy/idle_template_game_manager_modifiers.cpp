@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "framework/data/save/save_game_manager.h"
@@ -85,8 +86,10 @@ auto IdleTemplateGameManager::GetHardCurrencyItemList() const -> const Rows<Hard
     return GetRows(cachedHardCurrencyItemList);
 }
 
+/// A level past the item's last, bought once too often or read from a damaged save, counts as the last.
 int IdleTemplateGameManager::GetHardCurrencyItemLevel(const HardCurrencyItem& item) const {
-    return GetSaveGameManager()->GetInt(GetHardCurrencyItemLevelKey(item));
+    const int level = GetSaveGameManager()->GetInt(GetHardCurrencyItemLevelKey(item));
+    return item.GetLevelCount() > 0 ? std::clamp(level, 0, item.GetLevelCount() - 1) : level;
 }
 
 double IdleTemplateGameManager::GetHardCurrencyItemUpgradeCost(const HardCurrencyItem& item) const {

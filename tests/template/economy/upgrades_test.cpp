@@ -138,6 +138,14 @@ TEST_F(UpgradesTest, ItemsBoughtWithHardCurrencyScaleWhatTheirSlotsName) {
     EXPECT_EQ(game.GetHardCurrencyRateMultiplier(IdleUpgrade::InputRate), 4) << "Both slots count";
     EXPECT_EQ(game.GetHardCurrencyCapacityOffset(IdleUpgrade::InputRate), 6);
 
+    game.UpgradeHardCurrencyItem(boots);
+    EXPECT_EQ(game.GetHardCurrencyItemLevel(*boots), 2) << "One past the last level reads as the last";
+    for (const int damaged : {1'000'000'000, -1}) {
+        GetSave().SetInt(game.GetHardCurrencyItemLevelKey(*boots), damaged);
+        EXPECT_EQ(game.GetHardCurrencyItemLevel(*boots), damaged < 0 ? 0 : 2) << damaged;
+        EXPECT_NO_THROW(game.GetHardCurrencyRateMultiplier(IdleUpgrade::InputRate)) << damaged;
+    }
+
     EXPECT_THROW(game.GetHardCurrencyValueMultiplier(IdleUpgrade::InputRate), Base::NotImplementedError);
     EXPECT_THROW(Template::IdleTemplateGameManager::GetCostModifier(IdleUpgrade::RaidHQCapacity),
                  Base::NotImplementedError);
