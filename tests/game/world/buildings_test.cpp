@@ -210,6 +210,31 @@ TEST_F(BuildingsTest, ProductPaysTheBuildingsValueTimesTheMoneyMultiplierAndIsLo
         << "Nothing was made since";
 }
 
+TEST_F(BuildingsTest, AWorldSceneLoadedLaterIsSetUpAtOnceAndASwitchCoversTheScreenUntilItIsBack) {
+    AddScene(
+        "IdleGame_01",
+        fmt::format(
+            R"([{{ "name": "Camp", "components": {{ "BuildingsController": {{ "buildings": ["Recruits/Drill"] }} }},
+        "children": [{{ "name": "Recruits", "components": {{ "BuildingGroup": {{}} }}, "children": [{}] }}] }}])",
+            Drill));
+    SetWorld(R"([{ "name": "Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+    Boot();
+    auto& game = GetGame();
+    ASSERT_FALSE(game.GetBuildingsController());
+
+    int loaded = 0;
+    game.LoadSplitScene(0, {}, [&](const auto&) { ++loaded; });
+    ASSERT_TRUE(StepUntil([&] { return loaded == 1; }, 5));
+    ASSERT_TRUE(game.GetBuildingsController());
+    EXPECT_TRUE(GetBuilding("Drill").IsInitialised()) << "Set up as soon as it arrived";
+
+    game.SwitchScene(0);
+    EXPECT_TRUE(game.IsBusy());
+    ASSERT_TRUE(StepUntil([&] { return !game.IsBusy(); }, 5));
+    EXPECT_EQ(Engine::GetScenes().FindComponents<Building>().size(), 1U) << "The old world scene has gone";
+    EXPECT_TRUE(GetBuilding("Drill").IsInitialised());
+}
+
 TEST_F(BuildingsTest, OnlyAShortStillTouchTapsABuilding) {
     BootCamp(fmt::format("[{}]", Drill));
     const Base::Vec2 centre = GetScreenPoint(GetBuilding("Drill"));
