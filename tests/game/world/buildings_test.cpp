@@ -210,6 +210,13 @@ TEST_F(BuildingsTest, ProductPaysTheBuildingsValueTimesTheMoneyMultiplierAndIsLo
         << "Nothing was made since";
 }
 
+TEST_F(BuildingsTest, TheFirstControllerOfTheWorldInRootOrderIsTheCamps) {
+    SetWorld(R"([{ "name": "First", "components": { "BuildingsController": {} } },
+                 { "name": "Second", "components": { "BuildingsController": {} } }])");
+    Boot();
+    EXPECT_EQ(GetGame().GetBuildingsController(), Find<Game::BuildingsController>("First"));
+}
+
 TEST_F(BuildingsTest, AWorldSceneLoadedLaterIsSetUpAtOnceAndASwitchCoversTheScreenUntilItIsBack) {
     AddScene(
         "IdleGame_01",
