@@ -239,6 +239,24 @@ TEST_F(IdleEconomyTest, ALongAbsenceIsCappedAndEachDayCountsItsOwnSessions) {
     EXPECT_EQ(GetGame().GetMaximumDailyCurrency(), 25) << "The new day starts from the balance";
 }
 
+TEST_F(IdleEconomyTest, APauseSchedulesTheOfflineNoticeNoSoonerThanFourHoursAndAReturnDismissesIt) {
+    localNotifications.available = true;
+    Boot();
+    ASSERT_TRUE(GetGame().IsNotificationManagerInitialised());
+
+    GetRuntime().SetPaused(true);
+    const int id = Template::BaseTemplateGameManager::GetNotificationId("offline", 0);
+    ASSERT_EQ(localNotifications.scheduled.count(id), 1U);
+    const Platform::LocalNotification& notice = localNotifications.scheduled.at(id);
+    EXPECT_NEAR(notice.deliveryTime - GetGame().GetRealEpochSeconds(), 14400, 1) << "The 2 h maximum is shorter";
+    EXPECT_EQ(notice.group, "offline");
+    EXPECT_FALSE(notice.reschedule);
+    EXPECT_EQ(notice.smallIcon, "default_small");
+
+    GetRuntime().SetPaused(false);
+    EXPECT_TRUE(localNotifications.scheduled.empty());
+}
+
 TEST_F(IdleEconomyTest, TheScreenStaysCoveredUntilEveryHandleHasGone) {
     Boot();
     std::vector<bool> heard;
