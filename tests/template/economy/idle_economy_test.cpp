@@ -168,6 +168,22 @@ TEST_F(IdleEconomyTest, SoftCurrencyStopsAtNothingAndDeferredChangesPayOnceInACh
     EXPECT_EQ(GetGame().GetDeferredCurrency(), 0);
 }
 
+TEST_F(IdleEconomyTest, ARewardLeftUncollectedAtQuitIsPaidAtTheNextStart) {
+    Boot();
+    const double currency = GetGame().GetCurrency();
+    const double hardCurrency = GetGame().GetHardCurrency();
+    const auto game = Engine::Handle<Template::IdleTemplateGameManager>(&GetGame());
+    DeferredCurrencyChange::Create(game, 12);
+    Template::DeferredHardCurrencyChange::Create(game, 3);
+    EXPECT_EQ(GetGame().GetCurrency(), currency);
+
+    Reload();
+    EXPECT_EQ(GetGame().GetCurrency(), currency + 12);
+    EXPECT_EQ(GetGame().GetHardCurrency(), hardCurrency + 3);
+    EXPECT_EQ(GetGame().GetDeferredCurrency(), 0);
+    EXPECT_EQ(GetGame().GetDeferredHardCurrency(), 0);
+}
+
 TEST_F(IdleEconomyTest, OlderHardCurrencyOfOtherWorldsIsMergedOnce) {
     ChangeContent("Data/balance", R"({ "components": { "MetaDataStorageIdle": { "asset": { "rows": {
         "MetaDataStorageIdleWorld": [{ "world": "Camp", "id": "camp" }, { "world": "Camp", "id": "camp2" }] } } } } })");
