@@ -93,7 +93,7 @@ TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
         wait 1
         press Language
         wait 1
-        tap 540 930
+        tap 540 992
         wait 1
         state
         press Settings
