@@ -46,7 +46,7 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
         EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
         EXPECT_THAT(GetList(result, 1, "buttons"), UnorderedElementsAre("Settings"));
         EXPECT_THAT(GetList(result, 1, "texts"), Contains("0"));
-        EXPECT_THAT(GetList(result, 1, "texts"), IsSupersetOf({"Car Park", "Drill Yard"}));
+        EXPECT_THAT(GetList(result, 1, "texts"), IsSupersetOf({"Car Park", "Drill Yard", "Tap a building!"}));
         EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close", "Settings"));
         EXPECT_THAT(GetList(result, 5, "texts"), Contains("250"));
         EXPECT_THAT(GetList(result, 8, "buttons"), UnorderedElementsAre("Settings"));
@@ -174,6 +174,8 @@ TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
     const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").back()); };
     EXPECT_GT(money(1), 0);
+    // The hint of the first screen has gone by then.
+    EXPECT_THAT(GetList(result, 1, "texts"), testing::Not(Contains("Tap a building!")));
     EXPECT_GT(money(3), money(1));
 
     const DriveResult workers = Drive(R"(
