@@ -5,7 +5,10 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
@@ -43,6 +46,7 @@ TEST(Camp, StartsShowsTheCounterOpensAPopupAndRestartsAtAnySize) {
         EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
         EXPECT_THAT(GetList(result, 1, "buttons"), UnorderedElementsAre("Settings"));
         EXPECT_THAT(GetList(result, 1, "texts"), Contains("0"));
+        EXPECT_THAT(GetList(result, 1, "texts"), IsSupersetOf({"Car Park", "Drill Yard", "Tap a building!"}));
         EXPECT_THAT(GetList(result, 5, "buttons"), UnorderedElementsAre("Buy", "Close", "Settings"));
         EXPECT_THAT(GetList(result, 5, "texts"), Contains("250"));
         EXPECT_THAT(GetList(result, 8, "buttons"), UnorderedElementsAre("Settings"));
@@ -89,7 +93,7 @@ TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
         wait 1
         press Language
         wait 1
-        tap 540 930
+        tap 540 992
         wait 1
         state
         press Settings
@@ -98,7 +102,38 @@ TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
                                      {"--size", "1080x1920"});
     ASSERT_EQ(german.status, 0) << german.errorOutput;
     EXPECT_EQ(german.Get(7, "menu").AsString(), "None");
+    EXPECT_THAT(GetList(german, 7, "texts"), IsSupersetOf({"Parkplatz", "Exerzierplatz"}));
     EXPECT_THAT(GetList(german, -1, "texts"), IsSupersetOf({"Einstellungen", "Ton", "Sprache"}));
+}
+
+/// The camp is silent until it is touched. Unlocking a plot rings the till even as its popup goes away, a popup's close
+/// button and the settings button click, each with its own clip.
+TEST(Camp, ButtonsClickAndABuyRings) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        state
+        set DebugMoney 100000
+        visit Area_Recruit_02
+        press Buy
+        state
+        wait 1
+        visit Area_Recruit_01
+        press Close
+        state
+        wait 1
+        press Settings
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_THAT(GetList(result, 1, "sounds"), testing::IsEmpty());
+    EXPECT_TRUE(result.Get(5, "buildings").Find("Area_Recruit_02")->Find("unlocked")->AsBool());
+    // A recruit may be paid meanwhile, but no other clip sounds.
+    const auto only = [](const char* clip) {
+        return AllOf(Contains(clip), Each(AnyOf(testing::StrEq(clip), testing::StrEq("Sounds/coin"))));
+    };
+    EXPECT_THAT(GetList(result, 5, "sounds"), only("Sounds/purchase"));
+    EXPECT_THAT(GetList(result, 9, "sounds"), only("Sounds/ui_close"));
+    EXPECT_THAT(GetList(result, -1, "sounds"), only("Sounds/ui_click"));
 }
 
 /// A day away opens the welcome back, whose only button, "Continue", closes it; on that later day, passing ten
@@ -139,6 +174,8 @@ TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
     const auto money = [&result](int index) { return std::stod(GetList(result, index, "texts").back()); };
     EXPECT_GT(money(1), 0);
+    // The hint of the first screen has gone by then.
+    EXPECT_THAT(GetList(result, 1, "texts"), testing::Not(Contains("Tap a building!")));
     EXPECT_GT(money(3), money(1));
 
     const DriveResult workers = Drive(R"(

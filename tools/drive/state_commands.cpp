@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/events/screen_queries.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
@@ -27,6 +29,16 @@ Base::Json::Array ToJson(const std::vector<std::string>& texts) {
     return Base::Json::Array(texts.begin(), texts.end());
 }
 
+/// The clips that are sounding now, by resource path, in order; one that plays twice is named twice.
+Base::Json::Array GetSounds() {
+    std::vector<std::string> sounds;
+    for (const auto& source : Engine::GetScenes().FindComponents<Engine::AudioSource>()) {
+        if (source->IsPlaying()) sounds.push_back(source->GetClip()->GetResourcePath());
+    }
+    std::ranges::sort(sounds);
+    return ToJson(sounds);
+}
+
 void AddEngineState(Driver& driver, Base::Json::Object& state) {
     constexpr double Milliseconds = 1000;
     state.Add("time", std::round(Engine::Time::GetUnscaledTime() * Milliseconds) / Milliseconds);
@@ -34,6 +46,7 @@ void AddEngineState(Driver& driver, Base::Json::Object& state) {
     state.Add("objects", Engine::GetScenes().CountObjects());
     state.Add("buttons", ToJson(Engine::ScreenQueries::GetButtonNames()));
     state.Add("texts", ToJson(Engine::ScreenQueries::GetTexts()));
+    state.Add("sounds", GetSounds());
 
     const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
     state.Add("drawCalls", stats.drawCalls);
