@@ -189,8 +189,33 @@ TEST(Camp, RecruitsArriveByBusAndPayForTheirTraining) {
         wait 120
         state)");
     ASSERT_EQ(workers.status, 0) << workers.errorOutput;
-    EXPECT_EQ(std::stod(GetList(workers, 6, "texts").back()), 600);
+    EXPECT_EQ(std::stod(GetList(workers, 6, "texts").back()), 1000 - 400);  // the kitchen costs 400
     EXPECT_EQ(workers.Get(-1, "errors").AsInteger(), 0);
+}
+
+/// Each kind of station earns once its building is bought: runners who roam the track, riflemen who take up a rifle,
+/// washers that rattle while they run, and the gun crew of three, who wait for each other in their queue and are paid
+/// together. Each is measured against the camp without it over the same four minutes.
+TEST(Camp, EveryKindOfStationPaysOnceItsBuildingIsBought) {
+    const auto earned = [](const std::string& area) {
+        const std::string buy = area.empty() ? "" : fmt::format("visit {}\npress Buy\nwait 1\n", area);
+        const DriveResult result = Drive("wait 3\nset DebugMoney 100000\n" + buy + "state\nwait 240\nstate");
+        EXPECT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0) << area;
+        return result.Get(-1, "currency").AsReal() - result.Get(-3, "currency").AsReal();
+    };
+    const double without = earned("");
+    const struct {
+        const char* area;
+        double atLeast;  // a few products of the building
+    } cases[] = {{"Area_Recruit_02", 3 * 8},
+                 {"Area_Recruit_04", 3 * 55},
+                 {"Area_Worker_02", 3 * 34},
+                 {"Area_Recruit_06", 2 * 3 * 150}};
+    for (const auto& [area, atLeast] : cases) {
+        SCOPED_TRACE(area);
+        EXPECT_GE(earned(area) - without, atLeast);
+    }
 }
 
 /// Once the passing-out ground is bought, recruits graduate there after their training, and every fourth sends a
@@ -214,10 +239,12 @@ TEST(Camp, GraduatesSendATankRoundTheCourseThatPaysOnceAndParks) {
     EXPECT_TRUE(graduation->Find("unlocked")->AsBool());
     EXPECT_EQ(result.Get(5, "tanks").AsInteger(), 0);
     EXPECT_GE(result.Get(7, "parkedTanks").AsInteger(), 1);
-    // The tanks that came stay in the park, and each paid its 300 on the course.
+    // The parked tanks stay in their three bays, a newcomer beyond them is soon gone, and each paid its 300 on the
+    // course.
     const std::int64_t tanks = result.Get(-1, "tanks").AsInteger();
-    EXPECT_GE(tanks, result.Get(7, "tanks").AsInteger());
-    EXPECT_LE(result.Get(-1, "tanks").AsInteger() - result.Get(-1, "parkedTanks").AsInteger(), 1);
+    EXPECT_GE(result.Get(-1, "parkedTanks").AsInteger(), result.Get(7, "parkedTanks").AsInteger());
+    EXPECT_LE(result.Get(-1, "parkedTanks").AsInteger(), 3);
+    EXPECT_LE(tanks - result.Get(-1, "parkedTanks").AsInteger(), 1);
     EXPECT_GE(result.Get(-1, "currency").AsReal() - result.Get(5, "currency").AsReal(), 300.0 * tanks);
 }
 
