@@ -77,6 +77,16 @@ void Run(Drive::Driver& driver, const std::string& script) {
     if (!TryRun(driver, script)) throw std::runtime_error("The script failed: " + script);
 }
 
+/// Opens a building's popup. Where the camera cannot centre a building, the heads-up display may cover it: what that
+/// tap opened is closed, and the camera zooms out a little for the next try.
+void Visit(Drive::Driver& driver, const std::string& area) {
+    for (int tries = 0; tries < 5; ++tries) {
+        if (TryRun(driver, "visit " + area + "\n")) return;
+        (void)TryRun(driver, "press Close\npinch 0.8\n");
+    }
+    throw std::runtime_error("No popup opened for " + area);
+}
+
 /// Buys every building and every level through their popups, as a player would.
 void BuyEverything(Drive::Driver& driver) {
     Run(driver, "set DebugMoney 1e15\n");
@@ -85,7 +95,7 @@ void BuyEverything(Drive::Driver& driver) {
         bought = false;
         for (const auto& building : controller->GetBuildings()) {
             if (!building || !building->IsInitialised() || !building->GetNextPrice()) continue;
-            Run(driver, "visit " + Base::NameOf(building->GetAreaId()) + "\n");
+            Visit(driver, Base::NameOf(building->GetAreaId()));
             // A popup stays open over further levels, and closes itself on unlocking.
             while (building->GetNextPrice() && TryRun(driver, "press Buy\n")) bought = true;
             (void)TryRun(driver, "press Close\n");
