@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "base/serialisation.h"
 #include "base/temporary_folder.h"
@@ -106,17 +108,28 @@ int CountCharacters() {
     return static_cast<int>(Engine::GetScenes().FindComponents<Game::Character>().size());
 }
 
+/// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own.
+void FillCamp(Drive::Driver& driver, int cap) {
+    Run(driver, "ready\n");
+    BuyEverything(driver);
+    if (cap > 0) RaiseCap(cap);
+    const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
+    (void)driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
+    driver.StepSeconds(30);
+}
+
+/// This program, as the path of its file.
+std::string OwnPath() {
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+constexpr const char* CampMemoryVariable = "BOOTCAMP_BENCH_CAMP_MEMORY";
+
 void GameFrame(benchmark::State& state) {
     const int cap = static_cast<int>(state.range(0));
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    Run(driver, "ready\n");
-    BuyEverything(driver);
-    if (cap > 0) RaiseCap(cap);
-    // The camp fills up, and settles.
-    const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
-    (void)driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
-    driver.StepSeconds(30);
+    FillCamp(driver, cap);
 
     std::vector<long> allocations;
     for (auto _ : state) {
@@ -130,6 +143,22 @@ void GameFrame(benchmark::State& state) {
     state.counters["errors"] = driver.GetGame().GetErrorCount();
     state.counters["unbought"] = CountUnbought();
     state.counters["residentMB"] = ResidentBytes() / 1e6;
+}
+
+/// Resident memory of a full camp in a process of its own, as the earlier benchmarks leave theirs behind.
+void CampMemory(benchmark::State& state) {
+    const std::string command = fmt::format("{}={} '{}' 2>/dev/null", CampMemoryVariable, state.range(0), OwnPath());
+    for (auto _ : state) {
+        std::FILE* process = popen(command.c_str(), "r");
+        double megabytes = 0;
+        const bool measured = process && std::fscanf(process, "%lf", &megabytes) == 1;
+        if (process) pclose(process);
+        if (!measured) {
+            state.SkipWithError("The camp's own process measured nothing");
+            return;
+        }
+        state.counters["residentMB"] = megabytes;
+    }
 }
 
 /// Draw calls and triangles of a full camp, as first seen and zoomed right out.
@@ -166,7 +195,19 @@ void StartUp(benchmark::State& state) {
 
 }  // namespace
 
+int MeasureCampMemory() {
+    const char* characters = std::getenv(CampMemoryVariable);
+    if (!characters) return -1;
+    Base::TemporaryFolder folder;
+    Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
+    FillCamp(driver, std::atoi(characters));
+    driver.StepSeconds(10);
+    std::printf("%f\n", ResidentBytes() / 1e6);
+    return 0;
+}
+
 // 0: the camp's own cap.
 BENCHMARK(GameFrame)->ArgName("cap")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(CampMemory)->ArgName("cap")->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(CampViews)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);
