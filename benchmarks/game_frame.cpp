@@ -104,8 +104,9 @@ int CountUnbought() {
     }));
 }
 
+/// As the camp counts them against its cap: a search of the scenes would cost more than a frame.
 int CountCharacters() {
-    return static_cast<int>(Engine::GetScenes().FindComponents<Game::Character>().size());
+    return Game::Character::GetNumberOfActiveCharacters();
 }
 
 /// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own.
