@@ -73,7 +73,7 @@ void Visit(Drive::Driver& driver, const std::string& area) {
 
 /// Buys every building and every level through their popups, as a player would.
 void BuyEverything(Drive::Driver& driver) {
-    // Plenty, and short enough for the counter's text to need no allocation, as a player's would.
+    // Plenty to buy everything with. From 1e15 on, the counter's text is too long to be made without an allocation.
     Run(driver, "set DebugMoney 1e12\n");
     const auto controller = Game::BuildingsController::Find();
     for (bool bought = true; bought;) {
