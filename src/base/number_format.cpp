@@ -270,6 +270,17 @@ std::string FormatNumber(std::int64_t value, std::string_view pattern, const Cul
     return WriteGeneral(number, *standard->precision, culture);
 }
 
+std::size_t MeasureWholeNumber(double value, std::span<char> leading) {
+    // As WritePlain writes it with no decimals: the whole digits, and a lone 0 for a number below a half.
+    Decimal number = ToDecimal(value, ReliableDigits);
+    number.Round(number.point);
+    const int length = std::max(number.point, 1);
+    for (int index = 0; index < length && index < std::ssize(leading); ++index) {
+        leading[static_cast<std::size_t>(index)] = number.GetDigit(number.point - length + index);
+    }
+    return static_cast<std::size_t>(length);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseExactly<int>(PrepareForParsing(text));
 }
