@@ -73,8 +73,7 @@ void Visit(Drive::Driver& driver, const std::string& area) {
 
 /// Buys every building and every level through their popups, as a player would.
 void BuyEverything(Drive::Driver& driver) {
-    // Plenty to buy everything with. From 1e15 on, the counter's text is too long to be made without an allocation.
-    Run(driver, "set DebugMoney 1e12\n");
+    Run(driver, "set DebugMoney 1e15\n");
     const auto controller = Game::BuildingsController::Find();
     for (bool bought = true; bought;) {
         bought = false;
