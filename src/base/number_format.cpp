@@ -84,7 +84,7 @@ struct Decimal {
     /// Keeps the first `count` digits, rounding half away from zero.
     void Round(int count) {
         const bool up = GetDigit(count) >= '5';
-        digits.resize(std::clamp<int>(count, 0, digits.size()));
+        digits.resize(std::clamp(count, 0, static_cast<int>(digits.size())));
         if (up) {
             digits.erase(digits.find_last_not_of('9') + 1);
             if (digits.empty()) {

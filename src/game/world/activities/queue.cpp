@@ -37,7 +37,7 @@ bool Contains(const Queue::Characters& characters, const Character& character) {
 template <class T, class Walk>
 void Queue::WalkOver(const std::vector<T>& list, WalkCopy<T>& copy, Walk walk) {
     if (copy.inUse) {
-        const std::vector<T> own = list;
+        const std::vector<T> own(list.begin(), list.end());
         walk(own);
         return;
     }
