@@ -2,6 +2,8 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <exception>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -31,6 +33,7 @@ void Post(Uint32 type, Uint8 windowEvent = 0) {
 
 /// The camp comes up and plays for a while, is minimised, and is measured for a few seconds once it has settled.
 void Minimised(benchmark::State& state) {
+    constexpr auto Playing = 3s;
     constexpr auto Settling = 1s;
     constexpr auto Measured = 4s;
     for (auto _ : state) {
@@ -40,12 +43,18 @@ void Minimised(benchmark::State& state) {
         options.contentFolder = BOOTCAMP_CONTENT_FOLDER;
         App::GameSetup setup(Engine::Machine::Detect(), options);
         setup.audioOutput = Engine::OpenAudioDevice();
-        App::WindowLoop loop(setup);
+        std::optional<App::WindowLoop> loop;
+        try {
+            loop.emplace(setup);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
 
         double processor = 0;
         double wall = 0;
         std::thread player([&] {
-            std::this_thread::sleep_for(3s);
+            std::this_thread::sleep_for(Playing);
             Post(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
             std::this_thread::sleep_for(Settling);
             const double processorBefore = ProcessorSeconds();
@@ -55,7 +64,7 @@ void Minimised(benchmark::State& state) {
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
             Post(SDL_QUIT);
         });
-        loop.Run();
+        loop->Run();
         player.join();
         state.counters["processorShare"] = processor / wall;
     }
