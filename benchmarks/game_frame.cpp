@@ -1,15 +1,15 @@
 // Whole frames of the real camp, without drawing: everything bought, at the camp's own cap and with a crowd.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "base/serialisation.h"
 #include "base/temporary_folder.h"
@@ -22,23 +22,7 @@
 #include "game/world/characters/character.h"
 #include "game/world/vehicles/bus_controller.h"
 #include "game/world/vehicles/character_spawner.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-// Every allocation of the program is counted, so that a frame's can be read off.
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/counting_new.h"
 
 namespace {
 
@@ -77,6 +61,16 @@ void Run(Drive::Driver& driver, const std::string& script) {
     if (!TryRun(driver, script)) throw std::runtime_error("The script failed: " + script);
 }
 
+/// Opens a building's popup. Where the camera cannot centre a building, the heads-up display may cover it: what that
+/// tap opened is closed, and the camera zooms out a little for the next try.
+void Visit(Drive::Driver& driver, const std::string& area) {
+    for (int tries = 0; tries < 5; ++tries) {
+        if (TryRun(driver, "visit " + area + "\n")) return;
+        (void)TryRun(driver, "press Close\npinch 0.8\n");
+    }
+    throw std::runtime_error("No popup opened for " + area);
+}
+
 /// Buys every building and every level through their popups, as a player would.
 void BuyEverything(Drive::Driver& driver) {
     Run(driver, "set DebugMoney 1e15\n");
@@ -85,7 +79,7 @@ void BuyEverything(Drive::Driver& driver) {
         bought = false;
         for (const auto& building : controller->GetBuildings()) {
             if (!building || !building->IsInitialised() || !building->GetNextPrice()) continue;
-            Run(driver, "visit " + Base::NameOf(building->GetAreaId()) + "\n");
+            Visit(driver, Base::NameOf(building->GetAreaId()));
             // A popup stays open over further levels, and closes itself on unlocking.
             while (building->GetNextPrice() && TryRun(driver, "press Buy\n")) bought = true;
             (void)TryRun(driver, "press Close\n");
@@ -109,27 +103,39 @@ int CountUnbought() {
     }));
 }
 
+/// As the camp counts them against its cap: a search of the scenes would cost more than a frame.
 int CountCharacters() {
-    return static_cast<int>(Engine::GetScenes().FindComponents<Game::Character>().size());
+    return Game::Character::GetNumberOfActiveCharacters();
 }
+
+/// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own.
+void FillCamp(Drive::Driver& driver, int cap) {
+    Run(driver, "ready\n");
+    BuyEverything(driver);
+    if (cap > 0) RaiseCap(cap);
+    const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
+    (void)driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
+    driver.StepSeconds(30);
+}
+
+/// This program, as the path of its file.
+std::string OwnPath() {
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+constexpr const char* CampMemoryVariable = "BOOTCAMP_BENCH_CAMP_MEMORY";
 
 void GameFrame(benchmark::State& state) {
     const int cap = static_cast<int>(state.range(0));
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    Run(driver, "ready\n");
-    BuyEverything(driver);
-    if (cap > 0) RaiseCap(cap);
-    // The camp fills up, and settles.
-    const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
-    (void)driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
-    driver.StepSeconds(30);
+    FillCamp(driver, cap);
 
     std::vector<long> allocations;
     for (auto _ : state) {
-        const long before = allocationCount.load(std::memory_order_relaxed);
+        const long before = Testing::processAllocationCount.load(std::memory_order_relaxed);
         driver.Step();
-        allocations.push_back(allocationCount.load(std::memory_order_relaxed) - before);
+        allocations.push_back(Testing::processAllocationCount.load(std::memory_order_relaxed) - before);
     }
     std::nth_element(allocations.begin(), allocations.begin() + allocations.size() / 2, allocations.end());
     state.counters["characters"] = CountCharacters();
@@ -137,6 +143,22 @@ void GameFrame(benchmark::State& state) {
     state.counters["errors"] = driver.GetGame().GetErrorCount();
     state.counters["unbought"] = CountUnbought();
     state.counters["residentMB"] = ResidentBytes() / 1e6;
+}
+
+/// Resident memory of a full camp in a process of its own, as the earlier benchmarks leave theirs behind.
+void CampMemory(benchmark::State& state) {
+    const std::string command = fmt::format("{}={} '{}' 2>/dev/null", CampMemoryVariable, state.range(0), OwnPath());
+    for (auto _ : state) {
+        std::FILE* process = popen(command.c_str(), "r");
+        double megabytes = 0;
+        const bool measured = process && std::fscanf(process, "%lf", &megabytes) == 1;
+        if (process) pclose(process);
+        if (!measured) {
+            state.SkipWithError("The camp's own process measured nothing");
+            return;
+        }
+        state.counters["residentMB"] = megabytes;
+    }
 }
 
 /// Draw calls and triangles of a full camp, as first seen and zoomed right out.
@@ -173,7 +195,19 @@ void StartUp(benchmark::State& state) {
 
 }  // namespace
 
+int MeasureCampMemory() {
+    const char* characters = std::getenv(CampMemoryVariable);
+    if (!characters) return -1;
+    Base::TemporaryFolder folder;
+    Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
+    FillCamp(driver, std::atoi(characters));
+    driver.StepSeconds(10);
+    std::printf("%f\n", ResidentBytes() / 1e6);
+    return 0;
+}
+
 // 0: the camp's own cap.
 BENCHMARK(GameFrame)->ArgName("cap")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(CampMemory)->ArgName("cap")->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(CampViews)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);

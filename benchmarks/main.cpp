@@ -61,7 +61,13 @@ void PrintTable(const KeepingReporter& reporter) {
     counter("draw calls, most of any view", "CampViews/", "drawCalls", 100);
     counter("triangles, most of any view", "CampViews/", "triangles", 60000);
     counter("resident memory without drawing, MB, at the cap", "GameFrame/cap:0", "residentMB", 100);
-    counter("resident memory without drawing, MB, with 500", "GameFrame/cap:500", "residentMB", 100);
+    counter("resident memory without drawing, MB, with 500, in a process of its own", "CampMemory/cap:500",
+            "residentMB", 100);
+    if (const Result* minimised = reporter.Find("Minimised/");
+        minimised && minimised->counters.contains("processorShare")) {
+        rows.push_back(fmt::format("| processor time while minimised / wall time | {:.2f}% | | next to none |",
+                                   minimised->counters.at("processorShare") * 100));
+    }
     ratio("process start to a playable camp / empty window", "ProcessToCamp/", "EmptyWindow/", "");
     if (const Result* start = reporter.Find("ProcessToCamp/")) {
         rows.push_back(
@@ -74,7 +80,11 @@ void PrintTable(const KeepingReporter& reporter) {
 
 }  // namespace
 
+/// In a process started for it, measures the memory of a full camp and answers 0; otherwise -1.
+int MeasureCampMemory();
+
 int main(int argumentCount, char** arguments) {
+    if (const int status = MeasureCampMemory(); status >= 0) return status;
     benchmark::Initialize(&argumentCount, arguments);
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;
     KeepingReporter reporter;

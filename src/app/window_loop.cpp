@@ -12,8 +12,9 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-/// How often a minimised game wakes to look for a signal.
-constexpr int SleepMilliseconds = 250;
+/// How often a minimised game wakes to look at its events and for a signal. It sleeps rather than waiting for an
+/// event, since waiting keeps the processor busy with the video drivers that cannot wait, such as the offscreen one.
+constexpr std::chrono::milliseconds PausedSleep(50);
 /// A frame shorter than this share of the display's was not held back by vsync, and is made up by sleeping.
 constexpr double ShortestFrameShare = 0.9;
 
@@ -37,7 +38,7 @@ void WindowLoop::Run() {
     lastFrame = Timer::now();
     while (!game.HasQuit() && !WasQuitSignalled()) {
         if (game.IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, SleepMilliseconds);
+            std::this_thread::sleep_for(PausedSleep);
         } else {
             RunFrame();
         }

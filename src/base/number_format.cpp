@@ -1,6 +1,7 @@
 #include "base/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -31,10 +32,45 @@ std::optional<Number> ParseExactly(std::string_view text) {
     return number;
 }
 
+/// The digits of a Decimal, held in place: numbers are formatted every frame, and have at most a hundred digits.
+class Digits {
+public:
+    Digits() = default;
+    explicit Digits(std::string_view text) {
+        if (text.size() > capacity) throw FormatError("A number has more than {} digits", capacity);
+        std::ranges::copy(text, characters.begin());
+        length = text.size();
+    }
+
+    std::size_t size() const { return length; }
+    bool empty() const { return length == 0; }
+    char operator[](std::size_t index) const { return characters[index]; }
+    char& back() { return characters[length - 1]; }
+    std::string_view View() const { return {characters.data(), length}; }
+
+    /// Only ever shortens.
+    void resize(std::size_t count) { length = std::min(count, length); }
+    /// Keeps those before `index`.
+    void erase(std::size_t index) { resize(index); }
+    void push_back(char digit) {
+        if (length == capacity) throw FormatError("A number has more than {} digits", capacity);
+        characters[length++] = digit;
+    }
+    std::size_t find_last_not_of(char digit) const { return View().find_last_not_of(digit); }
+    void Remove(char character) {
+        length = std::remove(characters.begin(), characters.begin() + length, character) - characters.begin();
+    }
+
+private:
+    static constexpr std::size_t capacity = 128;
+    std::array<char, capacity> characters{};
+    std::size_t length = 0;
+};
+
 /// A finite number as decimal digits without trailing zeros. Zero has no digits and no sign.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    Digits digits;
     /// How many digits stand before the decimal point; may lie outside the digits on either side.
     int point = 0;
 
@@ -48,7 +84,7 @@ struct Decimal {
     /// Keeps the first `count` digits, rounding half away from zero.
     void Round(int count) {
         const bool up = GetDigit(count) >= '5';
-        digits.resize(std::clamp<int>(count, 0, digits.size()));
+        digits.resize(std::clamp(count, 0, static_cast<int>(digits.size())));
         if (up) {
             digits.erase(digits.find_last_not_of('9') + 1);
             if (digits.empty()) {
@@ -62,7 +98,9 @@ struct Decimal {
 };
 
 Decimal ToDecimal(std::int64_t value) {
-    Decimal number{value < 0, std::to_string(value).substr(value < 0 ? 1 : 0)};
+    std::array<char, 24> buffer;
+    const auto result = std::to_chars(buffer.begin(), buffer.end(), value);
+    Decimal number{value < 0, Digits(std::string_view(buffer.data(), result.ptr).substr(value < 0 ? 1 : 0))};
     number.point = static_cast<int>(number.digits.size());
     number.Normalise();
     return number;
@@ -78,8 +116,9 @@ Decimal ToDecimal(Real value, std::optional<int> significant) {
                             : std::to_chars(buffer.begin(), buffer.end(), std::abs(value), Form);
     const std::string_view text(buffer.data(), result.ptr);
     const std::size_t mark = text.find('e');
-    Decimal number{value < 0, std::string(text.substr(0, mark)), ParseInt(text.substr(mark + 1)).value() + 1};
-    std::erase(number.digits, '.');
+    Decimal number{value < 0, Digits(text.substr(0, mark)),
+                   ParseExactly<int>(text.substr(mark + 1 + (text[mark + 1] == '+'))).value() + 1};
+    number.digits.Remove('.');
     number.Normalise();
     return number;
 }
@@ -229,6 +268,17 @@ std::string FormatNumber(std::int64_t value, std::string_view pattern, const Cul
     Decimal number = ToDecimal(value);
     number.Round(*standard->precision);
     return WriteGeneral(number, *standard->precision, culture);
+}
+
+std::size_t MeasureWholeNumber(double value, std::span<char> leading) {
+    // As WritePlain writes it with no decimals: the whole digits, and a lone 0 for a number below a half.
+    Decimal number = ToDecimal(value, ReliableDigits);
+    number.Round(number.point);
+    const int length = std::max(number.point, 1);
+    for (int index = 0; index < length && index < std::ssize(leading); ++index) {
+        leading[static_cast<std::size_t>(index)] = number.GetDigit(number.point - length + index);
+    }
+    return static_cast<std::size_t>(length);
 }
 
 std::optional<int> ParseInt(std::string_view text) {

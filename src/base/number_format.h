@@ -30,6 +30,10 @@ std::string FormatNumber(Integer value, std::string_view pattern = {}, const Cul
     return FormatNumber(static_cast<std::int64_t>(value), pattern, culture);
 }
 
+/// The length of FormatNumber(value, "0") for a finite value of at least 0, without making the text, whose first
+/// characters go into `leading` as far as it and the text reach.
+std::size_t MeasureWholeNumber(double value, std::span<char> leading);
+
 /// Decimal digits with an optional sign and white space around them. None for anything else, or out of range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);

@@ -81,7 +81,8 @@ TEST(WindowLoop, AMinimisedGameIsPausedAndSleepsAndClosingItSaves) {
     loop.Run();
     player.join();
 
-    EXPECT_LT(busySeconds, 0.25);
+    // Waking a thousand times a second, as waiting for an event does with this video driver, takes more than this.
+    EXPECT_LT(busySeconds, 0.01);
     EXPECT_GT(Engine::Time::GetFrameCount(), 1);
     EXPECT_THAT(Base::ReadFile(folder.GetPath() / "preferences.json"),
                 testing::HasSubstr("paused in frame 1 resumed in frame 1 quit"));

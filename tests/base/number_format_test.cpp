@@ -1,10 +1,13 @@
 #include "base/number_format.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "support/counting_new.h"
 
 namespace Base {
 namespace {
@@ -59,6 +62,29 @@ TEST(NumberFormat, FloatsAndIntegersKeepTheirOwnDigits) {
     EXPECT_EQ(FormatNumber(-12, "D4"), "-0012");
     EXPECT_EQ(FormatNumber(12345u, "D4"), "12345");
     EXPECT_EQ(FormatNumber(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
+}
+
+TEST(NumberFormat, AWholeNumberMeasuresAsItIsWrittenAndWithoutAllocating) {
+    const double values[] = {0,
+                             0.4,
+                             0.5,
+                             2.5,
+                             999.5,
+                             12345.678,
+                             1e15,
+                             999999999999999.5,
+                             123456789012345678.0,
+                             1e90,
+                             std::numeric_limits<double>::max()};
+    for (const double value : values) {
+        const std::string text = FormatNumber(value, "0");
+        std::array<char, 3> leading{};
+        const int allocations = Testing::allocationCount;
+        const std::size_t length = MeasureWholeNumber(value, leading);
+        EXPECT_EQ(Testing::allocationCount - allocations, 0) << value;
+        EXPECT_EQ(length, text.size()) << value;
+        EXPECT_EQ(std::string_view(leading.data(), std::min<std::size_t>(3, length)), text.substr(0, 3)) << value;
+    }
 }
 
 TEST(NumberFormat, RefusesUnsuitablePatterns) {

@@ -2,9 +2,25 @@
 
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace Testing {
-thread_local int allocationCount = 0;
+
+int allocationCount = 0;
+std::atomic<long> processAllocationCount{0};
+
+namespace {
+
+// The thread that starts the program. Not a thread-local count: with one, the linker lays out the largest test
+// programs in a way that the loader refuses.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+void Count() {
+    processAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (std::this_thread::get_id() == mainThread) ++allocationCount;
+}
+
+}  // namespace
 }  // namespace Testing
 
 // Every form of new that does not take an alignment counts; delete is the ordinary one. The compiler sees the
@@ -12,7 +28,7 @@ thread_local int allocationCount = 0;
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-    ++Testing::allocationCount;
+    Testing::Count();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -22,7 +38,7 @@ void* operator new[](std::size_t size) {
 }
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Testing::allocationCount;
+    Testing::Count();
     return std::malloc(size == 0 ? 1 : size);
 }
 

@@ -22,12 +22,14 @@ constexpr float secondsPerHour = 3600.0f;
 
 std::string UiManager::ShortValue(double value, std::string_view shortFormat) {
     if (!std::isfinite(value)) return Base::FormatNumber(value);
-    std::string digits = Base::FormatNumber(std::abs(value), "0");
-    if (digits.size() <= longestPlainNumber) return Base::FormatNumber(value, shortFormat);
+    // Measured rather than written out, as the text of a large sum is too long to be made without an allocation.
+    std::array<char, groupDigits> leading{};
+    const std::size_t length = Base::MeasureWholeNumber(std::abs(value), leading);
+    if (length <= longestPlainNumber) return Base::FormatNumber(value, shortFormat);
 
-    const std::size_t groups = (digits.size() - 1) / groupDigits;
-    const std::size_t leadingDigits = digits.size() - groups * groupDigits;
-    digits.resize(groupDigits);
+    const std::size_t groups = (length - 1) / groupDigits;
+    const std::size_t leadingDigits = length - groups * groupDigits;
+    std::string digits(leading.data(), leading.size());
     if (leadingDigits < groupDigits) digits.insert(leadingDigits, 1, '.');
     const std::string_view suffix = groups <= stringSuffixes.size() ? stringSuffixes[groups - 1] : "??";
     return fmt::format("{}{}{}", value < 0 ? "-" : "", digits, suffix);

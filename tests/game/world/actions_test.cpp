@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 #include "game/world/actions/movement_nodes.h"
 #include "game/world/register_types.h"
+#include "support/counting_new.h"
 #include "support/engine/engine_test.h"
 
 namespace Testing {
@@ -63,6 +64,40 @@ TEST_F(ActionGraphTest, AStepEndsAtMostOneNodeAndANodeWithoutOutputsEndsTheGraph
     EXPECT_EQ(runner.GetCurrentAction(), wait) << "a node is ended in the step after it completes";
     StepGraph();
     EXPECT_TRUE(runner.IsEmpty());
+}
+
+TEST_F(ActionGraphTest, AGraphThatRanToItsEndServesItsNextLoadAsNewAndWithoutAllocating) {
+    const auto graph = Graph(
+        "again", R"(["Entry", { "do": "Wait", "seconds": 0.5 }, { "do": "ChangeCounter", "id": "runs", "value": 1 }])");
+    const auto runToTheEnd = [&] {
+        int steps = 0;
+        for (; !runner.IsEmpty() && steps < 100; ++steps) StepGraph();
+        return steps;
+    };
+    runner.LoadGraph(graph, {}, {});
+    StepGraph();
+    RuntimeAction* wait = runner.GetCurrentAction();
+    const int firstRun = runToTheEnd() + 1;
+
+    const int allocations = allocationCount;
+    runner.LoadGraph(graph, {}, {});
+    EXPECT_EQ(allocationCount - allocations, 0);
+    StepGraph();
+    EXPECT_EQ(runner.GetCurrentAction(), wait);
+    EXPECT_FALSE(wait->IsExecuting());
+    EXPECT_EQ(runToTheEnd() + 1, firstRun) << "the wait counts from nothing again";
+    EXPECT_EQ(Counter("runs"), 2);
+
+    // One that was replaced before its end is not kept: its wait had begun.
+    runner.LoadGraph(graph, {}, {});
+    StepGraph();
+    StepGraph();
+    runner.LoadGraph(Graph("other", R"(["Entry"])"), {}, {});
+    runner.LoadGraph(graph, {}, {});
+    StepGraph();
+    EXPECT_FALSE(runner.GetCurrentAction()->IsExecuting());
+    EXPECT_EQ(runToTheEnd() + 1, firstRun);
+    EXPECT_EQ(Counter("runs"), 3);
 }
 
 TEST_F(ActionGraphTest, AnEntryWithoutConnectionsEndsAtOnceAndAGraphWithoutOneIsEmpty) {

@@ -15,6 +15,7 @@
 #include "game/world/vehicles/character_spawner.h"
 #include "game/world/vehicles/tank.h"
 #include "game/world/vehicles/vehicle.h"
+#include "support/counting_new.h"
 #include "support/game/game_test.h"
 
 namespace Game {
@@ -230,6 +231,26 @@ TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
     const auto newTanks = static_cast<double>(tanks.size() - tanksAfterTen);
     EXPECT_GT(newTanks, 5);
     EXPECT_EQ(GetGame().GetCurrency() - moneyAfterTen, 5.0 * trainings + 50 * newTanks);
+}
+
+TEST_F(CampTest, TheMedianFrameOfABusyCampAllocatesNothing) {
+    const auto run = [&](double seconds) {
+        for (double time = 0; time < seconds; time += 1) {
+            if (!bus->IsSpawning()) bus->Spawn();
+            StepSeconds(1);
+        }
+    };
+    run(3 * 60);
+    ASSERT_GT(Character::GetNumberOfActiveCharacters(), 3);
+
+    std::vector<int> allocations;
+    for (int frame = 0; frame < 300; ++frame) {
+        const int before = Testing::allocationCount;
+        Step();
+        allocations.push_back(Testing::allocationCount - before);
+    }
+    std::ranges::nth_element(allocations, allocations.begin() + allocations.size() / 2);
+    EXPECT_EQ(allocations[allocations.size() / 2], 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/counting_new.h"
 #include "ui/model/ui_manager.h"
 
 namespace Quorbit::Ui {
@@ -26,6 +27,15 @@ TEST(UiFormats, ShortValueKeepsThreeDigitsWithoutRounding) {
                                                     {std::numeric_limits<double>::quiet_NaN(), "NaN"},
                                                     {std::numeric_limits<double>::infinity(), "Infinity"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(UiManager::ShortValue(value, "0.##"), text);
+}
+
+TEST(UiFormats, AShortValueOfALargeSumAllocatesNothing) {
+    for (const double value : {1.5e18, -2e40, 1e90}) {
+        std::string text;
+        const int allocations = Testing::allocationCount;
+        text = UiManager::ShortValue(value, "0.##");
+        EXPECT_EQ(Testing::allocationCount - allocations, 0) << text;
+    }
 }
 
 TEST(UiFormats, DurationsShowTheirLargestUnits) {

@@ -105,6 +105,7 @@ std::shared_ptr<RuntimeGraph> ActionDataGraph::GetRuntimeGraph(const ActionConte
         if (!source) throw Base::KeyNotFoundError("A connection leaves '{}', which is no node", edge.sourceGUID);
         source->AddConnection(edge.outputPortName, find(edge.targetGUID));
     }
+    graph->restartable = std::ranges::all_of(graph->nodes, [](const auto& node) { return node->IsRestartable(); });
     for (const auto& node : graph->nodes) {
         if (dynamic_cast<RuntimeActionEntry*>(node.get())) {
             graph->entry = node.get();

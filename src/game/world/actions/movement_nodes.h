@@ -78,6 +78,7 @@ public:
 
     void Begin() override;
     void Update() override;
+    bool IsRestartable() const override { return false; }
 
 private:
     NavigationTarget navigationTarget;
@@ -127,6 +128,8 @@ public:
 
     void Begin() override;
     void Update() override;
+    /// What it has reached stays.
+    bool IsRestartable() const override { return false; }
 
 private:
     NavigationTarget entrance;

@@ -37,6 +37,9 @@ public:
     virtual void Update() {}
     virtual void End() { Reset(); }
     void Reset();
+    /// Whether, once it has ended, it may begin again in a later load of its graph as if it had just been made. A
+    /// kind that keeps anything past End, or makes something when it is made, says no.
+    virtual bool IsRestartable() const { return true; }
     /// Asked after End. Null when the node has no connections; KeyNotFoundError when it lacks the one it needs.
     RuntimeAction* GetNext();
 
@@ -58,11 +61,13 @@ private:
     bool executing = false;
 };
 
-/// The nodes of one load of a graph.
+/// The nodes of one load of a graph. One that has run to its end may serve the next load of the same graph for the
+/// same character, building and activity, if all its nodes are restartable.
 struct RuntimeGraph {
     std::vector<std::unique_ptr<RuntimeAction>> nodes;
     /// Null when the graph has no entry node.
     RuntimeAction* entry = nullptr;
+    bool restartable = false;
 };
 
 }  // namespace Game::Actions

@@ -26,9 +26,14 @@ void RuntimeActionGraph::LoadGraph(Engine::Handle<ActionDataGraph> source, Engin
         if (activity) message += "The Activity that doesnt have a graph is " + activity->GetParentName();
         throw Base::NullReferenceError(message);
     }
+    const Load load{source, building, activity};
     std::shared_ptr<RuntimeGraph> built;
     try {
-        built = source->GetRuntimeGraph({building, activity, character});
+        if (finished && finishedLoad == load) {
+            built = std::move(finished);
+        } else {
+            built = source->GetRuntimeGraph({building, activity, character});
+        }
     } catch (const std::exception& error) {
         // The character carries on with what it was doing.
         Engine::LogWarning(fmt::format("The action graph '{}' could not be built: {}", source->GetName(), error.what()),
@@ -37,6 +42,7 @@ void RuntimeActionGraph::LoadGraph(Engine::Handle<ActionDataGraph> source, Engin
     }
     // A node of the old graph may be the one calling, so the old graph stays alive until the step returns.
     graph = std::move(built);
+    loaded = load;
     currentAction = graph->entry;
     name = source->GetName();
 }
@@ -55,7 +61,13 @@ void RuntimeActionGraph::Update() {
     currentAction->End();
     if (!currentAction) return;
     currentAction = currentAction->GetNext();
-    if (!currentAction) graph.reset();
+    if (currentAction) return;
+    // Every node that began has ended, so a restartable graph is as good as new.
+    if (graph && graph == running && graph->restartable) {
+        finished = std::move(graph);
+        finishedLoad = loaded;
+    }
+    graph.reset();
 }
 
 void RuntimeActionGraph::Clear() {

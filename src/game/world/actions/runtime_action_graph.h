@@ -47,10 +47,23 @@ public:
     static bool CheckCounter(const std::string& id, CounterCheck check, int comparisonValue, const Counters& counters);
 
 private:
+    /// What a graph was loaded from and for.
+    struct Load {
+        Engine::Handle<ActionDataGraph> source;
+        Engine::Handle<Building> building;
+        Engine::Handle<Activity> activity;
+        bool operator==(const Load&) const = default;
+    };
+
     Engine::Handle<Character> character;
     std::string name;
     std::shared_ptr<RuntimeGraph> graph;
+    Load loaded;
     RuntimeAction* currentAction = nullptr;
+    /// The last graph that ran to its end, kept for its next load: characters reload the same graph often, at times
+    /// every frame while they wait for room.
+    std::shared_ptr<RuntimeGraph> finished;
+    Load finishedLoad;
 };
 
 }  // namespace Game::Actions

@@ -34,6 +34,25 @@ bool Contains(const Queue::Characters& characters, const Character& character) {
 
 }  // namespace
 
+template <class T, class Walk>
+void Queue::WalkOver(const std::vector<T>& list, WalkCopy<T>& copy, Walk walk) {
+    if (copy.inUse) {
+        const std::vector<T> own(list.begin(), list.end());
+        walk(own);
+        return;
+    }
+    copy.items.assign(list.begin(), list.end());
+    copy.inUse = true;
+    struct Release {
+        WalkCopy<T>& copy;
+        ~Release() {
+            copy.items.clear();
+            copy.inUse = false;
+        }
+    } release{copy};
+    walk(std::as_const(copy.items));
+}
+
 void Queue::Describe(Base::TypeBuilder<Queue>& type) {
     type.Extends<Engine::Component>()
         .Field("showProgressRing", &Queue::showProgressRing)
@@ -189,9 +208,10 @@ void Queue::UpdateHead() {
 
 bool Queue::MayLeave(Engine::Handle<Character>& head) {
     bool mayLeave = true;
-    // A copy, as a check may add another.
-    const std::vector<WaitDoneDelegate> checks = invocationList;
-    for (const WaitDoneDelegate& check : checks) mayLeave = check(*this, head) && mayLeave;
+    // Over a copy, as a check may add another.
+    WalkOver(invocationList, checksCopy, [&](const std::vector<WaitDoneDelegate>& checks) {
+        for (const WaitDoneDelegate& check : checks) mayLeave = check(*this, head) && mayLeave;
+    });
     return mayLeave;
 }
 
@@ -214,8 +234,11 @@ void Queue::BringStragglers() const {
 }
 
 void Queue::UpdateArrivals() {
+    WalkOver(tmpCharacters, charactersCopy, [&](const Characters& arrivals) { UpdateArrivals(arrivals); });
+}
+
+void Queue::UpdateArrivals(const Characters& arrivals) {
     const float reach = 4 * spacing * spacing;
-    const Characters arrivals = tmpCharacters;
     for (auto i = arrivals.size(); i-- > 0;) {
         const Engine::Handle<Character> arrival = arrivals[i];
         if (!arrival || !Contains(tmpCharacters, *arrival)) continue;

@@ -92,6 +92,7 @@ private:
     bool MayLeave(Engine::Handle<Character>& head);
     void BringStragglers() const;
     void UpdateArrivals();
+    void UpdateArrivals(const Characters& arrivals);
     void EnqueueInternal(Character& character);
     void SendToEntry(Character& character) const;
 
@@ -102,12 +103,24 @@ private:
     Engine::Handle<Engine::SplinePath> path;
     Engine::Handle<Activity> linkedActivity;
 
+    /// A copy of a list that a walk over it may change, kept between frames so that making it allocates nothing. A
+    /// walk begun inside another makes a copy of its own.
+    template <class T>
+    struct WalkCopy {
+        std::vector<T> items;
+        bool inUse = false;
+    };
+    template <class T, class Walk>
+    static void WalkOver(const std::vector<T>& list, WalkCopy<T>& copy, Walk walk);
+
     Engine::Handle<Building> building;
     NavigationTarget navigationTarget;
     std::vector<WaitDoneDelegate> invocationList;
     Characters characters;
     /// The arrivals.
     Characters tmpCharacters;
+    WalkCopy<WaitDoneDelegate> checksCopy;
+    WalkCopy<Engine::Handle<Character>> charactersCopy;
     ProgressMeters rings;
     float time = 0;
     float updateTime = 0;

@@ -322,7 +322,8 @@ std::vector<Engine::Handle<Queue>> Building::GetActiveQueues() const {
 
 Engine::Handle<Queue> Building::GetRoomiestQueue() const {
     Engine::Handle<Queue> roomiest;
-    for (const auto& queue : GetActiveQueues()) {
+    for (const auto& queue : queues) {
+        if (!queue || !queue->GetGameObject().IsActiveInHierarchy()) continue;
         if (queue->GetPotentialSpaces() > 0 &&
             (!roomiest || queue->GetPotentialSpaces() > roomiest->GetPotentialSpaces())) {
             roomiest = queue;
@@ -333,9 +334,18 @@ Engine::Handle<Queue> Building::GetRoomiestQueue() const {
 
 Engine::Handle<Queue> Building::GetAvaliableQueue() const {
     if (const auto roomiest = GetRoomiestQueue()) return roomiest;
-    // Only a queue that is switched on now can take the character.
-    const auto active = GetActiveQueues();
-    return active.empty() ? nullptr : TovikExtensions::GetGenerator().Pick(active);
+    // Only a queue that is switched on now can take the character. They are counted rather than gathered, as this is
+    // asked every frame.
+    const auto isActive = [](const Engine::Handle<Queue>& queue) {
+        return queue && queue->GetGameObject().IsActiveInHierarchy();
+    };
+    const auto active = std::ranges::count_if(queues, isActive);
+    if (active == 0) return nullptr;
+    auto chosen = TovikExtensions::GetGenerator().Range(0, static_cast<int>(active));
+    for (const auto& queue : queues) {
+        if (isActive(queue) && chosen-- == 0) return queue;
+    }
+    return nullptr;
 }
 
 Engine::Handle<Activity> Building::GetNextAvailableActivity(const Character& character,

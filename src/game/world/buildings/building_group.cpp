@@ -64,13 +64,19 @@ Engine::Handle<Building> BuildingGroup::GetBuildingById(AreaId areaId) const {
 
 Engine::Handle<Building> BuildingGroup::GetNextAvailableBuilding(const Areas* excludeList, const Areas* areasToVisit,
                                                                  CharacterTypeTarget type) const {
-    Buildings candidates;
+    // Counted rather than gathered, as characters ask every frame.
+    const auto isCandidate = [&](const Engine::Handle<Building>& building) {
+        return building && IsAreaWanted(building->GetAreaId(), excludeList, areasToVisit) &&
+               Serves(building->GetCharacterTypeTarget(), type);
+    };
+    const auto candidates = std::ranges::count_if(unlockedBuildings, isCandidate);
+    if (candidates == 0) return nullptr;
+    auto chosen =
+        charactersVisitBuildingsRandomly ? TovikExtensions::GetGenerator().Range(0, static_cast<int>(candidates)) : 0;
     for (const auto& building : unlockedBuildings) {
-        if (!building || !IsAreaWanted(building->GetAreaId(), excludeList, areasToVisit)) continue;
-        if (Serves(building->GetCharacterTypeTarget(), type)) candidates.push_back(building);
+        if (isCandidate(building) && chosen-- == 0) return building;
     }
-    if (candidates.empty()) return nullptr;
-    return charactersVisitBuildingsRandomly ? TovikExtensions::GetGenerator().Pick(candidates) : candidates.front();
+    return nullptr;
 }
 
 bool BuildingGroup::CanUnlockSomething() const {
