@@ -74,6 +74,11 @@ struct Stretch {
 /// fills, each further stretch earns about as much as the first, and live objects and memory stay level. No error is
 /// caught on the way, and nobody stands still for long.
 TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds on to freed memory for a while, so memory climbs, and the run takes minutes. The
+    // random runs cover the sanitizers.
+    GTEST_SKIP() << "Not under the address sanitizer";
+#endif
     const double hours = GetHours();
     const double settling = std::min(3600.0, hours * 3600 / 8);
     const int stretchCount = hours >= 2 ? static_cast<int>(std::round(hours)) - 1 : 4;

@@ -78,17 +78,9 @@ public:
             run.Run("wait 1");
         }
         ASSERT_TRUE(IsAtTheCamp()) << run.Run("state").Dump();
-        // Far out, the camera's box may keep the building's centre at the edge or under the counter: a player
-        // zooms in first.
-        Base::Json visit = run.Run("visit Area_Recruit_01");
-        if (!visit.Find("ok")->AsBool()) {
-            run.Run("pinch 4");
-            visit = run.Run("visit Area_Recruit_01");
-        }
-        ASSERT_TRUE(visit.Find("ok")->AsBool()) << visit.Dump();
-        for (const char* command : {"press Close", "wait 1"}) {
+        for (const char* command : {"visit Area_Recruit_01", "press Close", "wait 1"}) {
             const Base::Json answer = run.Run(command);
-            ASSERT_TRUE(answer.Find("ok")->AsBool()) << answer.Dump();
+            ASSERT_TRUE(answer.Find("ok")->AsBool()) << answer.Dump() << '\n' << run.Run("state").Dump();
         }
         ASSERT_TRUE(IsAtTheCamp()) << run.Run("state").Dump();
     }
@@ -116,7 +108,10 @@ private:
 
     bool IsAtTheCamp() {
         const Base::Json state = run.Run("state");
-        return state.Find("ready")->AsBool() && state.Find("menu")->AsString() == "None" && !CampRun::IsPopupOpen();
+        // Nothing but the settings button is there to press, and the main menu knows it.
+        const Base::Json::Array& buttons = state.Find("buttons")->AsArray();
+        return state.Find("ready")->AsBool() && state.Find("menu")->AsString() == "None" && !CampRun::IsPopupOpen() &&
+               buttons.size() == 1 && buttons.front().AsString() == "Settings";
     }
 
     std::mt19937_64 random;
