@@ -53,8 +53,11 @@ public:
             case 7: run.Run(fmt::format("away {:.0f}", Between(0, 3 * Day))); break;
             case 8: run.Run(fmt::format("clock {:.0f}", Between(-3 * Day, 3 * Day))); break;
             case 9:
+                // Each dialog takes a moment to come in, and a touch before that goes to the camp behind it.
                 run.Run("press Settings");
+                run.Run("wait 0.5");
                 run.Run("press Language");
+                run.Run("wait 0.5");
                 run.Run(fmt::format("tap 270 {}", LanguageRows[Whole(0, 3)]));
                 break;
             case 10: run.Run(fmt::format("wait {:.1f}", Between(0, 20))); break;
