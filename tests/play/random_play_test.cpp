@@ -69,23 +69,16 @@ public:
         }
     }
 
-    /// Closes whatever is open over the camp, and shows that a building's popup still opens and closes.
+    /// Closes whatever is open over the camp, and shows that a building's popup still opens and closes. A prompt
+    /// may come up of its own accord meanwhile, such as the question whether the camp is fun, and is closed too.
     void ComeBackToTheCamp() {
         run.Run("ready");
-        for (int attempt = 0; attempt < 10 && !IsAtTheCamp(); ++attempt) {
-            const std::vector<std::string> buttons = Engine::ScreenQueries::GetButtonNames();
-            const char* const closers[] = {"Close", "Collect", "NotNow"};
-            const auto closer = std::ranges::find_if(
-                closers, [&](const char* name) { return std::ranges::find(buttons, name) != buttons.end(); });
-            run.Run(closer == std::end(closers) ? std::string("key back") : fmt::format("press {}", *closer));
-            run.Run("wait 1");
-        }
-        ASSERT_TRUE(IsAtTheCamp()) << run.Run("state").Dump();
+        ASSERT_NO_FATAL_FAILURE(CloseEverything());
         for (const char* command : {"visit Area_Recruit_01", "press Close", "wait 1"}) {
             const Base::Json answer = run.Run(command);
             ASSERT_TRUE(answer.Find("ok")->AsBool()) << answer.Dump() << '\n' << run.Run("state").Dump();
         }
-        ASSERT_TRUE(IsAtTheCamp()) << run.Run("state").Dump();
+        ASSERT_NO_FATAL_FAILURE(CloseEverything());
     }
 
 private:
@@ -107,6 +100,18 @@ private:
                       .epoch = std::round(now + Between(-Day, 2 * Day)),
                       .uptime = std::round(Between(0, Day))});
         run.Run("ready");
+    }
+
+    void CloseEverything() {
+        for (int attempt = 0; attempt < 10 && !IsAtTheCamp(); ++attempt) {
+            const std::vector<std::string> buttons = Engine::ScreenQueries::GetButtonNames();
+            const char* const closers[] = {"Close", "Collect", "NotNow"};
+            const auto closer = std::ranges::find_if(
+                closers, [&](const char* name) { return std::ranges::find(buttons, name) != buttons.end(); });
+            run.Run(closer == std::end(closers) ? std::string("key back") : fmt::format("press {}", *closer));
+            run.Run("wait 1");
+        }
+        ASSERT_TRUE(IsAtTheCamp()) << run.Run("state").Dump();
     }
 
     bool IsAtTheCamp() {
