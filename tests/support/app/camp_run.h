@@ -17,7 +17,8 @@ class Driver;
 namespace Testing {
 
 /// The real game on its own content, played through the driver's commands in this process, so that a test can look
-/// inside it between them. Every command is kept, as a script that plays the same run again.
+/// inside it between them. Every command is kept, in a script that shows how the run got where it is; a relaunch is a
+/// comment there, with the options of the new process.
 class CampRun {
 public:
     struct Start {
@@ -28,7 +29,7 @@ public:
 
     /// Starts the game on the preferences in that folder.
     CampRun(std::filesystem::path dataFolder, const Start& start);
-    CampRun(std::filesystem::path dataFolder) : CampRun(std::move(dataFolder), Start()) {}
+    explicit CampRun(std::filesystem::path dataFolder) : CampRun(std::move(dataFolder), Start()) {}
     ~CampRun();
 
     /// Runs one command, and gives its answer.
@@ -44,7 +45,7 @@ public:
     static int CountUnbought();
     /// None while the game's managers are not active.
     static std::optional<double> GetCurrency();
-    /// The building whose popup is open, if any.
+    /// Whether a building's popup is open.
     static bool IsPopupOpen();
 
     Drive::Driver& GetDriver() { return *driver; }
