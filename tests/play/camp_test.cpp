@@ -165,6 +165,30 @@ TEST(Camp, WelcomesThePlayerBackAndAsksWhetherTheCampIsFun) {
     EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
 }
 
+/// Closing a popup turns the view back out over a while, and the camera ignores a pan asked for meanwhile; a visit
+/// waits for the view to rest, so that it taps the building it went to and not what the camera was still passing.
+TEST(Camp, AVisitRightAfterAPopupHasClosedOpensThatBuildingsPopup) {
+    const DriveResult result = Drive(R"(
+        ready
+        set DebugMoney 1e15
+        visit Area_Recruit_01
+        press Buy
+        press Buy
+        press Buy
+        press Buy
+        press Buy
+        press Buy
+        press Close
+        visit Area_Recruit_02
+        press Close
+        visit Area_Recruit_04
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Buy", "Close", "Settings"));
+    EXPECT_EQ(result.Get(-1, "buildings").Find("Area_Recruit_01")->Find("price")->Dump(), "null");
+}
+
 /// The counter is the last text drawn, above the pay that rises over the characters.
 /// Buses bring recruits, who queue at the gate and train, and each who finishes at a station pays. Once the kitchen
 /// is bought, workers drive in, work their shift and drive home, all without an error.

@@ -42,13 +42,18 @@ TEST_F(DriverTest, AnswersEachCommandAndStepsOnlyAsLongAsItTakes) {
 }
 
 TEST_F(DriverTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"jump", "no command 'jump'"},    {"tap 1", "tap X Y"},
-        {"wait soon", "not a number"},    {"wait -1", "negative"},
-        {"tap 10 961", "off the screen"}, {"pinch 0", "above 0"},
-        {"key F1", "no key 'F1'"},        {"set DebugLuck 7", "DebugLuck"},
-        {"pause\nwait 1", "paused"},      {"away 1e12", "past the end of the calendar"},
-        {"ready", "splash has not gone"}};
+    const std::pair<std::string, const char*> cases[] = {{"jump", "no command 'jump'"},
+                                                         {"tap 1", "tap X Y"},
+                                                         {"wait soon", "not a number"},
+                                                         {"wait -1", "negative"},
+                                                         {"tap 10 961", "off the screen"},
+                                                         {"pinch 0", "above 0"},
+                                                         {"key F1", "no key 'F1'"},
+                                                         {"set DebugLuck 7", "DebugLuck"},
+                                                         {"pause\nwait 1", "paused"},
+                                                         {"away 1e12", "past the end of the calendar"},
+                                                         {"clock -1e12", "before the start of the calendar"},
+                                                         {"ready", "splash has not gone"}};
     for (const auto& [command, reason] : cases) {
         const DriveResult result = Run(command + "\nresume\npinch 2");
         EXPECT_EQ(result.status, 1) << command;

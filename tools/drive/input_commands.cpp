@@ -88,30 +88,32 @@ void Visit(Driver& driver, Call& call) {
     }
     if (controller->IsViewingBuildingMenu()) throw Base::InvalidOperationError("Another popup is open");
 
-    // A camp without a camera that follows the player looks at every building from where it stands.
+    // A camp without a camera that follows the player looks at every building from where it stands. The camera drops
+    // a pan asked for during another, and turns back from a building's close-up over a while after its popup has
+    // closed, so the view comes to rest before the pan, and again before the tap.
     const auto isPanning = [&] { return cameraController && cameraController->IsPanning(); };
+    const auto comesToRest = [&] {
+        auto view = GetView();
+        driver.Step();
+        return driver.StepUntil(
+            [&] {
+                const auto now = GetView();
+                const bool same = now == view;
+                view = now;
+                return same && !isPanning();
+            },
+            LongestVisitSeconds);
+    };
+    if (!comesToRest()) throw Base::InvalidOperationError("The view never came to rest");
     if (cameraController) cameraController->PanToTarget(building, 0, -1);
-    if (!driver.StepUntil([&] { return !isPanning(); }, LongestVisitSeconds)) {
-        throw Base::InvalidOperationError("The camera never reached the building");
-    }
-    driver.Step();
+    if (!comesToRest()) throw Base::InvalidOperationError("The camera never reached the building");
     const auto camera = Engine::Camera::GetMain();
     if (!camera) throw Base::InvalidOperationError("Nothing shows the camp");
     driver.Tap(Base::Vec2(camera->WorldToScreenPoint(building.GetTransform().GetPosition())));
     if (!controller->IsViewingBuildingMenu()) {
         throw Base::InvalidOperationError("Tapping the building of '{}' opened no popup", call.GetText(0));
     }
-
-    auto view = GetView();
-    const bool still = driver.StepUntil(
-        [&] {
-            const auto now = GetView();
-            const bool same = now == view;
-            view = now;
-            return same && !isPanning();
-        },
-        LongestVisitSeconds);
-    if (!still) throw Base::InvalidOperationError("The view never came to rest");
+    if (!comesToRest()) throw Base::InvalidOperationError("The view never came to rest");
 }
 
 Engine::Key ParseKey(const std::string& name) {

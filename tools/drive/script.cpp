@@ -43,18 +43,26 @@ Base::Json Answer(Driver& driver, const Commands& commands, const std::vector<st
     }
 }
 
+std::optional<Base::Json> RunLine(Driver& driver, const Commands& commands, std::string_view line) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) return std::nullopt;
+    return Answer(driver, commands, words);
+}
+
 }  // namespace
+
+std::optional<Base::Json> RunLine(Driver& driver, std::string_view line) {
+    return RunLine(driver, ListCommands(), line);
+}
 
 bool RunScript(Driver& driver, std::istream& script, std::FILE* answers) {
     const Commands commands = ListCommands();
     bool allSucceeded = true;
     for (std::string line; std::getline(script, line);) {
-        const std::vector<std::string> words = SplitWords(line);
-        if (words.empty()) continue;
-
-        const Base::Json answer = Answer(driver, commands, words);
-        allSucceeded &= answer.Find("ok")->AsBool();
-        std::fputs((answer.Dump() + '\n').c_str(), answers);
+        const std::optional<Base::Json> answer = RunLine(driver, commands, line);
+        if (!answer) continue;
+        allSucceeded &= answer->Find("ok")->AsBool();
+        std::fputs((answer->Dump() + '\n').c_str(), answers);
         std::fflush(answers);
     }
     return allSucceeded;

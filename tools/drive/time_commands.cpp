@@ -31,16 +31,30 @@ void Resume(Driver& driver, Call&) {
     driver.GetGame().SetPaused(false);
 }
 
-void Away(Driver& driver, Call& call) {
-    const double seconds = call.GetSeconds(0);
-    // As with --epoch, every date that the game makes from the clock must lie in the calendar.
-    const double lastSecond = Base::DateTime(9999, 12, 31, 23, 59, 59).ToEpochSeconds();
-    if (Engine::Service<Engine::ManualClock>().GetUnixTime() + seconds > lastSecond) {
+/// As with --epoch, every date that the game makes from the clock must lie in the calendar.
+void CheckInCalendar(double unixTime) {
+    if (unixTime > Base::DateTime(9999, 12, 31, 23, 59, 59).ToEpochSeconds()) {
         throw Base::ArgumentOutOfRangeError("That would take the clock past the end of the calendar");
     }
+    if (unixTime < Base::DateTime(1, 1, 1).ToEpochSeconds()) {
+        throw Base::ArgumentOutOfRangeError("That would take the clock before the start of the calendar");
+    }
+}
+
+void Away(Driver& driver, Call& call) {
+    const double seconds = call.GetSeconds(0);
+    CheckInCalendar(Engine::Service<Engine::ManualClock>().GetUnixTime() + seconds);
     Pause(driver, call);
     Engine::Service<Engine::ManualClock>().Advance(seconds);
     Resume(driver, call);
+}
+
+/// The player sets the wall clock, either way, while the game runs. The time since boot goes on as it was.
+void SetClock(Driver&, Call& call) {
+    Engine::ManualClock& clock = Engine::Service<Engine::ManualClock>();
+    const double unixTime = clock.GetUnixTime() + call.GetNumber(0);
+    CheckInCalendar(unixTime);
+    clock.SetUnixTime(unixTime);
 }
 
 }  // namespace
@@ -51,6 +65,7 @@ void AddTimeCommands(Commands& commands) {
     commands.push_back({"pause", Pause});
     commands.push_back({"resume", Resume});
     commands.push_back({"away SECONDS", Away});
+    commands.push_back({"clock SECONDS", SetClock});
 }
 
 }  // namespace Drive

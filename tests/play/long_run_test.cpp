@@ -1,0 +1,129 @@
+#include <cstdlib>
+#include <unordered_map>
+
+#include <gmock/gmock.h>
+
+#include "base/number_format.h"
+#include "drive/driver.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "game/world/characters/character.h"
+#include "support/app/camp_run.h"
+#include "support/base/paths.h"
+
+namespace Testing {
+namespace {
+
+/// How long each character in the camp has gone without walking on, changing what it does or finishing an area.
+class StillnessWatch {
+public:
+    static constexpr float Step = 0.5f;
+
+    void Sample(double now) {
+        std::unordered_map<Engine::Handle<Game::Character>, Seen> next;
+        for (const auto& character : Game::Character::GetAllCharacters()) {
+            if (!character || !character->GetGameObject().IsActiveInHierarchy()) continue;
+            const Seen current{character->GetTransform().GetPosition(), character->GetCurrentActivity(),
+                               character->GetAreasCompleted(), now};
+            const auto found = seen.find(character);
+            Seen kept = found == seen.end() ? current : found->second;
+            if (glm::distance(kept.position, current.position) > Step || kept.activity != current.activity ||
+                kept.areas != current.areas) {
+                kept = current;
+            }
+            if (now - kept.since > longest) {
+                longest = now - kept.since;
+                longestName = character->GetGameObject().GetName();
+            }
+            next.emplace(character, kept);
+        }
+        seen = std::move(next);
+    }
+
+    double GetLongest() const { return longest; }
+    const std::string& GetLongestName() const { return longestName; }
+
+private:
+    struct Seen {
+        Base::Vec3 position;
+        Engine::Handle<Game::Activity> activity;
+        int areas = 0;
+        double since = 0;
+    };
+
+    std::unordered_map<Engine::Handle<Game::Character>, Seen> seen;
+    double longest = 0;
+    std::string longestName;
+};
+
+/// Hours of game time, from BOOTCAMP_PLAY_HOURS; half an hour unless it says otherwise.
+double GetHours() {
+    const char* text = std::getenv("BOOTCAMP_PLAY_HOURS");
+    const std::optional<double> hours = text ? Base::ParseDouble(text) : std::nullopt;
+    return hours && *hours > 0 ? *hours : 0.5;
+}
+
+struct Stretch {
+    double income = 0;
+    int mostObjects = 0;
+    double megabytes = 0;
+};
+
+/// A camp with everything bought plays on for hours. After its first hour (an eighth of a shorter run), in which it
+/// fills, each further stretch earns about as much as the first, and live objects and memory stay level. No error is
+/// caught on the way, and nobody stands still for long.
+TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds on to freed memory for a while, so memory climbs, and the run takes minutes. The
+    // random runs cover the sanitizers.
+    GTEST_SKIP() << "Not under the address sanitizer";
+#endif
+    const double hours = GetHours();
+    const double settling = std::min(3600.0, hours * 3600 / 8);
+    const int stretchCount = hours >= 2 ? static_cast<int>(std::round(hours)) - 1 : 4;
+    const double stretchSeconds = (hours * 3600 - settling) / stretchCount;
+
+    TemporaryFolder data;
+    CampRun run(data.GetPath());
+    run.Must("ready");
+    run.BuyEverything();
+    ASSERT_EQ(CampRun::CountUnbought(), 0);
+
+    StillnessWatch watch;
+    double seconds = 0;
+    const auto play = [&](double length, Stretch* stretch) {
+        const double startMoney = *CampRun::GetCurrency();
+        for (const double end = seconds + length; seconds < end; ++seconds) {
+            run.GetDriver().StepSeconds(1);
+            watch.Sample(seconds);
+            if (stretch) stretch->mostObjects = std::max(stretch->mostObjects, Engine::GetScenes().CountObjects());
+        }
+        if (stretch) {
+            stretch->income = *CampRun::GetCurrency() - startMoney;
+            stretch->megabytes = GetResidentMegabytes();
+        }
+    };
+    play(settling, nullptr);
+    std::vector<Stretch> stretches(stretchCount);
+    for (Stretch& stretch : stretches) play(stretchSeconds, &stretch);
+
+    EXPECT_EQ(run.GetErrorCount(), 0);
+    EXPECT_LT(watch.GetLongest(), 300) << watch.GetLongestName() << " stood still";
+    const Stretch& first = stretches.front();
+    std::string table = fmt::format("{} h: settled after {} s, then stretches of {} s; stood still for {} s at most\n",
+                                    hours, settling, stretchSeconds, watch.GetLongest());
+    for (const Stretch& stretch : stretches) {
+        table += fmt::format("income {:.0f}  objects {}  memory {:.1f} MB\n", stretch.income, stretch.mostObjects,
+                             stretch.megabytes);
+        EXPECT_GT(stretch.income, 0.8 * first.income);
+        EXPECT_LT(stretch.income, 1.2 * first.income);
+        EXPECT_LT(stretch.mostObjects, first.mostObjects * 1.1);
+        EXPECT_LT(stretch.megabytes, first.megabytes + 10);
+    }
+    RecordProperty("stretches", table);
+    std::cout << table;
+}
+
+}  // namespace
+}  // namespace Testing
