@@ -176,8 +176,6 @@ TEST(Camp, AVisitRightAfterAPopupHasClosedOpensThatBuildingsPopup) {
         press Buy
         press Buy
         press Buy
-        press Buy
-        press Buy
         press Close
         visit Area_Recruit_02
         press Close
