@@ -93,6 +93,18 @@ def purchase():
     return mix(*layers)
 
 
+def boom():
+    # A distant shell landing: a low thud that sinks in pitch, and the dull rumble of earth thrown up.
+    rumble = noise(0.5, 9, seed=4)
+    # A running mean of the noise takes off its hiss.
+    smooth, level = [], 0.0
+    for value in rumble:
+        level += 0.06 * (value - level)
+        smooth.append(level)
+    return mix((0, tone(110, 0.45, attack=0.003, decay=9, harmonics=SOFT, glide=45), 0.7),
+               (0, smooth, 1.6))
+
+
 CLIPS = {
     "ui_click": click,
     "ui_tap": tap,
@@ -100,6 +112,7 @@ CLIPS = {
     "ui_close": close,
     "coin": coin,
     "purchase": purchase,
+    "boom": boom,
 }
 
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "support/app/program.h"
@@ -238,6 +240,27 @@ TEST(Camp, EveryKindOfStationPaysOnceItsBuildingIsBought) {
         SCOPED_TRACE(area);
         EXPECT_GE(earned(area) - without, atLeast);
     }
+}
+
+/// The gun on the cannon range fires in time with its loader's clip, and each shell lands downrange with a thud; the
+/// camp without the range never makes that sound.
+TEST(Camp, ShellsBurstOnTheCannonRange) {
+    const auto thuds = [](const std::string& buy) {
+        std::string script = "wait 3\nset DebugMoney 100000\n" + buy + "wait 60\n";
+        constexpr int samples = 40;
+        for (int i = 0; i < samples; ++i) script += "wait 0.2\nstate\n";
+        const DriveResult result = Drive(script);
+        EXPECT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+        int heard = 0;
+        for (int i = 1; i <= samples; ++i) {
+            const std::vector<std::string> sounds = GetList(result, 1 - 2 * i, "sounds");
+            if (std::ranges::find(sounds, "Sounds/boom") != sounds.end()) ++heard;
+        }
+        return heard;
+    };
+    EXPECT_GT(thuds("visit Area_Recruit_06\npress Buy\nwait 1\n"), 0);
+    EXPECT_EQ(thuds(""), 0);
 }
 
 /// Once the passing-out ground is bought, recruits graduate there after their training, and every fourth sends a

@@ -11,11 +11,23 @@
 namespace Engine {
 namespace {
 
+/// Stands in for the part of a recruit that hears its clip reach the moment of the activity's action, such as the
+/// shot of a gun.
+class ActionListener : public Component {
+public:
+    static void Describe(Base::TypeBuilder<ActionListener>& type) {
+        type.Extends<Component>().Method("OnActivityAction", [](ActionListener&) {});
+    }
+};
+
 /// The game's own models, clips and preview scene, loaded from content/ one file at a time, so that a failure names
 /// the file that broke.
 class CampLookTest : public Testing::EngineTest {
 protected:
-    CampLookTest() { GetContentFiles().AddFolder(Testing::GetSourceFolder() / "content"); }
+    CampLookTest() {
+        Base::GetTypes().Add<ActionListener>("ActionListener");
+        GetContentFiles().AddFolder(Testing::GetSourceFolder() / "content");
+    }
 
     static std::vector<std::string> FilesIn(std::string_view folder) {
         std::vector<std::string> paths = GetContentFiles().List(folder);
@@ -38,12 +50,13 @@ protected:
 
     /// A recruit or worker wearing `model`, and playing `clip` if there is one, with whatever it reported.
     std::vector<std::string> Dress(const std::string& kind, const std::string& model, const std::string& clip = "") {
-        LoadObject(fmt::format(R"({{ "name": "Figure", "from": "Characters/{}", "components": {{
+        LoadObject(fmt::format(
+            R"({{ "name": "Figure", "from": "Characters/{}", "components": {{
             "SkinnedMeshRenderer": {{ "model": "@{}" }}, {} }} }})",
-                               kind, model,
-                               clip.empty()
-                                   ? R"("Animator": null)"
-                                   : fmt::format(R"("Animator": null, "ClipPlayer": {{ "clip": "@{}" }})", clip)));
+            kind, model,
+            clip.empty()
+                ? R"("Animator": null)"
+                : fmt::format(R"("Animator": null, "ClipPlayer": {{ "clip": "@{}" }}, "ActionListener": {{}})", clip)));
         StepSeconds(0.5);
         Shared<Graphics>().CaptureFrame();
         return TakeErrors();
