@@ -22,10 +22,14 @@ int ParseSide(std::string_view text) {
     return pixels;
 }
 
-/// Beside the program or in a folder above it, else in the checkout that it was built from.
+/// Where an installed game keeps it, else beside the program or in a folder above it, else in the checkout that it was
+/// built from. The program's own path is what counts, never the working folder.
 std::filesystem::path FindContentFolder() {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path installed =
+        (folder.parent_path() / BuildInfo::InstalledContentFolder).lexically_normal();
+    if (folder.has_relative_path() && std::filesystem::is_directory(installed / "scenes", error)) return installed;
     while (folder.has_relative_path()) {
         folder = folder.parent_path();
         if (std::filesystem::is_directory(folder / "content" / "scenes", error)) return folder / "content";

@@ -102,6 +102,34 @@ TEST_F(ProgramsTest, TheGameSaysWhenItHasNoDisplayOrNoOpenGl) {
     }
 }
 
+TEST_F(ProgramsTest, TheInstalledGameFindsItsOwnContentWhereverItIsMovedAndStarted) {
+    const TemporaryFolder place;
+    const Program::Launch install{CMAKE_COMMAND,
+                                  {"--install", GetBuildFolder(), "--prefix", place.GetPath() / "prefix"}};
+    Program installer(install);
+    ASSERT_EQ(installer.Wait(), 0) << installer.GetErrorOutput();
+    // Nothing of the install's own place is kept, and each program starts in an empty folder of its own.
+    const std::filesystem::path moved = place.GetPath() / "elsewhere";
+    std::filesystem::rename(place.GetPath() / "prefix", moved);
+    Program::Launch launch = Game();
+    launch.name = moved / "bin/bootcamp";
+
+    Program game(launch);
+    ASSERT_TRUE(HasStarted()) << game.GetErrorOutput();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.GetErrorOutput();  // Its first scene was loaded before the signal was heard.
+
+    // The checkout's content is still there, so only a fault in the installed copy shows which one was read.
+    const std::filesystem::path content = moved / "share/bootcamp/content";
+    ASSERT_TRUE(std::filesystem::remove(content / "scenes/Boot.jsonc"));
+    std::filesystem::remove(data.GetPath() / "lock");
+    Program broken(launch);
+    ASSERT_TRUE(HasStarted());
+    broken.Signal(SIGTERM);  // Heard only once the content has been read, so a game that found other content quits.
+    EXPECT_EQ(broken.Wait(), 2);
+    EXPECT_THAT(broken.GetErrorOutput(), HasSubstr(fmt::format("no scene 'Boot' in '{}'", content.string())));
+}
+
 TEST_F(ProgramsTest, TheDriverKeepsOutOfThePlayersFolderAndNeedsAFirstScene) {
     Program driver({"bootcamp-drive", {"--content", data.GetPath()}});
     EXPECT_EQ(driver.Wait(), 2);
