@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "engine/render/image_codec.h"
 #include "support/app/program.h"
+#include "support/base/paths.h"
 
 namespace Testing {
 namespace {
@@ -165,6 +168,123 @@ TEST(Camp, WelcomesThePlayerBackAndAsksWhetherTheCampIsFun) {
     EXPECT_THAT(GetList(result, 9, "buttons"), UnorderedElementsAre("Yes", "NotNow", "Close", "Settings"));
     EXPECT_THAT(GetList(result, 9, "texts"), Contains("Do you enjoy running the camp?"));
     EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
+}
+
+/// Back, the desktop's Escape, does what each dialog's own way out does: it closes settings, the language list and the
+/// question whether the camp is fun, and continues from the welcome back. On the bare camp it does nothing.
+TEST(Camp, BackClosesTheOpenDialog) {
+    const DriveResult result = Drive(R"(
+        wait 3
+        key Back
+        wait 0.5
+        state
+        press Settings
+        wait 1
+        key Back
+        wait 1
+        state
+        press Settings
+        wait 1
+        press Language
+        wait 1
+        key Back
+        wait 1
+        state
+        press Settings
+        wait 1
+        state
+        key Back
+        wait 1
+        state
+        away 90000
+        wait 1
+        state
+        key Back
+        wait 2
+        state
+        set DebugMoney 9990
+        wait 40
+        state
+        key Back
+        wait 1
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    const struct {
+        int answer;
+        const char* menu;
+    } cases[] = {{3, "None"},  {8, "None"},    {15, "None"}, {18, "Settings"}, {21, "None"}, {24, "OfflineRewards1"},
+                 {27, "None"}, {30, "Review"}, {33, "None"}};
+    for (const auto& [answer, menu] : cases) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(result.Get(answer, "menu").AsString(), menu);
+    }
+    // Settings open again after the list was closed by Back; the camp itself is untouched by it.
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Settings"));
+    EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Settings"));
+}
+
+/// The share of a shot's pixels that show the face of a coin, and where they lie, with y counted from the top. Those
+/// already of that colour in the plain frame before are left out.
+struct Coins {
+    int count = 0;
+    double x = 0;
+    double y = 0;
+};
+
+Engine::PixelBuffer ReadShot(const std::filesystem::path& file) {
+    const std::string bytes = Base::ReadFile(file);
+    return Engine::DecodeImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+Coins FindCoins(const Engine::PixelBuffer& shot, const Engine::PixelBuffer& plain) {
+    const auto isCoin = [](Engine::Rgba8 pixel) {
+        return std::abs(pixel.r - 0xff) < 14 && std::abs(pixel.g - 0xd8) < 14 && std::abs(pixel.b - 0x64) < 14;
+    };
+    Coins coins;
+    for (int y = 0; y < shot.GetHeight(); ++y) {
+        for (int x = 0; x < shot.GetWidth(); ++x) {
+            if (!isCoin(shot.GetPixel(x, y)) || isCoin(plain.GetPixel(x, y))) continue;
+            ++coins.count;
+            coins.x += x;
+            coins.y += shot.GetHeight() - 1 - y;
+        }
+    }
+    if (coins.count > 0) {
+        coins.x /= coins.count;
+        coins.y /= coins.count;
+    }
+    return coins;
+}
+
+/// When a recruit pays, coins spring up where they stand and fly to the money counter at the top of the screen.
+TEST(Camp, CoinsFlyFromWhoeverPaysToTheCounter) {
+    const TemporaryFolder folder;
+    std::string script = fmt::format("wait 20\nshot {}\nwait 5\n", (folder.GetPath() / "plain.png").string());
+    constexpr int Shots = 30;
+    for (int i = 0; i < Shots; ++i) {
+        script += fmt::format("wait 0.2\nshot {}\n", (folder.GetPath() / fmt::format("{}.png", i)).string());
+    }
+    const DriveResult result = Drive(script + "state");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    ASSERT_GT(result.Get(-1, "currency").AsReal(), 0) << "nobody has paid yet";
+
+    const Engine::PixelBuffer plain = ReadShot(folder.GetPath() / "plain.png");
+    std::vector<Coins> shots;
+    for (int i = 0; i < Shots; ++i)
+        shots.push_back(FindCoins(ReadShot(folder.GetPath() / fmt::format("{}.png", i)), plain));
+    // Three coins of about 40 pixels across make some thousands of pixels; the first shot that shows them has them
+    // low, where the recruit is, and a few frames on they are nearer the counter, which is at (270, 64).
+    const auto first = std::ranges::find_if(shots, [](const Coins& coins) { return coins.count > 300; });
+    ASSERT_NE(first, shots.end()) << "no coins flew";
+    const auto distance = [](const Coins& coins) { return std::hypot(coins.x - 270, coins.y - 64); };
+    const double start = distance(*first);
+    EXPECT_GT(start, 300);
+    const bool nearer = std::any_of(first + 1, std::min(first + 5, shots.end()), [&](const Coins& coins) {
+        return coins.count > 300 && distance(coins) < start - 100;
+    });
+    EXPECT_TRUE(nearer) << "from " << start;
 }
 
 /// Closing a popup turns the view back out over a while, and the camera ignores a pan asked for meanwhile; a visit
