@@ -60,7 +60,8 @@ void PrintTable(const KeepingReporter& reporter) {
     counter("allocations, median frame with 500", "GameFrame/cap:500", "allocations", 0);
     counter("draw calls, most of any view", "CampViews/", "drawCalls", 100);
     counter("triangles, most of any view", "CampViews/", "triangles", 60000);
-    counter("resident memory without drawing, MB, at the cap", "GameFrame/cap:0", "residentMB", 100);
+    counter("resident memory without drawing, MB, at the cap, in a process of its own", "CampMemory/cap:0",
+            "residentMB", 100);
     counter("resident memory without drawing, MB, with 500, in a process of its own", "CampMemory/cap:500",
             "residentMB", 100);
     if (const Result* minimised = reporter.Find("Minimised/");
