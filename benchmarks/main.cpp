@@ -54,7 +54,7 @@ void PrintTable(const KeepingReporter& reporter) {
         if (!measured || !measured->counters.contains(field)) return;
         rows.push_back(fmt::format("| {} | {:g} | | {:g} |", what, measured->counters.at(field), limit));
     };
-    ratio("frame at the camp's cap / yardstick", "GameFrame/cap:0", "Yardstick/agents:30", "3x");
+    ratio("frame at the camp's cap / yardstick", "GameFrame/cap:0", "Yardstick/agents:60", "3x");
     ratio("frame with 500 characters / yardstick", "GameFrame/cap:500", "Yardstick/agents:500", "2x");
     counter("allocations, median frame at the cap", "GameFrame/cap:0", "allocations", 0);
     counter("allocations, median frame with 500", "GameFrame/cap:500", "allocations", 0);
