@@ -108,14 +108,16 @@ int CountCharacters() {
     return Game::Character::GetNumberOfActiveCharacters();
 }
 
-/// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own.
-void FillCamp(Drive::Driver& driver, int cap) {
+/// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own. False when the camp never held
+/// that many, so that a short crowd is not timed as a full one.
+[[nodiscard]] bool FillCamp(Drive::Driver& driver, int cap) {
     Run(driver, "ready\n");
     BuyEverything(driver);
     if (cap > 0) RaiseCap(cap);
     const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
-    (void)driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
+    const bool filled = driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
     driver.StepSeconds(30);
+    return filled && CountCharacters() >= target;
 }
 
 /// This program, as the path of its file.
@@ -129,7 +131,10 @@ void GameFrame(benchmark::State& state) {
     const int cap = static_cast<int>(state.range(0));
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    FillCamp(driver, cap);
+    if (!FillCamp(driver, cap)) {
+        state.SkipWithError(fmt::format("The camp held only {} characters", CountCharacters()).c_str());
+        return;
+    }
 
     std::vector<long> allocations;
     for (auto _ : state) {
@@ -165,9 +170,10 @@ void CampMemory(benchmark::State& state) {
 void CampViews(benchmark::State& state) {
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    Run(driver, "ready\n");
-    BuyEverything(driver);
-    driver.StepSeconds(60);
+    if (!FillCamp(driver, 0)) {
+        state.SkipWithError(fmt::format("The camp held only {} characters", CountCharacters()).c_str());
+        return;
+    }
     const std::string shot = (folder.GetPath() / "view.png").string();
     int mostDrawCalls = 0;
     int mostTriangles = 0;
@@ -200,7 +206,7 @@ int MeasureCampMemory() {
     if (!characters) return -1;
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    FillCamp(driver, std::atoi(characters));
+    if (!FillCamp(driver, std::atoi(characters))) return 1;
     driver.StepSeconds(10);
     std::printf("%f\n", ResidentBytes() / 1e6);
     return 0;
@@ -208,6 +214,6 @@ int MeasureCampMemory() {
 
 // 0: the camp's own cap.
 BENCHMARK(GameFrame)->ArgName("cap")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(CampMemory)->ArgName("cap")->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(CampMemory)->ArgName("cap")->Arg(0)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(CampViews)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -54,13 +54,14 @@ void PrintTable(const KeepingReporter& reporter) {
         if (!measured || !measured->counters.contains(field)) return;
         rows.push_back(fmt::format("| {} | {:g} | | {:g} |", what, measured->counters.at(field), limit));
     };
-    ratio("frame at the camp's cap / yardstick", "GameFrame/cap:0", "Yardstick/agents:30", "3x");
+    ratio("frame at the camp's cap / yardstick", "GameFrame/cap:0", "Yardstick/agents:60", "3x");
     ratio("frame with 500 characters / yardstick", "GameFrame/cap:500", "Yardstick/agents:500", "2x");
     counter("allocations, median frame at the cap", "GameFrame/cap:0", "allocations", 0);
     counter("allocations, median frame with 500", "GameFrame/cap:500", "allocations", 0);
     counter("draw calls, most of any view", "CampViews/", "drawCalls", 100);
     counter("triangles, most of any view", "CampViews/", "triangles", 60000);
-    counter("resident memory without drawing, MB, at the cap", "GameFrame/cap:0", "residentMB", 100);
+    counter("resident memory without drawing, MB, at the cap, in a process of its own", "CampMemory/cap:0",
+            "residentMB", 100);
     counter("resident memory without drawing, MB, with 500, in a process of its own", "CampMemory/cap:500",
             "residentMB", 100);
     if (const Result* minimised = reporter.Find("Minimised/");
