@@ -96,5 +96,31 @@ TEST(Texts, EveryKeyOfTheContentHasATextInEveryLanguage) {
     }
 }
 
+/// The splash shows before the texts are loaded, so it carries its own lines, the loading line and those of the
+/// boot-error panel, in each language that the language list offers.
+TEST(Texts, TheSplashSpeaksEveryLanguage) {
+    const fs::path content = GetSourceFolder() / "content";
+    const Base::Json texts =
+        Base::Json::ParseWithComments(Base::ReadFile(content / "data_template_localisation.jsonc"));
+    std::set<std::string> codes;
+    for (const Base::Json& language : Rows(texts, "LocalisationDataStorageLanguage").AsArray()) {
+        codes.insert(language.Find("code")->AsString());
+    }
+    const Base::Json splash =
+        Base::Json::ParseWithComments(Base::ReadFile(content / "LogoSplash" / "prefab_logosplash.jsonc"));
+    const Base::Json& settings = *splash.Find("components")->Find("LogoSplash");
+    for (const char* field : {"loadingTextLocalisation", "bootErrorLocalisation", "bootErrorButtonLocalisation"}) {
+        SCOPED_TRACE(field);
+        const Base::Json* translations = settings.Find(field);
+        ASSERT_NE(translations, nullptr);
+        std::set<std::string> languages;
+        for (const Base::Json& translation : translations->AsArray()) {
+            languages.insert(translation.Find("language")->AsString());
+            EXPECT_FALSE(translation.Find("text")->AsString().empty());
+        }
+        EXPECT_EQ(languages, codes);
+    }
+}
+
 }  // namespace
 }  // namespace Testing
