@@ -150,12 +150,6 @@ void AssetBundleManifest::Import(std::string_view, const std::string& bytes) {
     }
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
-    std::vector<std::string> names;
-    for (const auto& [bundleName, entry] : bundles) names.push_back(bundleName);
-    return names;
-}
-
 std::string AssetBundleManifest::GetAssetBundleHash(std::string_view bundleName) const {
     const auto found = bundles.find(bundleName);
     return found == bundles.end() ? std::string() : found->second.hash;

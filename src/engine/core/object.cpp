@@ -51,7 +51,7 @@ void Destroy(Handle<Object> object) {
 }
 
 void Destroy(Handle<Object> object, float delay) {
-    if (object) Service<Scheduler>().CallAfter(*object, delay, std::nullopt, [object] { Destroy(object); });
+    if (object) Service<Scheduler>().CallAfter(*object, delay, [object] { Destroy(object); });
 }
 
 void DestroyImmediate(Handle<Object> object) {

@@ -68,10 +68,6 @@ void PixelBuffer::Resize(int newWidth, int newHeight) {
     ++revision;
 }
 
-void PixelBuffer::FlipVertically() {
-    for (int y = 0; y < height / 2; ++y) std::ranges::swap_ranges(EditRow(y), EditRow(height - 1 - y));
-}
-
 std::size_t PixelBuffer::OffsetOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw Base::ArgumentOutOfRangeError("Pixel ({}, {}) is outside a picture of {} by {}", x, y, width, height);

@@ -139,11 +139,10 @@ void Scheduler::ResumeAtEndOfFrame() {
     ResumeWhere([](const RoutineState& state) { return state.waitKind == Wait::Kind::EndOfFrame; });
 }
 
-TimedCall Scheduler::CallAfter(Object& owner, float delay, std::optional<float> period, std::function<void()> call) {
+TimedCall Scheduler::CallAfter(Object& owner, float delay, std::function<void()> call) {
     TimedCallState& state = *timedCalls.emplace_back(std::make_unique<TimedCallState>());
     state.owner = &owner;
     state.due = Time::GetTime() + delay;
-    state.period = period;
     state.call = std::move(call);
     return TimedCall(&state);
 }
@@ -159,11 +158,7 @@ void Scheduler::RunTimedCalls() {
     for (std::size_t i = 0, count = timedCalls.size(); i < count; ++i) {
         TimedCallState& state = *timedCalls[i];
         if (!state.IsPending() || !HasCome(state.due, now)) continue;
-        if (state.period) {
-            state.due += *state.period;
-        } else {
-            state.Cancel();
-        }
+        state.Cancel();
         Guard(state.owner.Get(), state.call);
     }
 }
