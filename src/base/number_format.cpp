@@ -48,7 +48,7 @@ struct Decimal {
     /// Keeps the first `count` digits, rounding half away from zero.
     void Round(int count) {
         const bool up = GetDigit(count) >= '5';
-        digits.resize(std::clamp<int>(count, 0, digits.size()));
+        digits.resize(std::clamp<int>(count, 0, static_cast<int>(digits.size())));
         if (up) {
             digits.erase(digits.find_last_not_of('9') + 1);
             if (digits.empty()) {
@@ -195,7 +195,8 @@ std::optional<Real> ParseReal(std::string_view text) {
     const std::size_t first = number.starts_with('-') ? 1 : 0;
     const std::string_view magnitude = std::string_view(number).substr(first);
     if (IsDigit(number[first])) {
-        const auto wholeEnd = number.begin() + std::min(number.find_first_not_of("0123456789,", first), number.size());
+        const std::size_t wholeLength = std::min(number.find_first_not_of("0123456789,", first), number.size());
+        const auto wholeEnd = number.begin() + static_cast<std::ptrdiff_t>(wholeLength);
         number.erase(std::remove(number.begin(), wholeEnd, ','), wholeEnd);
     } else if (!magnitude.starts_with('.') && magnitude != "NaN" && magnitude != "Infinity") {
         return std::nullopt;

@@ -175,7 +175,7 @@ std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_vie
 // Downloads.
 
 std::shared_ptr<AssetBundleDownload> AssetBundleDownload::Start(std::string url, std::string bundleName,
-                                                                std::string hash) {
+                                                                const std::string& hash) {
     std::shared_ptr<AssetBundleDownload> download(new AssetBundleDownload(std::move(url), std::move(bundleName)));
     download->Run(IsPlainToken(hash) ? hash : std::string(), 0);
     return download;

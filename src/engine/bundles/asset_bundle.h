@@ -75,7 +75,7 @@ private:
 class AssetBundleDownload : public AsyncOperation, public std::enable_shared_from_this<AssetBundleDownload> {
 public:
     /// A hash of letters and digits names the version. Anything else fails the download.
-    static std::shared_ptr<AssetBundleDownload> Start(std::string url, std::string bundleName, std::string hash);
+    static std::shared_ptr<AssetBundleDownload> Start(std::string url, std::string bundleName, const std::string& hash);
     /// A CRC of 0 is not checked.
     static std::shared_ptr<AssetBundleDownload> Start(std::string url, std::string bundleName, std::uint32_t version,
                                                       std::uint32_t crc);

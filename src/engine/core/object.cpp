@@ -60,7 +60,7 @@ void DestroyImmediate(Handle<Object> object) {
 
 void Graveyard::DestroyCondemned() {
     // By index: what is destroyed may condemn more.
-    for (std::size_t i = 0; i < condemned.size(); ++i) {
+    for (std::size_t i = 0; i < condemned.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Handle<Object> object = condemned[i];
         Guard(object.Get(), [&] { DestroyImmediate(object); });
     }

@@ -21,7 +21,6 @@ namespace Template {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 
 constexpr std::string_view LaunchedKey = "BaseTemplateInitialiser_Launched";
