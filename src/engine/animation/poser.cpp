@@ -105,7 +105,7 @@ void Poser::Apply(Group& group) {
             channel.value = isFirst ? channel.layerValue : channel.Blend(layer.weight);
     }
     // A write can wake components that show another pose and so add channels: hence the index and the copy.
-    for (std::size_t index = 0; index < group.channels.size(); ++index) {
+    for (std::size_t index = 0; index < group.channels.size(); ++index) {  // NOLINT(modernize-loop-convert)
         const Channel channel = group.channels[index];
         group.channels[index].driven = channel.wanted;
         if (const unsigned mask = channel.wanted | channel.driven; mask != 0 && channel.target) channel.Write(mask);

@@ -53,7 +53,8 @@ void PixelBuffer::Paste(const PixelBuffer& source, int x, int y) {
     if (x < 0 || y < 0 || x > width - source.width || y > height - source.height)
         throw Base::ArgumentOutOfRangeError("The picture does not fit at ({}, {})", x, y);
     for (int row = 0; row < source.height; ++row)
-        std::ranges::copy(source.GetRow(row), EditRow(y + row).begin() + x * GetBytesPerPixel());
+        std::ranges::copy(source.GetRow(row),
+                          EditRow(y + row).begin() + static_cast<std::ptrdiff_t>(x) * GetBytesPerPixel());
 }
 
 void PixelBuffer::Resize(int newWidth, int newHeight) {

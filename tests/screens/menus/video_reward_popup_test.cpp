@@ -1,5 +1,7 @@
 #include "screens/menus/video_reward_popup.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/image.h"
@@ -75,7 +77,7 @@ protected:
     std::string Text(const std::string& name) const { return Find(name)->GetComponent<Engine::RichText>()->GetText(); }
     bool Active(const std::string& name) const { return Find(name)->IsActiveSelf(); }
     bool Watchable() const { return Find("Watch")->GetComponent<Quorbit::Ui::QuorbitButton>()->GetInteractable(); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 
     Engine::Handle<AdsController> ads;
     Engine::Handle<GameMenuController> controller;

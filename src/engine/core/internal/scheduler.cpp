@@ -109,7 +109,8 @@ void Scheduler::Resume(RoutineState& state) {
 
 bool Scheduler::ResumeWhere(bool (*isDue)(const RoutineState&)) {
     bool resumedAny = false;
-    for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {
+    // By index, over those waiting at the start: a routine that resumes can make more wait.
+    for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RoutineState* state = waiting[i];
         if (!state || !state->IsRunning()) continue;
         try {
@@ -155,7 +156,8 @@ void Scheduler::CancelCallsOf(const Object& owner) {
 
 void Scheduler::RunTimedCalls() {
     const double now = Time::GetTime();
-    for (std::size_t i = 0, count = timedCalls.size(); i < count; ++i) {
+    // By index, over those due at the start: a call can add more.
+    for (std::size_t i = 0, count = timedCalls.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         TimedCallState& state = *timedCalls[i];
         if (!state.IsPending() || !HasCome(state.due, now)) continue;
         state.Cancel();
