@@ -128,7 +128,8 @@ Vec4 Poser::Channel::Read() const {
         case Property::Active: return Vec4(target->GetGameObject().IsActiveSelf() ? 1.0f : 0.0f);
         case Property::Field: break;
     }
-    return field->GetNumbers(target->GetInstance());
+    // A track of a field always has one: the clip refuses a field that it cannot find.
+    return field->GetNumbers(target->GetInstance());  // NOLINT(clang-analyzer-core.CallAndMessage)
 }
 
 void Poser::Channel::Write(unsigned mask) const {
