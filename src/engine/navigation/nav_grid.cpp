@@ -61,7 +61,7 @@ void NavGrid::Paint(const NavMeshPlan::Outline& outline, Cell cell) {
             from = to;
         }
         std::ranges::sort(crossings);
-        const auto rowStart = cells.begin() + row * cellCount.x;
+        const auto rowStart = cells.begin() + static_cast<std::ptrdiff_t>(row) * cellCount.x;
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
             std::fill(rowStart + crossings[i], rowStart + crossings[i + 1], cell);
     }
