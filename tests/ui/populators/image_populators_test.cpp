@@ -87,7 +87,7 @@ TEST_F(ImagePopulatorTest, ASequenceRunsOnRealTimeAndWrapsWhileTheGameIsPaused) 
         shown.push_back(static_cast<std::size_t>(index));
     }
     std::ranges::sort(shown);
-    EXPECT_EQ(std::ranges::unique(shown).begin() - shown.begin(), 4) << "every frame comes round";
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()) - shown.begin(), 4) << "every frame comes round";
 
     // Backwards, it counts round the other way.
     GetNode<UiDataStorageNodeImageSequence>("flip")->speed.SetValue(-24.0f);
