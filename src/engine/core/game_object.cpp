@@ -147,8 +147,9 @@ void GameObject::NotifyParentChanged() {
         if (components[i]->woken) components[i]->RunHook(&Component::OnTransformParentChanged);
     }
     // By index, as above: a hook may add or remove children.
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->NotifyParentChanged();  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        children[i]->NotifyParentChanged();
+    }
 }
 
 GameObject& GameObject::GetChild(int index) const {
