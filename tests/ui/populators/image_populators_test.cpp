@@ -17,6 +17,7 @@ protected:
     }
     static std::vector<Engine::Handle<Engine::Sprite>> MakeSprites(int count) {
         std::vector<Engine::Handle<Engine::Sprite>> sprites;
+        sprites.reserve(count);
         for (int i = 0; i < count; ++i) sprites.push_back(MakeSprite());
         return sprites;
     }
