@@ -25,14 +25,14 @@ int Play(App::LaunchOptions options, const std::string& link) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    CLI::App commandLine("Boot Camp, an idle management game.", "bootcamp");
-    std::string link;
-    commandLine.add_option("LINK", link, "A link to the game, to follow once it has started");
-    App::LaunchOptions options;
-    if (const auto status = options.Parse(commandLine, argumentCount, arguments)) return *status;
-
-    App::CatchQuitSignals();
     try {
+        CLI::App commandLine("Boot Camp, an idle management game.", "bootcamp");
+        std::string link;
+        commandLine.add_option("LINK", link, "A link to the game, to follow once it has started");
+        App::LaunchOptions options;
+        if (const auto status = options.Parse(commandLine, argumentCount, arguments)) return *status;
+
+        App::CatchQuitSignals();
         return Play(options, link);
     } catch (const std::exception& error) {
         std::cerr << "Boot Camp cannot run. " << error.what() << '\n';

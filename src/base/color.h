@@ -20,7 +20,8 @@ struct Color {
     static const Color White, Black, Grey, Clear, Red, Green, Blue, Yellow, Cyan, Magenta;
 
     static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                static_cast<float>(a) / 255.0f};
     }
     /// Clamped and rounded, in the order r, g, b, a.
     std::array<std::uint8_t, 4> ToBytes() const;

@@ -51,8 +51,8 @@ TimeSpan TimeSpan::FromUnits(double count, std::int64_t ticksPerUnit) {
 }
 
 double TimeSpan::ToUnits(std::int64_t ticksPerUnit) const {
-    return static_cast<double>(ticks / ticksPerUnit) +
-           static_cast<double>(ticks % ticksPerUnit) / static_cast<double>(ticksPerUnit);
+    const std::int64_t whole = ticks / ticksPerUnit;
+    return static_cast<double>(whole) + static_cast<double>(ticks % ticksPerUnit) / static_cast<double>(ticksPerUnit);
 }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t ReadBlockSize = 16 * 1024;
+constexpr std::size_t ReadBlockSize = std::size_t{16} * 1024;
 constexpr mode_t NewFileMode = 0666;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {

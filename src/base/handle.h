@@ -47,7 +47,8 @@ public:
 
     T* operator->() const {
         if (!lifetime.IsAlive()) ThrowDeadHandle(lifetime.IsSet());
-        return object;
+        // The analyser cannot see that the lifetime ends with the object, and takes a dead handle for a dangling one.
+        return object;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
     T& operator*() const { return *operator->(); }
 

@@ -21,7 +21,7 @@ constexpr To SaturatingCast(From value) {
     constexpr To lowest = std::numeric_limits<To>::min();
     constexpr To highest = std::numeric_limits<To>::max();
     if constexpr (std::floating_point<From>) {
-        if (value != value) return 0;
+        if (std::isnan(value)) return 0;
         if (value <= static_cast<From>(lowest)) return lowest;
         if (value >= static_cast<From>(highest)) return highest;
     } else {

@@ -50,8 +50,8 @@ TEST(NumberFormat, WritesReals) {
         {1234.5, "x#,##0.0#", "x1,234.5"},
         {0.255, "0%", "26%"},
         {0, "0%", "0%"},
-        {NAN, "0", "NaN"},
-        {-INFINITY, "G17", "-Infinity"},
+        {std::numeric_limits<double>::quiet_NaN(), "0", "NaN"},
+        {-std::numeric_limits<double>::infinity(), "G17", "-Infinity"},
     };
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
 }

@@ -68,22 +68,23 @@ int Play(Options options) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    Options options;
-    CLI::App commandLine("Plays Boot Camp from a script, without a window. See docs/driver.md.", "bootcamp-drive");
-    commandLine.add_option("--seed", options.seed, "Of the random source (1)")->option_text("N");
-    // Any date that the game makes from the clock must lie in the calendar.
-    const double firstDay = Base::DateTime(1, 1, 1).ToEpochSeconds();
-    const double lastSecond = Base::DateTime(9999, 12, 31, 23, 59, 59).ToEpochSeconds();
-    commandLine.add_option("--epoch", options.epoch, "The wall clock at the start (1700000000)")
-        ->check(SecondsFrom(firstDay, lastSecond))
-        ->option_text("SECONDS");
-    commandLine.add_option("--uptime", options.uptime, "The time since boot at the start (1000)")
-        ->check(SecondsFrom(0, lastSecond - firstDay))
-        ->option_text("SECONDS");
-    commandLine.add_option("SCRIPT", options.scriptFile, "Read in place of standard input")->check(CLI::ExistingFile);
-    if (const auto status = options.Parse(commandLine, argumentCount, arguments)) return *status;
-
     try {
+        Options options;
+        CLI::App commandLine("Plays Boot Camp from a script, without a window. See docs/driver.md.", "bootcamp-drive");
+        commandLine.add_option("--seed", options.seed, "Of the random source (1)")->option_text("N");
+        // Any date that the game makes from the clock must lie in the calendar.
+        const double firstDay = Base::DateTime(1, 1, 1).ToEpochSeconds();
+        const double lastSecond = Base::DateTime(9999, 12, 31, 23, 59, 59).ToEpochSeconds();
+        commandLine.add_option("--epoch", options.epoch, "The wall clock at the start (1700000000)")
+            ->check(SecondsFrom(firstDay, lastSecond))
+            ->option_text("SECONDS");
+        commandLine.add_option("--uptime", options.uptime, "The time since boot at the start (1000)")
+            ->check(SecondsFrom(0, lastSecond - firstDay))
+            ->option_text("SECONDS");
+        commandLine.add_option("SCRIPT", options.scriptFile, "Read in place of standard input")
+            ->check(CLI::ExistingFile);
+        if (const auto status = options.Parse(commandLine, argumentCount, arguments)) return *status;
+
         return Play(options);
     } catch (const std::exception& error) {
         std::cerr << "Boot Camp cannot run. " << error.what() << '\n';

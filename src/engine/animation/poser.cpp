@@ -105,7 +105,7 @@ void Poser::Apply(Group& group) {
             channel.value = isFirst ? channel.layerValue : channel.Blend(layer.weight);
     }
     // A write can wake components that show another pose and so add channels: hence the index and the copy.
-    for (std::size_t index = 0; index < group.channels.size(); ++index) {
+    for (std::size_t index = 0; index < group.channels.size(); ++index) {  // NOLINT(modernize-loop-convert)
         const Channel channel = group.channels[index];
         group.channels[index].driven = channel.wanted;
         if (const unsigned mask = channel.wanted | channel.driven; mask != 0 && channel.target) channel.Write(mask);
@@ -128,7 +128,8 @@ Vec4 Poser::Channel::Read() const {
         case Property::Active: return Vec4(target->GetGameObject().IsActiveSelf() ? 1.0f : 0.0f);
         case Property::Field: break;
     }
-    return field->GetNumbers(target->GetInstance());
+    // A track of a field always has one: the clip refuses a field that it cannot find.
+    return field->GetNumbers(target->GetInstance());  // NOLINT(clang-analyzer-core.CallAndMessage)
 }
 
 void Poser::Channel::Write(unsigned mask) const {

@@ -6,9 +6,11 @@
 namespace Engine {
 
 Routine Tween(float from, float to, float seconds, std::function<void(float)> apply, Ease ease) {
-    for (float elapsed = 0.0f; elapsed < seconds; elapsed += Time::GetDeltaTime()) {
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
         apply(Base::LerpUnclamped(from, to, ApplyEase(ease, elapsed / seconds)));
         co_await NextFrame();
+        elapsed += Time::GetDeltaTime();
     }
     apply(to);
 }

@@ -21,8 +21,9 @@ constexpr int MostVoices = 32;
 /// The sound in the device's format; empty on failure. SDL_mixer knows no pitch, so that is resampled in.
 std::vector<Uint8> Convert(const AudioSamples& samples, float pitch) {
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, samples.channels, Base::RoundToInt(samples.frequency * pitch),
-                          AUDIO_S16SYS, DeviceChannels, DeviceFrequency) < 0 ||
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, samples.channels,
+                          Base::RoundToInt(static_cast<float>(samples.frequency) * pitch), AUDIO_S16SYS, DeviceChannels,
+                          DeviceFrequency) < 0 ||
         samples.values.empty())
         return {};
 

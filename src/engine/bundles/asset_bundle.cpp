@@ -150,12 +150,6 @@ void AssetBundleManifest::Import(std::string_view, const std::string& bytes) {
     }
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
-    std::vector<std::string> names;
-    for (const auto& [bundleName, entry] : bundles) names.push_back(bundleName);
-    return names;
-}
-
 std::string AssetBundleManifest::GetAssetBundleHash(std::string_view bundleName) const {
     const auto found = bundles.find(bundleName);
     return found == bundles.end() ? std::string() : found->second.hash;
@@ -181,7 +175,7 @@ std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_vie
 // Downloads.
 
 std::shared_ptr<AssetBundleDownload> AssetBundleDownload::Start(std::string url, std::string bundleName,
-                                                                std::string hash) {
+                                                                const std::string& hash) {
     std::shared_ptr<AssetBundleDownload> download(new AssetBundleDownload(std::move(url), std::move(bundleName)));
     download->Run(IsPlainToken(hash) ? hash : std::string(), 0);
     return download;

@@ -30,8 +30,6 @@ public:
     static bool IsSafeName(std::string_view name);
 
     const std::string& GetName() const { return name; }
-    /// With their extensions.
-    const std::vector<std::string>& GetAllAssetNames() const { return fileNames; }
     /// Takes a name with or without its extension, in any case.
     bool Contains(std::string_view assetName) const;
     /// Completes in the next frame, with none for a name that it does not hold.
@@ -54,7 +52,6 @@ class AssetBundleManifest : public Asset {
 public:
     static void Describe(Base::TypeBuilder<AssetBundleManifest>& type);
 
-    std::vector<std::string> GetAllAssetBundles() const;
     /// Empty for a bundle that it does not know.
     std::string GetAssetBundleHash(std::string_view bundleName) const;
     std::vector<std::string> GetDirectDependencies(std::string_view bundleName) const;
@@ -78,7 +75,7 @@ private:
 class AssetBundleDownload : public AsyncOperation, public std::enable_shared_from_this<AssetBundleDownload> {
 public:
     /// A hash of letters and digits names the version. Anything else fails the download.
-    static std::shared_ptr<AssetBundleDownload> Start(std::string url, std::string bundleName, std::string hash);
+    static std::shared_ptr<AssetBundleDownload> Start(std::string url, std::string bundleName, const std::string& hash);
     /// A CRC of 0 is not checked.
     static std::shared_ptr<AssetBundleDownload> Start(std::string url, std::string bundleName, std::uint32_t version,
                                                       std::uint32_t crc);

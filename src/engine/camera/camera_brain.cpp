@@ -42,7 +42,7 @@ void CameraBrain::Step(float seconds) {
         blendElapsed = 0.0f;
         shownCamera = live;
     }
-    live->Track(isNew ? Base::Infinity : seconds);
+    live->Track(isNew ? Base::Infinity : seconds);  // NOLINT(bugprone-narrowing-conversions): an infinity
 
     blendElapsed += seconds;
     if (blendElapsed >= blendSeconds) blendSource.reset();

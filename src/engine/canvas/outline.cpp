@@ -25,8 +25,9 @@ void Shadow::ModifyMesh(DrawList& mesh) {
     for (const Base::Vec2& direction : GetDirections()) {
         for (DrawVertex& vertex : mesh.Append(original)) {
             vertex.position += Base::Vec3(direction * effectDistance, 0.0f);
-            vertex.color = ToRgba8(effectColor.WithAlpha(effectColor.a * vertex.color.a / 255.0f));
-            vertex.outlineColor = ToRgba8(effectColor.WithAlpha(effectColor.a * vertex.outlineColor.a / 255.0f));
+            vertex.color = ToRgba8(effectColor.WithAlpha(effectColor.a * static_cast<float>(vertex.color.a) / 255.0f));
+            vertex.outlineColor =
+                ToRgba8(effectColor.WithAlpha(effectColor.a * static_cast<float>(vertex.outlineColor.a) / 255.0f));
         }
     }
     mesh.Append(original);

@@ -15,10 +15,6 @@ void RawImage::SetTexture(Handle<Texture> value) {
     if (Assign(texture, value)) SetVerticesDirty();
 }
 
-void RawImage::SetUvRect(const Base::Rect& value) {
-    if (Assign(uvRect, value)) SetVerticesDirty();
-}
-
 void RawImage::SetNativeSize() {
     if (!texture) return;
     RectTransform& rect = GetRectTransform();

@@ -13,8 +13,6 @@ public:
 
     Handle<Texture> GetTexture() const { return texture; }
     void SetTexture(Handle<Texture> value);
-    const Base::Rect& GetUvRect() const { return uvRect; }
-    void SetUvRect(const Base::Rect& value);
 
     void SetNativeSize() override;
 

@@ -22,11 +22,12 @@ struct Anchors {
 Anchors AnchorsOf(AnchorPreset preset) {
     const int index = static_cast<int>(preset);
     const int place = index % 3;
+    const int row = index / 3;
     const float fromLeft = 0.5f * static_cast<float>(place);
     if (preset == AnchorPreset::Fill) return {Vec2(0.0f), Vec2(1.0f)};
     if (preset >= AnchorPreset::LeftEdge) return {{fromLeft, 0.0f}, {fromLeft, 1.0f}};
     if (preset >= AnchorPreset::TopEdge) return {{0.0f, 1.0f - fromLeft}, {1.0f, 1.0f - fromLeft}};
-    const Vec2 point{fromLeft, 1.0f - 0.5f * static_cast<float>(index / 3)};
+    const Vec2 point{fromLeft, 1.0f - 0.5f * static_cast<float>(row)};
     return {point, point};
 }
 

@@ -36,7 +36,7 @@ float SampleAlpha(const PixelBuffer& picture, Vec2 point) {
     const Vec2i low{Base::FloorToInt(at.x), Base::FloorToInt(at.y)};
     const auto alpha = [&](int right, int up) {
         const Vec2i pixel = glm::clamp(Vec2(low) + Vec2(right, up), Vec2(0.0f), Vec2(GetSizeOf(picture) - 1));
-        return picture.GetPixel(pixel.x, pixel.y).a / 255.0f;
+        return static_cast<float>(picture.GetPixel(pixel.x, pixel.y).a) / 255.0f;
     };
     const Vec2 blend = at - Vec2(low);
     return Base::Lerp(Base::Lerp(alpha(0, 0), alpha(1, 0), blend.x), Base::Lerp(alpha(0, 1), alpha(1, 1), blend.x),

@@ -28,11 +28,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 TimedCall Component::CallAfter(float delay, std::function<void()> call) {
-    return Service<Scheduler>().CallAfter(*this, delay, std::nullopt, std::move(call));
-}
-
-TimedCall Component::CallRepeating(float delay, float period, std::function<void()> call) {
-    return Service<Scheduler>().CallAfter(*this, delay, period, std::move(call));
+    return Service<Scheduler>().CallAfter(*this, delay, std::move(call));
 }
 
 void Component::CancelTimedCalls() {

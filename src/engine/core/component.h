@@ -69,8 +69,6 @@ public:
 
     /// Calls after that much scaled time, also while disabled or inactive, unless the component has been destroyed.
     TimedCall CallAfter(float delay, std::function<void()> call);
-    /// The same, and then again every `period`.
-    TimedCall CallRepeating(float delay, float period, std::function<void()> call);
     void CancelTimedCalls();
 
     /// Called by the type's factory, so that a frame visits only the components that override its hooks.

@@ -146,7 +146,10 @@ void GameObject::NotifyParentChanged() {
     for (std::size_t i = 0; i < components.size() && !beingDestroyed; ++i) {
         if (components[i]->woken) components[i]->RunHook(&Component::OnTransformParentChanged);
     }
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->NotifyParentChanged();
+    // By index, as above: a hook may add or remove children.
+    for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        children[i]->NotifyParentChanged();
+    }
 }
 
 GameObject& GameObject::GetChild(int index) const {

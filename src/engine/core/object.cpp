@@ -51,7 +51,7 @@ void Destroy(Handle<Object> object) {
 }
 
 void Destroy(Handle<Object> object, float delay) {
-    if (object) Service<Scheduler>().CallAfter(*object, delay, std::nullopt, [object] { Destroy(object); });
+    if (object) Service<Scheduler>().CallAfter(*object, delay, [object] { Destroy(object); });
 }
 
 void DestroyImmediate(Handle<Object> object) {
@@ -60,7 +60,7 @@ void DestroyImmediate(Handle<Object> object) {
 
 void Graveyard::DestroyCondemned() {
     // By index: what is destroyed may condemn more.
-    for (std::size_t i = 0; i < condemned.size(); ++i) {
+    for (std::size_t i = 0; i < condemned.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Handle<Object> object = condemned[i];
         Guard(object.Get(), [&] { DestroyImmediate(object); });
     }

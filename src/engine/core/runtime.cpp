@@ -87,7 +87,7 @@ void Runtime::Step(double realSeconds) {
 
 void Runtime::RunPhase(Phase phase) {
     // By index: a step may bring another system into being.
-    for (std::size_t i = 0; i < systems.size(); ++i) {
+    for (std::size_t i = 0; i < systems.size(); ++i) {  // NOLINT(modernize-loop-convert)
         System* system = systems[i].Get();
         if (system && system->RunsIn(phase)) Guard(nullptr, [&] { system->Step(phase); });
     }

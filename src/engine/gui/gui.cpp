@@ -152,7 +152,7 @@ void Gui::Draw(const Base::Rect& position, const GuiContent& content, const GuiS
                std::optional<bool> check) {
     const float fade = enabled ? 1.0f : DisabledAlpha;
     const auto faded = [fade](Base::Color colour) {
-        return Base::Color(colour.r, colour.g, colour.b, colour.a * fade);
+        return Base::Color{colour.r, colour.g, colour.b, colour.a * fade};
     };
     if (state.background.a > 0.0f) DrawRectangle(position, faded(state.background));
 
@@ -163,7 +163,7 @@ void Gui::Draw(const Base::Rect& position, const GuiContent& content, const GuiS
         DrawRectangle(outer, faded({0.85f, 0.85f, 0.88f, 1}));
         const float inset = size * 0.2f;
         const Base::Rect inner{outer.x + inset, outer.y + inset, size - 2 * inset, size - 2 * inset};
-        DrawRectangle(inner, faded(*check ? Base::Color(0.15f, 0.55f, 0.25f, 1) : Base::Color(0.25f, 0.25f, 0.28f, 1)));
+        DrawRectangle(inner, faded(*check ? Base::Color{0.15f, 0.55f, 0.25f, 1} : Base::Color{0.25f, 0.25f, 0.28f, 1}));
     }
 
     Base::Rect area = Shrink(position, style.padding);

@@ -45,11 +45,11 @@ int NavGrid::CellFrom(float distance, int count) const {
 
 void NavGrid::Paint(const NavMeshPlan::Outline& outline, Cell cell) {
     if (outline.empty()) return;
-    const auto [nearest, farthest] = std::ranges::minmax(outline, {}, [](Base::Vec2 point) { return point.y; });
-    const int endRow = CellFrom(farthest.y - origin.z, cellCount.y);
+    const auto [nearest, farthest] = std::ranges::minmax_element(outline, {}, [](Base::Vec2 point) { return point.y; });
+    const int endRow = CellFrom(farthest->y - origin.z, cellCount.y);
 
     std::vector<int> crossings;
-    for (int row = CellFrom(nearest.y - origin.z, cellCount.y); row < endRow; ++row) {
+    for (int row = CellFrom(nearest->y - origin.z, cellCount.y); row < endRow; ++row) {
         const float z = origin.z + (static_cast<float>(row) + 0.5f) * cellSize;
         crossings.clear();
         Base::Vec2 from = outline.back();
@@ -61,7 +61,7 @@ void NavGrid::Paint(const NavMeshPlan::Outline& outline, Cell cell) {
             from = to;
         }
         std::ranges::sort(crossings);
-        const auto rowStart = cells.begin() + row * cellCount.x;
+        const auto rowStart = cells.begin() + static_cast<std::ptrdiff_t>(row) * cellCount.x;
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
             std::fill(rowStart + crossings[i], rowStart + crossings[i + 1], cell);
     }

@@ -87,7 +87,7 @@ private:
         return place;
     }
 
-    Vec3 GetCorner(int index) const { return glm::make_vec3(&coordinates[3 * index]); }
+    Vec3 GetCorner(int index) const { return glm::make_vec3(&coordinates[3 * static_cast<std::size_t>(index)]); }
 
     /// The corridor bends round the corners of tiles even on open ground. This drops every corner that a straight line
     /// can pass at no greater cost.
@@ -125,7 +125,7 @@ private:
     dtQueryFilter filter;
 
     std::array<dtPolyRef, MostPathPolygons> corridor{};
-    std::array<float, 3 * MostCorners> coordinates{};
+    std::array<float, std::size_t{3} * MostCorners> coordinates{};
     /// The polygon that the path enters at each corner.
     std::array<dtPolyRef, MostCorners> entered{};
     std::array<float, MostCorners> costUpTo{};

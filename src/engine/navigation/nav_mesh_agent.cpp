@@ -120,7 +120,10 @@ void NavMeshAgent::Advance(float deltaTime, std::uint64_t meshId) {
     currentSpeed = ChooseSpeed(distanceToRest, deltaTime);
     const bool arrives = currentSpeed * deltaTime + ArrivalDistance >= distanceToRest;
 
-    MoveAlongPath(!arrives ? currentSpeed * deltaTime : restDistance > 0.0f ? distanceToRest : Base::Infinity);
+    // The check takes an infinity for a narrowing.
+    MoveAlongPath(!arrives              ? currentSpeed * deltaTime
+                  : restDistance > 0.0f ? distanceToRest
+                                        : Base::Infinity);  // NOLINT(bugprone-narrowing-conversions)
     velocity = Base::Normalised(pathPosition - start) * currentSpeed;
     if (updateRotation) TurnTowards(velocity, deltaTime);
     transform.SetPosition(pathPosition);

@@ -67,9 +67,10 @@ private:
     Owned<rcCompactHeightfield> ReadGround(Base::Vec2i tile) {
         const int width = TileCells + 2 * borderCells;
         const Base::Vec2i first = tile * TileCells - borderCells;
-        const Base::Vec3 low = grid.GetOrigin() + Base::Vec3(first.x, 0, first.y) * plan.cellSize;
-        const Base::Vec3 high =
-            low + Base::Vec3(width * plan.cellSize, RC_SPAN_MAX_HEIGHT * NavGrid::HeightStep, width * plan.cellSize);
+        const Base::Vec3 low =
+            grid.GetOrigin() + Base::Vec3(static_cast<float>(first.x), 0, static_cast<float>(first.y)) * plan.cellSize;
+        const float side = static_cast<float>(width) * plan.cellSize;
+        const Base::Vec3 high = low + Base::Vec3(side, RC_SPAN_MAX_HEIGHT * NavGrid::HeightStep, side);
 
         const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
         Require(rcCreateHeightfield(&context, *field, width, width, glm::value_ptr(low), glm::value_ptr(high),

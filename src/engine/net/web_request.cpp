@@ -29,7 +29,7 @@ void Validate(const WebRequestOptions& options) {
 
 std::shared_ptr<WebRequest> WebRequest::Send(WebRequestOptions options) {
     Validate(options);
-    const std::shared_ptr<WebRequest> request(new WebRequest(std::move(options)));
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(options)));
     Shared<WebClient>().Start(request);
     return request;
 }

@@ -34,8 +34,8 @@ void AddSprite(DrawList& list, const DrawStyle& style, const Stamp& stamp, Vec4 
 }
 
 void AddDisc(DrawList& list, const DrawStyle& style, const Stamp& stamp) {
-    static constexpr std::array<std::uint32_t, (DiscCorners - 2) * 3> Fan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5,
-                                                                          0, 5, 6, 0, 6, 7, 0, 7, 8, 0, 8, 9};
+    static constexpr std::array<std::uint32_t, std::size_t{DiscCorners - 2} * 3> Fan{
+        0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7, 0, 7, 8, 0, 8, 9};
     std::array<DrawVertex, DiscCorners> corners;
     for (std::size_t index = 0; index < corners.size(); ++index) {
         const float angle = 2.0f * Base::Pi * static_cast<float>(index) / DiscCorners;

@@ -8,9 +8,12 @@ namespace Engine {
 
 Rgba8 PackColor(const glm::vec4& color) {
     Rgba8 packed;
-    for (int channel = 0; channel < 4; ++channel)
+    // Only positive values are rounded, so that adding a half rounds them to the nearest.
+    for (int channel = 0; channel < 4; ++channel) {
+        const float value = std::min(color[channel], 1.0f) * 255;
         packed[channel] =
-            color[channel] > 0 ? static_cast<std::uint8_t>(std::min(color[channel], 1.0f) * 255 + 0.5f) : 0;
+            color[channel] > 0 ? static_cast<std::uint8_t>(value + 0.5f) : 0;  // NOLINT(bugprone-incorrect-roundings)
+    }
     return packed;
 }
 

@@ -77,7 +77,10 @@ void Graphics::DrawCamera(const Camera& camera, bool onScreen) {
 
 std::span<const DrawQueue::Entry> Graphics::CollectLists() {
     const std::vector<DrawSource*>& sources = *Shared<DrawSources>().all;
-    for (std::size_t i = 0; i < sources.size(); ++i) Guard(nullptr, [&] { sources[i]->CollectDraws(queue); });
+    // By index: collecting can start or stop the drawing of other sources.
+    for (std::size_t i = 0; i < sources.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Guard(nullptr, [&] { sources[i]->CollectDraws(queue); });
+    }
     return queue.Sort();
 }
 

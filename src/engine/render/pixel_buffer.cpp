@@ -53,7 +53,8 @@ void PixelBuffer::Paste(const PixelBuffer& source, int x, int y) {
     if (x < 0 || y < 0 || x > width - source.width || y > height - source.height)
         throw Base::ArgumentOutOfRangeError("The picture does not fit at ({}, {})", x, y);
     for (int row = 0; row < source.height; ++row)
-        std::ranges::copy(source.GetRow(row), EditRow(y + row).begin() + x * GetBytesPerPixel());
+        std::ranges::copy(source.GetRow(row),
+                          EditRow(y + row).begin() + static_cast<std::ptrdiff_t>(x) * GetBytesPerPixel());
 }
 
 void PixelBuffer::Resize(int newWidth, int newHeight) {
@@ -66,10 +67,6 @@ void PixelBuffer::Resize(int newWidth, int newHeight) {
     height = newHeight;
     bytes = std::move(resized.bytes);
     ++revision;
-}
-
-void PixelBuffer::FlipVertically() {
-    for (int y = 0; y < height / 2; ++y) std::ranges::swap_ranges(EditRow(y), EditRow(height - 1 - y));
 }
 
 std::size_t PixelBuffer::OffsetOf(int x, int y) const {

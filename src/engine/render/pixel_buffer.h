@@ -53,7 +53,6 @@ public:
     void Paste(const PixelBuffer& source, int x, int y);
     /// Pixels keep their coordinates; new ones are zero.
     void Resize(int newWidth, int newHeight);
-    void FlipVertically();
 
     TextureFilter filter = TextureFilter::Linear;
     /// Whether texture coordinates outside 0 to 1 tile the picture, or stretch its edge.

@@ -21,21 +21,8 @@ Handle<Texture> Texture::Create(int width, int height, Base::Color fill) {
     return Create(std::move(picture));
 }
 
-bool Texture::LoadImage(std::span<const std::uint8_t> data) {
-    try {
-        SetPixels(DecodeImage(data));
-        return true;
-    } catch (const Base::Error&) {
-        return false;
-    }
-}
-
 std::vector<std::uint8_t> Texture::EncodeToPng() const {
     return EncodePng(*pixels);
-}
-
-std::vector<std::uint8_t> Texture::EncodeToJpeg(int quality) const {
-    return EncodeJpeg(*pixels, quality);
 }
 
 void Texture::Import(std::string_view, const std::string& bytes) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "base/color.h"
@@ -25,10 +24,7 @@ public:
     const std::shared_ptr<PixelBuffer>& GetPixels() const { return pixels; }
     void SetPixels(PixelBuffer picture) { pixels = std::make_shared<PixelBuffer>(std::move(picture)); }
 
-    /// Replaces the picture with PNG or JPEG data; false, with nothing changed, when the data is neither.
-    bool LoadImage(std::span<const std::uint8_t> data);
     std::vector<std::uint8_t> EncodeToPng() const;
-    std::vector<std::uint8_t> EncodeToJpeg(int quality) const;
 
 protected:
     void Import(std::string_view extension, const std::string& bytes) override;

@@ -32,8 +32,10 @@ bool IsHyphen(const StyledText& text, int index) {
 /// The shares of the spare room that go to the left of a text and above it.
 Base::Vec2 GetShares(const TextLayoutSettings& settings) {
     const int index = static_cast<int>(settings.alignment);
-    return {std::isfinite(settings.extents.x) ? index % 3 * 0.5f : 0.0f,
-            std::isfinite(settings.extents.y) ? index / 3 * 0.5f : 0.0f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {std::isfinite(settings.extents.x) ? static_cast<float>(column) * 0.5f : 0.0f,
+            std::isfinite(settings.extents.y) ? static_cast<float>(row) * 0.5f : 0.0f};
 }
 
 float GetMargin(float room, float used, float share) {
@@ -55,6 +57,7 @@ void TextLayout::Arrange(const StyledText& text, Typeface& typeface, const TextL
     const Base::Vec2 room = settings.extents + Tolerance * settings.fontSize;
     const int count = static_cast<int>(text.characters.size());
     for (int begin = 0; begin < count; begin = lines.back().end)
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes an infinity for a narrowing
         AddLine(text, FindLineEnd(text, begin, settings.wrap ? room.x : Base::Infinity), typeface, settings);
     fits = fits && size.x <= room.x && size.y <= room.y;
 

@@ -23,7 +23,8 @@ PixelBuffer ToPicture(const FT_Bitmap& bitmap) {
     const int height = static_cast<int>(bitmap.rows);
     PixelBuffer picture(static_cast<int>(bitmap.width), height, PixelFormat::Single);
     for (int row = 0; row < height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, picture.EditRow(height - 1 - row).begin());
+        std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, bitmap.width,
+                    picture.EditRow(height - 1 - row).begin());
     return picture;
 }
 
@@ -37,7 +38,9 @@ struct Typeface::Face {
         FT_Done_FreeType(library);
     }
 
-    float ToEms(int fontUnits) const { return static_cast<float>(fontUnits) / outlines->units_per_EM; }
+    float ToEms(int fontUnits) const {
+        return static_cast<float>(fontUnits) / static_cast<float>(outlines->units_per_EM);
+    }
     int GetAdvance(char32_t character) const {
         return hb_font_get_glyph_h_advance(metrics, FT_Get_Char_Index(outlines, character));
     }
@@ -122,7 +125,7 @@ Typeface::Glyph Typeface::MakeGlyph(unsigned index) {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return {};
 
     const Base::Vec2 size(slot->bitmap.width, slot->bitmap.rows);
-    const Base::Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Base::Vec2 corner(slot->bitmap_left, static_cast<float>(slot->bitmap_top) - size.y);
     constexpr float Scale = 1.0f / PixelsPerEm;
     return {atlas.Add(ToPicture(slot->bitmap)), Base::Rect::FromMinMax(corner * Scale, (corner + size) * Scale)};
 }

@@ -25,7 +25,7 @@ public:
     static void Describe(Base::TypeBuilder<TimelineAsset>& type);
 
     const std::vector<TimelineClip>& GetClips() const { return clips; }
-    void AddClip(TimelineClip clip) { clips.push_back(std::move(clip)); }
+    void AddClip(TimelineClip clip) { clips.push_back(clip); }
     /// Where the last clip ends.
     double GetDuration() const;
 

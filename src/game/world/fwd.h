@@ -39,7 +39,7 @@ class Activity;
 class AnimationLeader;
 class Building;
 class BuildingGroup;
-class BuildingMenu;
+class BuildingMenu;  // NOLINT(bugprone-forward-declaration-namespace): defined in buildings/building_menu.h
 class BuildingsController;
 class CarPark;
 class CarParkSpace;

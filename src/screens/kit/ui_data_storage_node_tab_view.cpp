@@ -17,7 +17,7 @@ void UiDataStorageNodeTabView::RegisterInstance(const std::string& id, int value
     if (id.empty()) return;
     Instance* instance = instanceMap.Find(id);
     if (!instance) {
-        instance = &instanceMap.Add(id, {});
+        instanceMap.Add(id, {});
         InstanceHasRegistered.Raise(id);
         // A handler may have unregistered it.
         instance = instanceMap.Find(id);

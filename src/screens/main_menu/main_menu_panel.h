@@ -297,6 +297,9 @@ private:
     Engine::Handle<WebView> surveyView;
 };
 
+/// The first ui panel on or below a root object of the scene, in root order, inactive ones included.
+Engine::Handle<Quorbit::Ui::UiPanel> FindUiPanel(const Quorbit::IScene& scene);
+
 /// A coin that rises from a point on the screen and fades over two seconds. It is reused once faded.
 class MainMenuPanel::UIEarnEffect : public std::enable_shared_from_this<UIEarnEffect> {
 public:

@@ -14,6 +14,8 @@ constexpr float UIEarnEffectInterval = 0.2f;
 /// The panel's canvas that world earn effects fly on.
 constexpr std::size_t EarnEffectCanvas = 2;
 
+}  // namespace
+
 Engine::Handle<Quorbit::Ui::UiPanel> FindUiPanel(const Quorbit::IScene& scene) {
     for (const auto& root : scene.GetRootGameObjectList()) {
         if (const auto panel = root->GetComponentInChildren<Quorbit::Ui::UiPanel>(Engine::Inactive::Include)) {
@@ -22,8 +24,6 @@ Engine::Handle<Quorbit::Ui::UiPanel> FindUiPanel(const Quorbit::IScene& scene) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void MainMenuPanel::OnProcessProduct(int, double value, Engine::Handle<Engine::Object> referenceObject) {
     Base::Vec3 position;

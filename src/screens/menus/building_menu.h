@@ -36,7 +36,7 @@ struct UpgradeTheme {
     static void Describe(Base::TypeBuilder<UpgradeTheme>& type);
 
     IdleUpgrade upgrade = IdleUpgrade::InputRate;
-    Base::Color background = Base::Color(1, 1, 1, 1);
+    Base::Color background = Base::Color{1, 1, 1, 1};
     Engine::Handle<Engine::Sprite> icon;
     Engine::Handle<Engine::Sprite> backgroundImage;
 };

@@ -24,7 +24,7 @@ struct ActivityItemData : Engine::Asset {
 
     std::string ItemId;
     Engine::Handle<Engine::Sprite> itemSprite;
-    Base::Color itemColor = Base::Color(1, 1, 1, 1);
+    Base::Color itemColor = Base::Color{1, 1, 1, 1};
 };
 
 /// Sprites per area, per upgrade item and per kind of upgrade.

@@ -102,7 +102,7 @@ public:
 
 protected:
     Engine::Handle<TopPanelColourChanger> topPanelColourChanger;
-    Base::Color topPanelColour = Base::Color(1, 1, 1, 1);
+    Base::Color topPanelColour = Base::Color{1, 1, 1, 1};
     Engine::Handle<Quorbit::Ui::QuorbitImage> topPanelImage;
     Engine::Handle<Quorbit::Ui::QuorbitImage> topPanelNotchImage;
     Engine::Handle<Engine::Image> rightGradientImage;

@@ -57,8 +57,8 @@ public:
     Engine::Handle<Engine::RichText> areaName;
     Engine::Handle<Engine::Image> check;
     Engine::Handle<Engine::Image> padlock;
-    Base::Color lockedColor = Base::Color(1, 1, 1, 1);
-    Base::Color unlockedColor = Base::Color(1, 1, 1, 1);
+    Base::Color lockedColor = Base::Color{1, 1, 1, 1};
+    Base::Color unlockedColor = Base::Color{1, 1, 1, 1};
 };
 
 /// Holds the label of an area.

@@ -21,8 +21,8 @@ struct ThemeCollection : Engine::Asset {
         Template::IdleUpgrade upgradeId = Template::IdleUpgrade::InputRate;
         Template::AreaId areaId = Template::AreaId::Area_Null;
         Engine::Handle<Engine::Sprite> themeIcon;
-        Base::Color primaryColour = Base::Color(1, 1, 1, 1);
-        Base::Color secondaryColour = Base::Color(1, 1, 1, 1);
+        Base::Color primaryColour = Base::Color{1, 1, 1, 1};
+        Base::Color secondaryColour = Base::Color{1, 1, 1, 1};
     };
 
     static void Describe(Base::TypeBuilder<ThemeCollection>& type);
@@ -46,9 +46,9 @@ struct IAPThemeData : Engine::Asset {
         Base::Color Colour(ColourEnum which) const;
 
         std::string id;
-        Base::Color primaryColour = Base::Color(1, 1, 1, 1);
-        Base::Color secondaryColour = Base::Color(1, 1, 1, 1);
-        Base::Color tertiaryColour = Base::Color(1, 1, 1, 1);
+        Base::Color primaryColour = Base::Color{1, 1, 1, 1};
+        Base::Color secondaryColour = Base::Color{1, 1, 1, 1};
+        Base::Color tertiaryColour = Base::Color{1, 1, 1, 1};
     };
 
     static void Describe(Base::TypeBuilder<IAPThemeData>& type);

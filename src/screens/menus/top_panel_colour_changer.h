@@ -23,7 +23,7 @@ public:
     void ResetColour();
 
     std::vector<Engine::Handle<Quorbit::Ui::QuorbitImage>> images;
-    Base::Color defaultColour = Base::Color(1, 1, 1, 1);
+    Base::Color defaultColour = Base::Color{1, 1, 1, 1};
 
 protected:
     void Start() override;

@@ -44,9 +44,9 @@ public:
         static void Describe(Base::TypeBuilder<IconData>& type);
 
         Engine::Handle<Engine::Sprite> icon;
-        Base::Color leftGradientColor = Base::Color(1, 1, 1, 1);
-        Base::Color rightGradientColor = Base::Color(1, 1, 1, 1);
-        Base::Color iconColor = Base::Color(1, 1, 1, 1);
+        Base::Color leftGradientColor = Base::Color{1, 1, 1, 1};
+        Base::Color rightGradientColor = Base::Color{1, 1, 1, 1};
+        Base::Color iconColor = Base::Color{1, 1, 1, 1};
     };
 
     static void Describe(Base::TypeBuilder<VideoRewardPopup>& type);

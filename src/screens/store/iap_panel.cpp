@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/random.h"
 #include "engine/core/services.h"
@@ -299,7 +300,7 @@ void IapPanel::SetSection(IapPanelSection section) {
 
 std::shared_ptr<IapPanel::DialogState> IapPanel::OpenDialog() {
     ShowDialog();
-    const auto state = std::make_shared<DialogState>();
+    auto state = std::make_shared<DialogState>();
     // Whichever way the dialog closes, its handlers go with it. The state holds its own connections, so this one
     // keeps it alive until then.
     state->connections.push_back(DialogHasClosed.Connect([state] { state->connections.clear(); }));
@@ -425,7 +426,7 @@ bool IapPanel::PurchaseConsumable(const std::string& iap, std::string& purchased
         return product.has_value();
     }
     purchasedIap = iap;
-    return GetIapManager()->PurchaseConsumable(iap, std::move(finishedAction), std::move(retryAvailableAction));
+    return GetIapManager()->PurchaseConsumable(iap, std::move(finishedAction), retryAvailableAction);
 }
 
 void IapPanel::BuyRow(const std::string& iap) {
@@ -483,7 +484,7 @@ void IapPanel::BuySpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> o
         [self](Action retry) {
             const auto panel = Live(self);
             if (!panel) return;
-            panel->ShowRetry(retry, [self] {
+            panel->ShowRetry(std::move(retry), [self] {
                 const auto panel = Live(self);
                 if (!panel) return;
                 panel->ShowFailed({});

@@ -57,7 +57,7 @@ void IdleGameManager::DetectTap() {
     const auto touches = Engine::Service<Engine::Input>().GetTouches();
     if (touches.empty()) return;
 
-    const Engine::Touch touch = touches.front();
+    const Engine::Touch& touch = touches.front();
     switch (touch.phase) {
         case Engine::TouchPhase::Began:
             if (!IsOverUi(touch)) tapTime = Engine::Time::GetTime();

@@ -25,15 +25,6 @@ void RestartCount(const CountText& text) {
     text.animateCountDataStorage->SetAnimateState(AnimateState::Forward);
 }
 
-Engine::Handle<Quorbit::Ui::UiPanel> FindUiPanel(const Quorbit::IScene& scene) {
-    for (const auto& root : scene.GetRootGameObjectList()) {
-        if (const auto panel = root->GetComponentInChildren<Quorbit::Ui::UiPanel>(Engine::Inactive::Include)) {
-            return panel;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void IdleTemplateGameManager::OnIncrementSoftCurrency(double increment, bool animate) {

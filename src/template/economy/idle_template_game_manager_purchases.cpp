@@ -126,7 +126,7 @@ void IdleTemplateGameManager::PurchaseCustomise(Action, Action) {}
 // Offers, non-consumables and the special-event sale
 
 std::shared_ptr<IdleTemplateGameManager::PurchaseInFlight> IdleTemplateGameManager::StartPurchase(Action showError) {
-    const auto purchase = std::make_shared<PurchaseInFlight>();
+    auto purchase = std::make_shared<PurchaseInFlight>();
     purchase->manager = Self(this);
     purchase->showError = std::move(showError);
     return purchase;

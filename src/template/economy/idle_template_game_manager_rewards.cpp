@@ -62,7 +62,7 @@ void IdleTemplateGameManager::OnVideoRewardAvailabilityChange(bool available) {
             (this->*event).Raise(false);
             continue;
         }
-        const auto uncapped = [self = Self(this), event] {
+        const auto uncapped = [self = Self(this), event = event] {
             if (self && self->GetAdvertManager()->HasAdvert(AdType::VideoReward)) ((*self).*event).Raise(true);
         };
         if (!IsAdvertCapped(AdType::VideoReward, placement, uncapped)) (this->*event).Raise(true);

@@ -112,7 +112,7 @@ void IdleTemplateGameManager::SetIsPrestiging(bool value) {
 /// The experiment's mode and hash around the base text, when the player is in one.
 std::string IdleTemplateGameManager::GetDebugInfoText() const {
     const auto& experiment = GetIdleInitialiser()->GetCurrentExperiment();
-    const std::string text = BasicTemplateGameManager::GetDebugInfoText();
+    std::string text = BasicTemplateGameManager::GetDebugInfoText();
     if (!experiment.GetMode()) return text;
     return experiment.GetModeName() + "/" + text + "." + experiment.GetHash();
 }

@@ -277,10 +277,12 @@ Engine::Routine BasicTemplateGameManager::PlayDebugAdvert(AdType type, std::stri
     debugAdverts->Begin();
 
     bool cancelled = false;
-    for (float shown = 0; shown < DebugAdverts::Duration; shown += Engine::Time::GetUnscaledDeltaTime()) {
+    float shown = 0;
+    while (shown < DebugAdverts::Duration) {
         cancelled = Engine::Service<Engine::Input>().IsKeyHeld(Engine::Key::Escape);
         if (cancelled) break;
         co_await Engine::NextFrame();
+        shown += Engine::Time::GetUnscaledDeltaTime();
     }
 
     if (busyPanel) busyPanel->SetMessage("");

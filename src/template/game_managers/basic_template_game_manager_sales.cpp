@@ -114,8 +114,8 @@ bool BasicTemplateGameManager::PurchaseSaleNonConsumable(std::string_view id, Ac
                                                          RetryAction retryAvailableAction, Action slowPurchaseAction) {
     const auto product = sales->FindActiveProduct(id);
     if (!product || !GetIapManager()->IsNonConsumable(product->iap)) return false;
-    return GetIapManager()->PurchaseNonConsumable(product->iap, std::move(finishedAction),
-                                                  std::move(retryAvailableAction), std::move(slowPurchaseAction));
+    return GetIapManager()->PurchaseNonConsumable(product->iap, std::move(finishedAction), retryAvailableAction,
+                                                  slowPurchaseAction);
 }
 
 std::optional<std::string> BasicTemplateGameManager::PurchaseSaleConsumable(std::string_view id, Action finishedAction,
@@ -123,8 +123,8 @@ std::optional<std::string> BasicTemplateGameManager::PurchaseSaleConsumable(std:
                                                                             Action slowPurchaseAction) {
     const auto product = sales->FindActiveProduct(id);
     if (!product) return std::nullopt;
-    const bool begun = GetIapManager()->PurchaseConsumable(
-        product->iap, std::move(finishedAction), std::move(retryAvailableAction), std::move(slowPurchaseAction));
+    const bool begun = GetIapManager()->PurchaseConsumable(product->iap, std::move(finishedAction),
+                                                           retryAvailableAction, slowPurchaseAction);
     return begun ? std::optional(product->iap) : std::nullopt;
 }
 

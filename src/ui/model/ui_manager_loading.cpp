@@ -54,7 +54,7 @@ std::shared_ptr<UiManager::Panel> UiManager::OpenPanel(const PanelRequest& reque
     }
     const auto uiPanel = PrepareScene(request.name, *scene);
 
-    const auto panel = request.create(scene, uiPanel->GetPrimaryDataStorage(), *uiPanel->GetSecondaryDataStorage());
+    auto panel = request.create(scene, uiPanel->GetPrimaryDataStorage(), *uiPanel->GetSecondaryDataStorage());
     panel->uiPanel = uiPanel;
     panel->loadedName = request.name;
     panel->persistent = request.persistent;

@@ -49,6 +49,7 @@ Engine::Handle<UiDataStorageNode> UiManagerPanel::SelectPanelData(const Storages
 
     if (identifier.empty()) {
         std::vector<std::string> names;
+        names.reserve(candidates.size());
         for (const auto& node : candidates) {
             names.push_back(fmt::format("{}[{}]", HierarchyHelper::GetSimpleName(node->GetType()), node->identifier));
         }

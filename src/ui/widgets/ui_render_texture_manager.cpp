@@ -28,7 +28,7 @@ void UiRenderTexture::SetupCore(int width, int height, Engine::Handle<Engine::Ga
     texture = Engine::RenderTexture::Create(width, height);
     offset = targetOffset;
     rotation = targetRotation;
-    prefab = std::move(targetPrefab);
+    prefab = targetPrefab;
     nearClip = cameraNearClip;
     farClip = cameraFarClip;
     if (prefabInstance) Engine::Destroy(prefabInstance);
@@ -39,7 +39,7 @@ void UiRenderTexture::Setup(int width, int height, Engine::Handle<Engine::GameOb
                             Base::Vec3 targetOffset, Base::Quat targetRotation, float cameraNearClip,
                             float cameraFarClip, float cameraFov) {
     if (ui) throw Base::InvalidOperationError("Cannot call Setup() on a UI render texture");
-    SetupCore(width, height, std::move(targetPrefab), targetOffset, targetRotation, cameraNearClip, cameraFarClip);
+    SetupCore(width, height, targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip);
     fov = cameraFov;
 }
 
@@ -47,15 +47,14 @@ void UiRenderTexture::SetupOrthographic(int width, int height, Engine::Handle<En
                                         Base::Vec3 targetOffset, Base::Quat targetRotation, float cameraNearClip,
                                         float cameraFarClip, float cameraSize) {
     if (ui) throw Base::InvalidOperationError("Cannot call SetupOrthographic() on a UI render texture");
-    SetupCore(width, height, std::move(targetPrefab), targetOffset, targetRotation, cameraNearClip, cameraFarClip);
+    SetupCore(width, height, targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip);
     orthographic = true;
     orthographicSize = cameraSize;
 }
 
 void UiRenderTexture::SetupUi(int width, int height, Engine::Handle<Engine::GameObject> uiPrefabTarget) {
     if (!ui) throw Base::InvalidOperationError("Cannot call SetupUi() on a non-UI render texture");
-    SetupCore(width, height, std::move(uiPrefabTarget), Base::Vec3(0.0f), Base::Quat(1.0f, 0.0f, 0.0f, 0.0f), 50.0f,
-              150.0f);
+    SetupCore(width, height, uiPrefabTarget, Base::Vec3(0.0f), Base::Quat(1.0f, 0.0f, 0.0f, 0.0f), 50.0f, 150.0f);
     fov = 45.0f;
 }
 

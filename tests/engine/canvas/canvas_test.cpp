@@ -207,7 +207,9 @@ TEST_F(CanvasTest, DrawsAScreenAndAPopupInTheWorld) {
         Service<Screen>().SetSize(size.x, size.y);
         Step();
         const PixelBuffer shot = Testing::TakeScreenshot(fmt::format("canvas_{}x{}", size.x, size.y));
-        const auto pixelAt = [&](Vec2 point) { return shot.GetPixel(point.x, point.y); };
+        const auto pixelAt = [&](Vec2 point) {
+            return shot.GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+        };
         const Transform& window = Find("Window")->GetTransform();
         EXPECT_EQ(pixelAt(window.TransformPoint({300, 0, 0})), Rgba8(255, 0, 0, 255));
         EXPECT_EQ(pixelAt(window.TransformPoint({-420, 0, 0})), pixelAt({1, 1}));

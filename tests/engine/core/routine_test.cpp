@@ -95,7 +95,7 @@ TEST_F(Routines, SurviveDisablingAndAChangeOfSceneButNotDeactivation) {
 
 TEST_F(Routines, TimedCallsFireWhileInactiveAndEndWithCancellationOrTheirOwner) {
     int calls = 0;
-    probe->CallRepeating(0.5f, 1, [&] { ++calls; });
+    for (const float delay : {0.5f, 1.5f, 3.0f}) probe->CallAfter(delay, [&] { ++calls; });
     probe->CallAfter(1, [&] { calls += 100; }).Cancel();
     probe->GetGameObject().SetActive(false);
     StepSeconds(2);

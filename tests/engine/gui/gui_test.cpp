@@ -57,7 +57,7 @@ TEST_F(GuiTest, ControlsShowAndAnswerTaps) {
     EXPECT_NE(pixelAt(15, 15), pixelAt(400, 400)) << "the box covers the scene";
     int bright = 0;
     for (int x = 20; x < 220; ++x) {
-        for (int y = 130; y < 160; ++y) bright += pixelAt(x, y).r > 200 ? 1 : 0;
+        for (int y = 130; y < 160; ++y) bright += pixelAt(static_cast<float>(x), static_cast<float>(y)).r > 200 ? 1 : 0;
     }
     EXPECT_GT(bright, 50) << "the label's text shows";
 

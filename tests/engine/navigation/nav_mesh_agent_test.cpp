@@ -71,7 +71,7 @@ TEST_F(NavMeshAgentTest, ACrowdFillsATightQueueFromTheWrongEnd) {
     std::vector<Handle<NavMeshAgent>> crowd;
     for (int i = 0; i < 20; ++i) {
         crowd.push_back(CreateAgent({-10, 0, 10}));
-        crowd.back()->SetDestination({0.3f * i, 0, 10});
+        crowd.back()->SetDestination({0.3f * static_cast<float>(i), 0, 10});
     }
     StepSeconds(8);
     for (int i = 0; i < 20; ++i)

@@ -72,12 +72,16 @@ TEST(NavMeshTest, JoinsGroundsAcrossAStepButNotACliff) {
 TEST(NavMeshTest, PathsThroughACampReachTheirGoalsAndMissEveryBuilding) {
     NavMeshPlan plan{.grounds = {{Box(-60, -60, 60, 60), 0.0f, 1}}, .areaCosts = {1, 2}};
     std::vector<Base::Rect> buildings;
-    for (float x = -55; x < 50; x += 15.3f) {
+    float x = -55;
+    while (x < 50) {
         plan.grounds.push_back({Box(x - 4, -60, x - 2, 60)});
-        for (float z = -55; z < 50; z += 13.1f) {
+        float z = -55;
+        while (z < 50) {
             buildings.push_back({x, z, 8, 7});
             plan.obstacles.push_back(Box(x, z, x + 8, z + 7));
+            z += 13.1f;
         }
+        x += 15.3f;
     }
     const NavMesh mesh(plan);
 
@@ -90,9 +94,11 @@ TEST(NavMeshTest, PathsThroughACampReachTheirGoalsAndMissEveryBuilding) {
         ASSERT_EQ(mesh.FindPath(from, to, AllNavAreas, corners), NavPathStatus::Complete);
         EXPECT_EQ(corners.back(), mesh.FindNearest(to, 20));
         for (std::size_t i = 1; i < corners.size(); ++i) {
-            for (float t = 0; t < 1; t += 0.02f) {
+            float t = 0;
+            while (t < 1) {
                 const Vec3 point = Base::Lerp(corners[i - 1], corners[i], t);
                 ASSERT_TRUE(std::ranges::none_of(buildings, [&](auto& b) { return b.Contains({point.x, point.z}); }));
+                t += 0.02f;
             }
         }
     }

@@ -20,7 +20,7 @@ protected:
     }
 
     static std::shared_ptr<WebRequest> Fetch(WebRequestOptions options) {
-        const auto request = WebRequest::Send(std::move(options));
+        auto request = WebRequest::Send(std::move(options));
         request->Wait();
         return request;
     }

@@ -153,7 +153,7 @@ TEST_F(GraphicsTest, AListMayUseAnyNumberOfTextures) {
     Rectangles overlay;
     const Color colors[] = {Color::Red, Color::Green, Color::Blue, Color::Yellow, Color::Cyan};
     for (int i = 0; i < 5; ++i)
-        overlay.Add({i * 20.0f, 0, 20, 20}, {}, {Texture::Create(1, 1, colors[i])->GetPixels()});
+        overlay.Add({static_cast<float>(i) * 20.0f, 0, 20, 20}, {}, {Texture::Create(1, 1, colors[i])->GetPixels()});
     for (int i = 0; i < 5; ++i) EXPECT_THAT(PixelAt(i * 20 + 10, 10), Shows(colors[i]));
     EXPECT_EQ(GetStats().drawCalls, 2);
 }
@@ -223,7 +223,7 @@ TEST_F(YardTest, ACrowdCostsNoDrawCallsAndWhatIsOutOfViewNoTriangles) {
     Testing::TakeScreenshot("yard");
     const RenderStats alone = Shared<Graphics>().GetStats();
 
-    for (float i = 0; i < 40; ++i) Instantiate(Find("Second"), {i, 0, -80}, Base::IdentityRotation);
+    for (int i = 0; i < 40; ++i) Instantiate(Find("Second"), {static_cast<float>(i), 0, -80}, Base::IdentityRotation);
     Shared<Graphics>().CaptureFrame();
     EXPECT_EQ(Shared<Graphics>().GetStats().triangles, alone.triangles);
 

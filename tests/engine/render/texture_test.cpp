@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/image_codec.h"
 #include "support/engine/engine_test.h"
 
 namespace Engine {
@@ -16,12 +17,12 @@ TEST_F(TextureTest, EncodedPicturesComeBackTheSameWayUp) {
     const Handle<Texture> loaded = GetResources().Load<Texture>("Pictures/red");
     EXPECT_TRUE(std::ranges::equal(loaded->GetPixels()->GetBytes(), texture->GetPixels()->GetBytes()));
 
-    ASSERT_TRUE(loaded->LoadImage(texture->EncodeToJpeg(75)));
-    EXPECT_NEAR(loaded->GetPixels()->GetPixel(8, 2).r, 255, 4);
+    const PixelBuffer fromJpeg = DecodeImage(EncodeJpeg(*texture->GetPixels(), 75));
+    EXPECT_NEAR(fromJpeg.GetPixel(8, 2).r, 255, 4);
+    EXPECT_EQ(fromJpeg.GetHeight(), 32);
 
-    EXPECT_FALSE(loaded->LoadImage({}));
-    EXPECT_FALSE(loaded->LoadImage(std::span(png).first(20)));
-    EXPECT_EQ(loaded->GetHeight(), 32);
+    EXPECT_THROW(DecodeImage({}), Base::FormatError);
+    EXPECT_THROW(DecodeImage(std::span(png).first(20)), Base::FormatError);
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ TEST_F(TextGeneratorTest, GlyphsAreDistanceFieldsAndTheGamesLanguagesHaveTheirLe
     Typeface& typeface = *settings.typeface;
     const Typeface::Glyph& stem = typeface.GetGlyph(U'l');
     const auto fieldAt = [&](Base::Vec2 uv) {
-        return stem.place.page->GetPixel(uv.x * GlyphAtlas::PageSize, uv.y * GlyphAtlas::PageSize).a;
+        const auto x = static_cast<int>(uv.x * GlyphAtlas::PageSize);
+        const auto y = static_cast<int>(uv.y * GlyphAtlas::PageSize);
+        return stem.place.page->GetPixel(x, y).a;
     };
     EXPECT_GT(fieldAt(stem.place.uv.GetCenter()), 140);
     EXPECT_LT(fieldAt(stem.place.uv.GetMin()), 10);

@@ -23,6 +23,7 @@ struct Quartermaster : BaseDataManager {
 
 std::vector<int> PricesOf(const std::vector<Engine::Handle<Ration>>& rows) {
     std::vector<int> prices;
+    prices.reserve(rows.size());
     for (const auto& row : rows) prices.push_back(row->price);
     return prices;
 }

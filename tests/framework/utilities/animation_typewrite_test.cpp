@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 
 /// The text after each of some updates.
-std::vector<std::string> Reveal(AnimationTypewrite& typewrite, std::vector<float> steps) {
+std::vector<std::string> Reveal(AnimationTypewrite& typewrite, const std::vector<float>& steps) {
     std::vector<std::string> shown;
     for (const float step : steps) {
         typewrite.Update(step);

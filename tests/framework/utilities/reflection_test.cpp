@@ -44,6 +44,7 @@ struct Crawl : OptedIn<int> {};
 
 std::vector<std::string> NamesOf(const auto& items) {
     std::vector<std::string> names;
+    names.reserve(std::size(items));
     for (const auto* item : items) names.push_back(item->GetName());
     return names;
 }

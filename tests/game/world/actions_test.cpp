@@ -135,11 +135,10 @@ TEST_F(ActionGraphTest, TwoWayNodesChooseTheirExitAfterTheyHaveEnded) {
     int index = 0;
     for (const Case& check : cases) {
         const std::string counter = "case " + std::to_string(index++);
-        Load(R"(["Entry", { )" + std::string(check.node) + R"(, "True": "yes", "False": "no" },
-                { "name": "yes", "do": "ChangeCounter", "id": ")" +
-             counter + R"(", "value": 1, "Next": null },
-                { "name": "no", "do": "ChangeCounter", "id": ")" +
-             counter + R"(", "value": 100 }])");
+        Load(fmt::format(R"(["Entry", {{ {0}, "True": "yes", "False": "no" }},
+                {{ "name": "yes", "do": "ChangeCounter", "id": "{1}", "value": 1, "Next": null }},
+                {{ "name": "no", "do": "ChangeCounter", "id": "{1}", "value": 100 }}])",
+                         check.node, counter));
         for (int step = 0; step < 4; ++step) StepGraph();
         EXPECT_TRUE(runner.IsEmpty()) << check.node;
         EXPECT_EQ(Counter(counter), check.expected) << check.node;

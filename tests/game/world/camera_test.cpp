@@ -51,7 +51,7 @@ protected:
 TEST_F(DragCameraTest, ADragPullsTheGroundAlongAndTheViewCoastsToAStopInsideItsBox) {
     Build(540, 960);
     Press({270, 480});
-    for (int step = 1; step <= 3; ++step) MoveTo({270.0f + 20 * step, 480});
+    for (int step = 1; step <= 3; ++step) MoveTo({270.0f + 20.0f * static_cast<float>(step), 480});
     const float dragged = FollowPosition().x;
     EXPECT_LT(dragged, -0.5f) << "moving the finger right brings the ground to the right";
     Release({330, 480});
@@ -64,7 +64,7 @@ TEST_F(DragCameraTest, ADragPullsTheGroundAlongAndTheViewCoastsToAStopInsideItsB
 
     // However far it is dragged, it stays within the box.
     Press({100, 480});
-    for (int step = 1; step <= 20; ++step) MoveTo({100.0f + 20 * step, 480});
+    for (int step = 1; step <= 20; ++step) MoveTo({100.0f + 20.0f * static_cast<float>(step), 480});
     Release({500, 480});
     StepSeconds(2);
     EXPECT_NEAR(FollowPosition().x, -10, 1e-4);
@@ -74,7 +74,8 @@ TEST_F(DragCameraTest, ADragPullsTheGroundAlongAndTheViewCoastsToAStopInsideItsB
 TEST_F(DragCameraTest, ADragThatBeginsOnThePanelIsNotTheCamerasEvenOffIt) {
     Build(540, 960);
     Press({270, 100});
-    for (int step = 1; step <= 10; ++step) MoveTo({270.0f + 20 * step, 100.0f + 50 * step});
+    for (int step = 1; step <= 10; ++step)
+        MoveTo({270.0f + 20.0f * static_cast<float>(step), 100.0f + 50.0f * static_cast<float>(step)});
     Release({470, 600});
     StepSeconds(0.5);
     EXPECT_EQ(FollowPosition(), Base::Zero);
@@ -88,7 +89,7 @@ TEST_F(DragCameraTest, CoastingOnAWideScreenSlowsDownToo) {
     // The forward speed used to grow by the aspect each frame, which is over 1 in landscape.
     Build(960, 540, R"(, "useRaycasting": false)", 50, false);
     Press({480, 270});
-    for (int step = 1; step <= 3; ++step) MoveTo({480, 270.0f + 10 * step});
+    for (int step = 1; step <= 3; ++step) MoveTo({480, 270.0f + 10.0f * static_cast<float>(step)});
     Release({480, 300});
     const float released = FollowPosition().z;
     Step();
@@ -105,7 +106,7 @@ TEST_F(DragCameraTest, ADragInFramesThatTakeNoTimeLeavesNothingToCoastOn) {
     Build(540, 960);
     Engine::Time::SetTimeScale(0);
     Press({270, 480});
-    for (int step = 1; step <= 3; ++step) MoveTo({270.0f + 20 * step, 480});
+    for (int step = 1; step <= 3; ++step) MoveTo({270.0f + 20.0f * static_cast<float>(step), 480});
     Release({330, 480});
     const Base::Vec3 dragged = FollowPosition();
     EXPECT_LT(dragged.x, -0.5f) << "the drag itself still moves the view";

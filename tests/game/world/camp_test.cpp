@@ -159,7 +159,10 @@ TEST_F(CampTest, DragsAndPinchesMoveTheViewOnlyWithinItsLimits) {
     // However far it is dragged, the view stays in its 20 m box.
     for (int drag = 0; drag < 2; ++drag) {
         Press({100, 300});
-        for (int step = 1; step <= 20; ++step) MoveTo({100.0f + 20 * step, 300.0f + 25 * step});
+        for (int step = 1; step <= 20; ++step) {
+            const auto along = static_cast<float>(step);
+            MoveTo({100.0f + 20 * along, 300.0f + 25 * along});
+        }
         Release({500, 800});
         StepSeconds(2);
     }
@@ -185,8 +188,9 @@ TEST_F(CampTest, DragsAndPinchesMoveTheViewOnlyWithinItsLimits) {
         Press({250, 480}, 0);
         Press({290, 480}, 1);
         for (int step = 1; step <= 10; ++step) {
-            MoveTo({250.0f - 25 * step, 480}, 0);
-            MoveTo({290.0f + 25 * step, 480}, 1);
+            const auto along = static_cast<float>(step);
+            MoveTo({250.0f - 25 * along, 480}, 0);
+            MoveTo({290.0f + 25 * along, 480}, 1);
         }
         Release({0, 480}, 0);
         Release({540, 480}, 1);
@@ -203,7 +207,7 @@ TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
     // Every tank lives for longer than a second.
     std::set<std::uint64_t> tanks;
     const auto run = [&](double seconds) {
-        for (double time = 0; time < seconds; time += 1) {
+        for (int second = 0; second < seconds; ++second) {
             if (!bus->IsSpawning() && Character::GetNumberOfActiveCharacters() < 3) bus->Spawn();
             StepSeconds(1);
             for (const auto& tank : Engine::GetScenes().FindComponents<Tank>())

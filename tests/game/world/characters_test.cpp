@@ -97,7 +97,8 @@ TEST_F(CharacterTest, AWaitingCharacterShowsEmojisInTurnAndHidesEachWithinAThird
         double shownSince = 0;
         double longestShown = 0;
         bool wasVisible = false;
-        for (double time = 0; time < 120; time += Engine::Time::GetDeltaTime()) {
+        double time = 0;
+        while (time < 120) {
             Step();
             const bool visible = bubble->GetBool("Visible");
             if (visible) {
@@ -109,6 +110,7 @@ TEST_F(CharacterTest, AWaitingCharacterShowsEmojisInTurnAndHidesEachWithinAThird
                 longestShown = std::max(longestShown, time - shownSince);
             }
             wasVisible = visible;
+            time += Engine::Time::GetDeltaTime();
         }
         EXPECT_GT(shown, 3) << "seed " << seed;
         EXPECT_LT(longestShown, 20.0 / 3 + 0.1) << "seed " << seed;

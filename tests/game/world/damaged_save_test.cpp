@@ -4,7 +4,7 @@
 #include "engine/core/machine/preferences.h"
 #include "framework/data/save/template_save_game_manager.h"
 #include "game/world/buildings/buildings_controller.h"
-#include "support/game/game_test.h"
+#include "small_camp.h"
 #include "template/economy/idle_save_keys.h"
 
 namespace Game {
@@ -12,30 +12,8 @@ namespace {
 
 using Template::TemplateSaveGameManager;
 
-/// A camp with two open buildings and a locked one, where recruits and workers walk, queue and pay.
-class DamagedSaveTest : public Testing::GameTest {
+class DamagedSaveTest : public Testing::SmallCampTest {
 protected:
-    DamagedSaveTest() {
-        AddContentFolder("world");
-        SetRows("Data/balance", R"("MetaDataStorageIdleAreasList": [
-            { "areaId": "Area_Recruit_01", "defaultUnlock": true },
-            { "areaId": "Area_Recruit_02", "defaultUnlock": false },
-            { "areaId": "Area_Worker_01", "defaultUnlock": true } ])");
-        SetWorld(R"([
-            { "name": "Field", "components": { "NavMeshSurface": {}, "NavMeshGround": { "size": [40, 40] } } },
-            { "name": "Camp", "components": { "BuildingsController": {} }, "children": [
-              { "name": "Drill", "components": { "BuildingGroup": { "characterType": "Both" } }, "children": [
-                { "name": "Gym", "components": { "Building": { "areaId": "Area_Recruit_02",
-                                                               "characterTypeTarget": "Recruit" } } } ] },
-              { "name": "Staff", "components": { "BuildingGroup": { "characterType": "Worker" } }, "children": [
-                { "name": "Workshop", "components": { "Building": { "areaId": "Area_Worker_01",
-                                                                    "characterTypeTarget": "Worker" } } } ] },
-              { "name": "Training", "components": { "BuildingGroup": { "characterType": "Both" } }, "children": [
-                { "name": "Range", "components": { "Building": { "areaId": "Area_Recruit_01",
-                                                                 "characterTypeTarget": "Both" } } } ] } ] }
-        ])");
-    }
-
     static std::string GetStored() {
         return Engine::Service<Engine::Preferences>().GetString(TemplateSaveGameManager::ContentsKey);
     }

@@ -5,40 +5,24 @@
 #include "game/world/characters/character.h"
 #include "game/world/vehicles/character_spawner.h"
 #include "game/world/vehicles/world_exit_controller.h"
-#include "support/game/game_test.h"
+#include "small_camp.h"
 
 namespace Game {
 namespace {
 
 /// Two stages of a visit: a drill ground whose only building is still locked, then a training ground with one open
 /// range. Recruits leave by the gate; the staff door is for workers.
-class RoutingTest : public Testing::GameTest {
+class RoutingTest : public Testing::SmallCampTest {
 protected:
     RoutingTest() {
-        AddContentFolder("world");
-        SetRows("Data/balance", R"("MetaDataStorageIdleAreasList": [
-            { "areaId": "Area_Recruit_01", "defaultUnlock": true },
-            { "areaId": "Area_Recruit_02", "defaultUnlock": false },
-            { "areaId": "Area_Worker_01", "defaultUnlock": true } ])");
-        SetWorld(R"([
-            { "name": "Field", "components": { "NavMeshSurface": {}, "NavMeshGround": { "size": [40, 40] } } },
-            { "name": "Camp", "components": { "BuildingsController": {} }, "children": [
-              { "name": "Drill", "components": { "BuildingGroup": { "characterType": "Both" } }, "children": [
-                { "name": "Gym", "components": { "Building": { "areaId": "Area_Recruit_02",
-                                                               "characterTypeTarget": "Recruit" } } } ] },
-              { "name": "Staff", "components": { "BuildingGroup": { "characterType": "Worker" } }, "children": [
-                { "name": "Workshop", "components": { "Building": { "areaId": "Area_Worker_01",
-                                                                    "characterTypeTarget": "Worker" } } } ] },
-              { "name": "Training", "components": { "BuildingGroup": { "characterType": "Both" } }, "children": [
-                { "name": "Range", "components": { "Building": { "areaId": "Area_Recruit_01",
-                                                                 "characterTypeTarget": "Both" } } } ] } ] },
+        SetCamp(R"(,
             { "name": "Gate", "position": [0, 0, 15], "components": { "DemoExitController": {
                 "id": "gate", "priority": 1, "characterTargetType": "Recruit" } } },
             { "name": "Staff Door", "position": [0, 0, 2], "components": { "DemoExitController": {
                 "id": "door", "priority": 3, "characterTargetType": "Worker" } } },
             { "name": "Anyone", "position": [0, 0, 1], "components": { "DemoExitController": {
                 "id": "any", "priority": 5, "characterTargetType": "Both" } } }
-        ])");
+        )");
         Boot();
         controller = GetGame().GetBuildingsController();
         for (const char* exit : {"Gate", "Staff Door", "Anyone"}) {

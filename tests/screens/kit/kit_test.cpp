@@ -324,11 +324,11 @@ TEST_F(KitTest, AReportRowShowsItsIconOnlyWithOneAndCallsBackWithItselfWhenTappe
     const auto row = Find<ReportEntry>("Row");
     std::vector<std::string> clicked;
     const auto texture = Engine::Texture::Create(4, 4);
-    row->Init(std::string("Warning"), texture, "Low memory", Base::Color(1, 0, 0, 1),
+    row->Init(std::string("Warning"), texture, "Low memory", Base::Color{1, 0, 0, 1},
               [&](Engine::Handle<ReportEntry> entry) { clicked.push_back(entry->GetText()); });
     EXPECT_EQ(row->GetText(), "Low memory");
     EXPECT_EQ(std::any_cast<std::string>(row->GetType()), "Warning");
-    EXPECT_EQ(Find<Engine::Image>("Row")->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(Find<Engine::Image>("Row")->GetColor(), (Base::Color{1, 0, 0, 1}));
     EXPECT_TRUE(Find("Icon")->IsActiveSelf());
     ASSERT_TRUE(Find<Engine::Image>("Icon")->GetSprite());
     EXPECT_EQ(Find<Engine::Image>("Icon")->GetSprite()->GetSize(), Base::Vec2(4, 4));
@@ -336,7 +336,7 @@ TEST_F(KitTest, AReportRowShowsItsIconOnlyWithOneAndCallsBackWithItselfWhenTappe
     EXPECT_THAT(clicked, ElementsAre("Low memory"));
 
     // Without a picture the icon hides; without a callback a tap does nothing.
-    row->Init(std::string("Log"), Engine::Handle<Engine::Sprite>(), 3, "Started", Base::Color(0, 0, 1, 1), nullptr);
+    row->Init(std::string("Log"), Engine::Handle<Engine::Sprite>(), 3, "Started", Base::Color{0, 0, 1, 1}, nullptr);
     EXPECT_FALSE(Find("Icon")->IsActiveSelf());
     EXPECT_EQ(row->GetSpriteIndex(), 0);
     Tap(Centre());

@@ -329,13 +329,13 @@ TEST_F(CampMenusTest, TheMenuShowsItsBuildingWithoutMilestonesAndSwipesToTheNext
     menu->ScrollRight();
     EXPECT_EQ(menu->GetBuilding(), Find<Building>("Drill"));
 
-    EXPECT_EQ(menu->GetUpgradeBackingColor(IdleUpgrade::ProcessingRate), Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(menu->GetUpgradeBackingColor(IdleUpgrade::ProcessingRate), (Base::Color{0, 1, 0, 1}));
 
     // A colour theme tints the panels at once and fades the top panel.
     menu->SetColourTheme(Engine::GetResources().Load<ThemeCollection>("Menus/camp_themes")->GetTheme("range"));
-    EXPECT_EQ(Find<Engine::Image>("Panel")->GetColor(), Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(Find<Engine::Image>("Panel")->GetColor(), (Base::Color{0, 1, 0, 1}));
     StepSeconds(0.5);
-    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Banner")->GetColor(), Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Banner")->GetColor(), (Base::Color{0, 1, 0, 1}));
     EXPECT_THAT([&] { menu->GetUpgradeIconSprite(IdleUpgrade::InputRate); },
                 Testing::ThrowsWith<Base::KeyNotFoundError>("No Icon For Upgrade InputRate"));
 
@@ -401,7 +401,7 @@ TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
     auto controller = LoadController();
     const auto menu = controller->OpenMenu("iap", 0).Cast<IAPUpgradesMenu>();
     StepSeconds(0.4);
-    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Top")->GetColor(), Base::Color(0, 0, 1, 1));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Top")->GetColor(), (Base::Color{0, 0, 1, 1}));
     const auto cell = Find<IapUpgradeCell>("Row");
     cell->ScrollCellIndex(0);
     EXPECT_TRUE(cell->CanHoldBuy());
@@ -413,10 +413,10 @@ TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
     EXPECT_EQ(text("Badge"), "+12%");
     EXPECT_FALSE(cell->GetAffordable());
     // Rows take the themes in turn.
-    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), Base::Color(1, 0, 0, 1));
-    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Stripe")->GetColor(), Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), (Base::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Stripe")->GetColor(), (Base::Color{0, 1, 0, 1}));
     cell->ScrollCellIndex(1);
-    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), Base::Color(0, 0, 1, 1));
+    EXPECT_EQ(Find<Quorbit::Ui::QuorbitImage>("Bar")->GetColor(), (Base::Color{0, 0, 1, 1}));
     cell->ScrollCellIndex(0);
 
     // A change of balance refreshes the rows that were filled; a buy raises the level.
@@ -655,7 +655,7 @@ protected:
                 { "name": "Buy", "components": { "RectTransform": { "sizeDelta": [100, 100] }, "Image": {},
                     "QuorbitButton": {} } } ] } ] }])");
         auto cell = Find<::ActivityItemCell>("Row");
-        cell->Setup(GetInitialiser()->GetGameManager(), nullptr, Base::Color(1, 0, 0, 1), "buggie_cart",
+        cell->Setup(GetInitialiser()->GetGameManager(), nullptr, Base::Color{1, 0, 0, 1}, "buggie_cart",
                     AreaId::Entrance, ::ActivityItemCell::UpgradeType::Capacity);
         return cell;
     }
@@ -756,14 +756,14 @@ TEST_F(ActivityCellTest, AHeldButtonAsksOnThePressAndEachRepeatAndAPlainOneOnlyO
 TEST_F(MenusTest, ThemeAndSpriteLookupsFallBackOrNameWhatIsMissing) {
     auto& resources = Engine::GetResources();
     const auto themes = resources.Load<ThemeCollection>("Menus/camp_themes");
-    EXPECT_EQ(themes->GetTheme("range").primaryColour, Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(themes->GetTheme("range").primaryColour, (Base::Color{0, 1, 0, 1}));
     EXPECT_EQ(themes->GetTheme(AreaId::Area_Recruit_03).id, "range");
     EXPECT_EQ(themes->GetTheme(IdleUpgrade::ProcessingRate).id, "range");
     // Whatever is unknown gets the first theme.
     EXPECT_EQ(themes->GetTheme("nothing").id, "drill");
     EXPECT_EQ(themes->GetTheme(AreaId::Area_Worker_01).id, "drill");
     EXPECT_EQ(resources.Load<IAPThemeData>("Menus/iap_themes")->GetTheme("steel").tertiaryColour,
-              Base::Color(1, 1, 1, 1));
+              (Base::Color{1, 1, 1, 1}));
 
     const auto data = resources.Load<BuildingsUiData>("Menus/camp_ui_data");
     EXPECT_EQ(data->GetDataForUpgrade(AreaId::Area_Recruit_01, "boots")->ItemId, "Boots");
@@ -789,16 +789,16 @@ TEST_F(MenusTest, TheTopPanelFadesOverRealTimeFromTheFirstImagesColour) {
     const auto b = Find<Quorbit::Ui::QuorbitImage>("B");
     // On start it resets to the default colour in 0.2 s.
     StepSeconds(0.25);
-    EXPECT_EQ(a->GetColor(), Base::Color(0, 0, 0, 1));
-    EXPECT_EQ(b->GetColor(), Base::Color(0, 0, 0, 1));
+    EXPECT_EQ(a->GetColor(), (Base::Color{0, 0, 0, 1}));
+    EXPECT_EQ(b->GetColor(), (Base::Color{0, 0, 0, 1}));
 
-    Find<TopPanelColourChanger>("Panel")->ChangeColour(Base::Color(1, 0, 0, 1));
+    Find<TopPanelColourChanger>("Panel")->ChangeColour(Base::Color{1, 0, 0, 1});
     StepSeconds(0.2);
     EXPECT_NEAR(a->GetColor().r, 0.5f, 0.1f);
     EXPECT_EQ(a->GetColor(), b->GetColor());
     StepSeconds(0.25);
-    EXPECT_EQ(a->GetColor(), Base::Color(1, 0, 0, 1));
-    EXPECT_EQ(b->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(a->GetColor(), (Base::Color{1, 0, 0, 1}));
+    EXPECT_EQ(b->GetColor(), (Base::Color{1, 0, 0, 1}));
 }
 
 TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
@@ -869,7 +869,7 @@ TEST_F(MenusTest, TheRadialTimerTellsItsAnimatorOnlyWhenItAppearsOrGoes) {
     line->SetArea("Drill", false);
     EXPECT_FALSE(Find("Padlock")->IsActiveSelf());
     EXPECT_TRUE(Find("Check")->IsActiveSelf());
-    EXPECT_EQ(Find<Engine::Image>("Check")->GetColor(), Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(Find<Engine::Image>("Check")->GetColor(), (Base::Color{0, 1, 0, 1}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/menus/video_reward_popup.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/image.h"
@@ -75,7 +77,7 @@ protected:
     std::string Text(const std::string& name) const { return Find(name)->GetComponent<Engine::RichText>()->GetText(); }
     bool Active(const std::string& name) const { return Find(name)->IsActiveSelf(); }
     bool Watchable() const { return Find("Watch")->GetComponent<Quorbit::Ui::QuorbitButton>()->GetInteractable(); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 
     Engine::Handle<AdsController> ads;
     Engine::Handle<GameMenuController> controller;
@@ -94,9 +96,9 @@ TEST_F(VideoRewardPopupTest, ThePopupIsFilledForItsPowerUpAndReopeningItRefillsI
     EXPECT_TRUE(Active("GoldArt"));
     EXPECT_FALSE(Active("GolfArt"));
     EXPECT_FALSE(Active("DefaultArt"));
-    EXPECT_EQ(Find("Left")->GetComponent<Engine::Image>()->GetColor(), Base::Color(1, 0, 0, 1));
-    EXPECT_EQ(Find("Right")->GetComponent<Engine::Image>()->GetColor(), Base::Color(0, 1, 0, 1));
-    EXPECT_EQ(Find("Icon")->GetComponent<Engine::Image>()->GetColor(), Base::Color(0, 0, 1, 1));
+    EXPECT_EQ(Find("Left")->GetComponent<Engine::Image>()->GetColor(), (Base::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Find("Right")->GetComponent<Engine::Image>()->GetColor(), (Base::Color{0, 1, 0, 1}));
+    EXPECT_EQ(Find("Icon")->GetComponent<Engine::Image>()->GetColor(), (Base::Color{0, 0, 1, 1}));
     EXPECT_FALSE(controller->OpenVideoRewardPopup("video", PowerUp("Golf")));  // refused during the slide
     StepSeconds(0.4f);
     EXPECT_TRUE(controller->GetMenuFullyOpened());
@@ -113,7 +115,7 @@ TEST_F(VideoRewardPopupTest, ThePopupIsFilledForItsPowerUpAndReopeningItRefillsI
     EXPECT_TRUE(Active("GolfArt"));
     EXPECT_FALSE(Active("GoldArt"));
     // The icon table has no golf entry: the colours stay as they were.
-    EXPECT_EQ(Find("Left")->GetComponent<Engine::Image>()->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(Find("Left")->GetComponent<Engine::Image>()->GetColor(), (Base::Color{1, 0, 0, 1}));
 
     // A type without artwork shows the default; a plain menu is not a popup.
     controller->OpenVideoRewardPopup("video", PowerUp("Golfers"));

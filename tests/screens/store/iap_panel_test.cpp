@@ -79,8 +79,8 @@ TEST_F(IapPanelTest, SetUpFillsEveryRowAndStartsHidden) {
     const auto& small = data->GetIap("coins_small");
     EXPECT_TRUE(small.bannerEnable->enabledSelf.GetValue());
     EXPECT_EQ(small.bannerText->text.GetValue().GetKey(), "store_best");
-    EXPECT_EQ(small.bannerBackground->colour.GetValue(), Base::Color(1, 0, 0, 1));
-    EXPECT_EQ(small.bannerForeground->colour.GetValue(), Base::Color(0, 0, 1, 1));
+    EXPECT_EQ(small.bannerBackground->colour.GetValue(), (Base::Color{1, 0, 0, 1}));
+    EXPECT_EQ(small.bannerForeground->colour.GetValue(), (Base::Color{0, 0, 1, 1}));
     EXPECT_EQ(small.valueText->GetNumber(), 500);
     EXPECT_FALSE(data->GetIap("coins_big").bannerEnable->enabledSelf.GetValue());
     EXPECT_TRUE(data->rootCanvas->disabled.GetValue());

@@ -116,10 +116,10 @@ TEST_F(TutorialTest, TwoPhasesRunWithTheirBlockerAndHandAndStayDoneAfterARestart
     const auto blocker = Find("Blocker");
     ASSERT_TRUE(blocker->IsActiveInHierarchy());
     EXPECT_EQ(blocker->GetParent(), Find("Hud"));
-    EXPECT_EQ(Area("Below"), Base::Rect(0, 0, 540, 200));
-    EXPECT_EQ(Area("Above"), Base::Rect(0, 240, 540, 720));
-    EXPECT_EQ(Area("Left"), Base::Rect(0, 200, 100, 40));
-    EXPECT_EQ(Area("Right"), Base::Rect(150, 200, 390, 40));
+    EXPECT_EQ(Area("Below"), (Base::Rect{0, 0, 540, 200}));
+    EXPECT_EQ(Area("Above"), (Base::Rect{0, 240, 540, 720}));
+    EXPECT_EQ(Area("Left"), (Base::Rect{0, 200, 100, 40}));
+    EXPECT_EQ(Area("Right"), (Base::Rect{150, 200, 390, 40}));
     const Engine::RectTransform& hand = *Engine::RectTransform::Of(*Find("Hand"));
     EXPECT_EQ(hand.GetAnchoredPosition(), Base::Vec2(105, 205));
     EXPECT_NEAR(hand.GetLocalEulerAngles().z, 315.0f, 1e-3f);
@@ -255,13 +255,13 @@ TEST_F(TutorialTest, BlockingTheWholeCanvasKeepsTheHandAndHidingDetaches) {
     controller->ShowBlocker(hud, {10, 20, 30, 40}, {15, 25}, -45);
     controller->ShowBlocker(hud);
     EXPECT_TRUE(blocker->GetGameObject().IsActiveSelf());
-    EXPECT_EQ(Area("Below"), Base::Rect(0, 0, 540, 960));
-    EXPECT_EQ(Area("Left"), Base::Rect(0, 20, 10, 40));
+    EXPECT_EQ(Area("Below"), (Base::Rect{0, 0, 540, 960}));
+    EXPECT_EQ(Area("Left"), (Base::Rect{0, 20, 10, 40}));
     EXPECT_EQ(Engine::RectTransform::Of(*Find("Hand"))->GetAnchoredPosition(), Base::Vec2(15, 25));
 
     // A hole over a rectangle of the canvas, found through the screen.
     controller->ShowBlocker(&Find("Buy")->GetTransform());
-    EXPECT_EQ(Area("Right"), Base::Rect(150, 200, 390, 40));
+    EXPECT_EQ(Area("Right"), (Base::Rect{150, 200, 390, 40}));
 
     controller->HideBlocker();
     EXPECT_FALSE(blocker->GetGameObject().IsActiveSelf());

@@ -28,7 +28,7 @@ protected:
             .Detach();
     }
 
-    std::function<void()> Note(std::string text) {
+    std::function<void()> Note(const std::string& text) {
         return [this, text] { heard.push_back(text); };
     }
     bool Stored(const std::string& id) const {

@@ -51,7 +51,7 @@ protected:
         return answer;
     }
 
-    RestManager::CancelAction Noting(std::string text) {
+    RestManager::CancelAction Noting(const std::string& text) {
         return [this, text] { log.push_back(text); };
     }
 

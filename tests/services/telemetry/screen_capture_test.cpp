@@ -8,7 +8,6 @@ namespace Quorbit {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class ScreenCaptureTest : public Testing::FrameworkTest {
 protected:

@@ -13,18 +13,9 @@
 #include "framework/runtime/scenes/scene_manager.h"
 #include "framework/utilities/device/keyboard_manager.h"
 #include "screens/achievements/achievement_manager.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
-#include "services/monetisation/purchases/template_iap_manager.h"
-#include "services/telemetry/analytics/template_analytics_manager.h"
-#include "services/telemetry/sharing/screen_capture_manager.h"
-#include "services/telemetry/social/social_manager.h"
 #include "support/game/game_test.h"
-#include "template/experiments/game_experiment_manager.h"
-#include "template/experiments/idle_template_experiment_manager.h"
+#include "support/game/template_managers.h"
 #include "template/initialisers/logo_splash.h"
-#include "template/ui/template_ui_manager.h"
-#include "ui/widgets/ui_render_texture_manager.h"
-#include "ui/widgets/ui_sound_manager.h"
 
 namespace Testing {
 namespace {
@@ -46,35 +37,31 @@ protected:
     }
 
     static void Earn(double amount) { GetGame().ChangeSoftCurrency(amount, "Test", "test", CurrencyAwardEffect::None); }
+
+    /// Boots on a save that cannot be read, as a damaged file would leave.
+    void BootOnDamagedSave(const std::string& text) {
+        Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey, text);
+        BeginBoot();
+        StepSeconds(6);
+    }
+
+    /// Start-up has halted at the error panel, and left the damaged save as it was.
+    static void ExpectHaltedLeaving(const std::string& damaged) {
+        ASSERT_TRUE(GetInitialiser());
+        EXPECT_TRUE(GetInitialiser()->IsHalted());
+        EXPECT_FALSE(GetInitialiser()->IsReady());
+        EXPECT_TRUE(GetInitialiser()->GetLogoSplash()->GetGameObject().FindChild("Error")->IsActiveSelf());
+        EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(Template::TemplateSaveGameManager::ContentsKey),
+                  damaged);
+    }
 };
 
 TEST_F(IdleEconomyTest, EarnsSpendsAndKeepsItAllOverRestartsAndANewRun) {
     Boot();
     const auto initialiser = GetInitialiser();
-    const std::vector<Engine::Handle<Quorbit::BaseManager>> expected = {
-        initialiser->GetExperimentManager(),
-        initialiser->GetExecutionManager(),
-        initialiser->GetNotificationManager(),
-        initialiser->GetSceneManager(),
-        initialiser->GetAssetManager(),
-        initialiser->GetDebugManager(),
-        initialiser->GetTemplateSaveGameManager(),
-        initialiser->GetCacheManager(),
-        GetManager<Quorbit::Io::FileManager>(),
-        initialiser->GetDataManager(),
-        initialiser->GetUiManager(),
-        initialiser->GetAnalyticsManager(),
-        initialiser->GetGameExperimentManager(),
-        initialiser->GetSocialManager(),
-        initialiser->GetScreenCaptureManager(),
-        initialiser->GetIapManager(),
-        initialiser->GetKeyboardManager(),
-        initialiser->GetRenderTextureManager(),
-        initialiser->GetAdvertManager(),
-        initialiser->GetUiSoundManager(),
-        GetManager<Game::AchievementManager>(),
-        initialiser->GetGameManager(),
-    };
+    auto expected = GetTemplateManagersInOrder(*initialiser);
+    expected.emplace_back(GetManager<Game::AchievementManager>());
+    expected.emplace_back(initialiser->GetGameManager());
     EXPECT_THAT(expected, testing::Each(testing::Ne(nullptr)));
     EXPECT_EQ(initialiser->GetAcquiredManagers(), expected);
 
@@ -101,33 +88,19 @@ TEST_F(IdleEconomyTest, EarnsSpendsAndKeepsItAllOverRestartsAndANewRun) {
 
 TEST_F(IdleEconomyTest, AnUnreadableSaveHaltsTheGameAndIsLeftAlone) {
     const std::string damaged = R"({"IdleTemplateGameManager_SoftCurrency": 12)";
-    Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey, damaged);
-    BeginBoot();
-    StepSeconds(6);
+    BootOnDamagedSave(damaged);
 
-    ASSERT_TRUE(GetInitialiser());
-    EXPECT_TRUE(GetInitialiser()->IsHalted());
-    EXPECT_FALSE(GetInitialiser()->IsReady());
-    EXPECT_TRUE(GetInitialiser()->GetLogoSplash()->GetGameObject().FindChild("Error")->IsActiveSelf());
-    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(Template::TemplateSaveGameManager::ContentsKey),
-              damaged);
+    ExpectHaltedLeaving(damaged);
 }
 
 TEST_F(IdleEconomyTest, ASaveHoldingANullWhereAValueIsReadHaltsTheGameAndIsLeftAlone) {
     const std::string damaged =
         R"({"BaseTemplateInitialiser_FirstLaunchTime": null, "IdleTemplateGameManager_SoftCurrency": 12})";
-    Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey, damaged);
-    BeginBoot();
-    StepSeconds(6);
+    BootOnDamagedSave(damaged);
     GetRuntime().SetPaused(true);
     StepSeconds(1);
 
-    ASSERT_TRUE(GetInitialiser());
-    EXPECT_TRUE(GetInitialiser()->IsHalted());
-    EXPECT_FALSE(GetInitialiser()->IsReady());
-    EXPECT_TRUE(GetInitialiser()->GetLogoSplash()->GetGameObject().FindChild("Error")->IsActiveSelf());
-    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(Template::TemplateSaveGameManager::ContentsKey),
-              damaged);
+    ExpectHaltedLeaving(damaged);
     EXPECT_EQ(TakeErrors().size(), 1) << "Only the refused read is reported";
 }
 

@@ -5,7 +5,6 @@
 namespace Template {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class BaseGameManagerTest : public Testing::TemplateTest {

@@ -106,9 +106,9 @@ TEST_F(BasicGameManagerTest, OpensTheHiddenMenuAfterAThreeFingerHoldOfTwoSeconds
     int opened = 0;
     GetGame().OnHiddenMenuEnabled.Connect([&] { ++opened; }).Detach();
     const auto hold = [this](double seconds) {
-        for (int finger = 0; finger < 3; ++finger) Press({100.0f + 50 * finger, 400}, finger);
+        for (int finger = 0; finger < 3; ++finger) Press({100.0f + 50.0f * static_cast<float>(finger), 400}, finger);
         StepSeconds(seconds);
-        for (int finger = 0; finger < 3; ++finger) Release({100.0f + 50 * finger, 400}, finger);
+        for (int finger = 0; finger < 3; ++finger) Release({100.0f + 50.0f * static_cast<float>(finger), 400}, finger);
     };
 
     hold(1.8);

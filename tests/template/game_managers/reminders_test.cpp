@@ -10,7 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Pair;
 
 /// A game of the template that sends reminders, and whose scene may fail to set up.
 class ReminderGameManager : public Game::StandaloneGameManager {

@@ -4,35 +4,23 @@
 #include "engine/core/machine/preferences.h"
 #include "engine/text/text_graphic.h"
 #include "framework/data/assets/asset_manager.h"
-#include "framework/data/cache/cache_manager.h"
-#include "framework/data/files/file_manager.h"
-#include "framework/data/localisation/template_data_manager.h"
 #include "framework/data/save/template_save_game_manager.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "framework/runtime/execution/execution_manager.h"
 #include "framework/runtime/notifications/notification_manager.h"
 #include "framework/runtime/scenes/scene_manager.h"
-#include "framework/utilities/device/keyboard_manager.h"
 #include "platform/encoding/url.h"
 #include "services/monetisation/adverts/template_advert_manager.h"
-#include "services/monetisation/purchases/template_iap_manager.h"
-#include "services/telemetry/analytics/template_analytics_manager.h"
-#include "services/telemetry/sharing/screen_capture_manager.h"
-#include "services/telemetry/social/social_manager.h"
+#include "support/game/template_managers.h"
 #include "support/game/template_test.h"
 #include "template/experiments/base_template_experiment_manager.h"
-#include "template/experiments/game_experiment_manager.h"
 #include "template/initialisers/logo_splash.h"
 #include "template/initialisers/tracking_request.h"
-#include "template/ui/template_ui_manager.h"
-#include "ui/widgets/ui_render_texture_manager.h"
-#include "ui/widgets/ui_sound_manager.h"
 
 namespace Template {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 
 constexpr std::string_view LaunchedKey = "BaseTemplateInitialiser_Launched";
@@ -48,38 +36,26 @@ protected:
         return GetInitialiser()->GetLogoSplash()->GetGameObject().FindChild(path);
     }
 
-    /// Leaves a save that cannot be read, as a damaged file would.
-    void DamageSave(const std::string& text) {
+    /// Boots on a save that cannot be read, as a damaged file would leave, and expects start-up to halt at the error
+    /// panel on the splash.
+    void BootOnDamagedSave(const std::string& text) {
         Engine::Service<Engine::Preferences>().SetString(TemplateSaveGameManager::ContentsKey, text);
+        BeginBoot();
+        StepSeconds(6);
+
+        ASSERT_TRUE(GetInitialiser());
+        EXPECT_TRUE(GetInitialiser()->IsHalted());
+        EXPECT_FALSE(GetInitialiser()->IsReady());
+        ASSERT_TRUE(GetInitialiser()->GetLogoSplash()) << "The splash stays";
+        EXPECT_TRUE(FindOnSplash("Error")->IsActiveSelf());
     }
 };
 
 TEST_F(TemplateInitialiserTest, AcquiresTheManagersInTheirOrder) {
     Boot();
     const auto initialiser = GetInitialiser();
-    const std::vector<Engine::Handle<Quorbit::BaseManager>> expected = {
-        initialiser->GetBaseExperimentManager(),
-        initialiser->GetExecutionManager(),
-        initialiser->GetNotificationManager(),
-        initialiser->GetSceneManager(),
-        initialiser->GetAssetManager(),
-        initialiser->GetDebugManager(),
-        initialiser->GetTemplateSaveGameManager(),
-        initialiser->GetCacheManager(),
-        GetManager<Quorbit::Io::FileManager>(),
-        initialiser->GetDataManager(),
-        initialiser->GetUiManager(),
-        initialiser->GetAnalyticsManager(),
-        initialiser->GetGameExperimentManager(),
-        initialiser->GetSocialManager(),
-        initialiser->GetScreenCaptureManager(),
-        initialiser->GetIapManager(),
-        initialiser->GetKeyboardManager(),
-        initialiser->GetRenderTextureManager(),
-        initialiser->GetAdvertManager(),
-        initialiser->GetUiSoundManager(),
-        initialiser->GetGameManager(),
-    };
+    auto expected = Testing::GetTemplateManagersInOrder(*initialiser);
+    expected.emplace_back(initialiser->GetGameManager());
     EXPECT_THAT(expected, testing::Each(testing::Ne(nullptr)));
     EXPECT_EQ(GetManagers(), expected);
     EXPECT_EQ(GetInitialiser()->GetPiggyBankManager(), nullptr);
@@ -179,15 +155,7 @@ TEST_F(TemplateInitialiserTest, AFailingDeepLinkListenerStopsNothing) {
 
 TEST_F(TemplateInitialiserTest, AnUnreadableSaveHaltsAtTheBootErrorPanelAndIsLeftAlone) {
     const std::string damaged = "{\"IdleGameManager_SoftCurrency\": 12";
-    DamageSave(damaged);
-    BeginBoot();
-    StepSeconds(6);
-
-    ASSERT_TRUE(GetInitialiser());
-    EXPECT_TRUE(GetInitialiser()->IsHalted());
-    EXPECT_FALSE(GetInitialiser()->IsReady());
-    ASSERT_TRUE(GetInitialiser()->GetLogoSplash()) << "The splash stays";
-    EXPECT_TRUE(FindOnSplash("Error")->IsActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(BootOnDamagedSave(damaged));
     EXPECT_TRUE(FindOnSplash("Error/Report")->IsActiveSelf());
 
     Press("Report");
@@ -201,15 +169,7 @@ TEST_F(TemplateInitialiserTest, AnUnreadableSaveHaltsAtTheBootErrorPanelAndIsLef
 
 TEST_F(TemplateInitialiserTest, ASaveHoldingANullWhereAValueIsReadHaltsAtTheBootErrorPanelAndIsLeftAlone) {
     const std::string damaged = "{\"BaseTemplateInitialiser_FirstLaunchTime\": null}";
-    DamageSave(damaged);
-    BeginBoot();
-    StepSeconds(6);
-
-    ASSERT_TRUE(GetInitialiser());
-    EXPECT_TRUE(GetInitialiser()->IsHalted());
-    EXPECT_FALSE(GetInitialiser()->IsReady());
-    ASSERT_TRUE(GetInitialiser()->GetLogoSplash()) << "The splash stays";
-    EXPECT_TRUE(FindOnSplash("Error")->IsActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(BootOnDamagedSave(damaged));
     EXPECT_TRUE(FindOnSplash("Error/Report")->IsActiveSelf());
 
     GetInitialiser()->GetSaveGameManager()->Save();
@@ -221,14 +181,7 @@ TEST_F(TemplateInitialiserTest, ASaveHoldingANullWhereAValueIsReadHaltsAtTheBoot
 
 TEST_F(TemplateInitialiserTest, HaltsWithoutASupportAddressTooAndHidesTheReportButton) {
     AddContent("configuration/runtimeconfiguration", R"({ "type": "RuntimeConfiguration" })");
-    DamageSave("not json");
-    BeginBoot();
-    StepSeconds(6);
-
-    ASSERT_TRUE(GetInitialiser());
-    EXPECT_TRUE(GetInitialiser()->IsHalted());
-    ASSERT_TRUE(GetInitialiser()->GetLogoSplash());
-    EXPECT_TRUE(FindOnSplash("Error")->IsActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(BootOnDamagedSave("not json"));
     EXPECT_FALSE(FindOnSplash("Error/Report")->IsActiveSelf());
     EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(TemplateSaveGameManager::ContentsKey), "not json");
 }

@@ -48,7 +48,7 @@ protected:
     static double Now() { return Engine::Service<Engine::ManualClock>().GetUnixTime(); }
 
     /// Notes each call, in order.
-    std::function<void()> Note(std::string text) {
+    std::function<void()> Note(const std::string& text) {
         return [this, text] { heard.push_back(text); };
     }
 

@@ -6,7 +6,6 @@ namespace Template {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using Testing::ThrowsWith;
 
 /// Notes each set-up and close, and whether the scene was showing at the time.
@@ -46,7 +45,8 @@ protected:
     TemplateUiManagerTest() { Base::GetTypes().Add<TemplateUiManager>("TemplateUiManager"); }
 
     void SetUp() override {
-        FrameworkTest::SetUp();
+        // The template's ui manager starts in the place of the fixture's own.
+        FrameworkTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         StartManagers<TemplateUiManager>();
         templateUi = GetManager<TemplateUiManager>();
     }

@@ -19,8 +19,8 @@ protected:
     struct Button {
         std::string name;
         Base::Vec2 at;
-        std::string nodeFields = "";
-        std::string populatorFields = "";
+        std::string nodeFields;
+        std::string populatorFields;
     };
 
     /// `more` is laid out after the buttons, and so drawn over them.

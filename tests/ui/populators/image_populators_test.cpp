@@ -17,6 +17,7 @@ protected:
     }
     static std::vector<Engine::Handle<Engine::Sprite>> MakeSprites(int count) {
         std::vector<Engine::Handle<Engine::Sprite>> sprites;
+        sprites.reserve(count);
         for (int i = 0; i < count; ++i) sprites.push_back(MakeSprite());
         return sprites;
     }
@@ -31,19 +32,19 @@ TEST_F(ImagePopulatorTest, AnImageFollowsItsSlotsOnlyWhenTheyChangeAndFallsBackT
                         "UiImagePopulator": { "node": "#blank", "image": "." } } }])");
     const auto icon = Find<Engine::Image>("Icon");
     const auto node = GetNode<UiDataStorageNodeImage>("icon");
-    EXPECT_EQ(icon->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(icon->GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(icon->GetFillAmount(), 0.5f);
 
     // Writing the empty colour over the designer's constant is no change of the run-time value.
-    node->colour.SetValue(Color(0, 0, 0, 0));
+    node->colour.SetValue(Color{0, 0, 0, 0});
     Step();
-    EXPECT_EQ(icon->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(icon->GetColor(), (Color{1, 0, 0, 1}));
 
     const auto sprite = MakeSprite();
     node->sprite.SetValue(sprite);
     node->disabled.SetValue(true);
     EXPECT_EQ(icon->GetSprite(), sprite);
-    EXPECT_EQ(icon->GetColor(), Color(0, 0, 0, 0));
+    EXPECT_EQ(icon->GetColor(), (Color{0, 0, 0, 0}));
     EXPECT_FALSE(icon->IsEnabled());
     EXPECT_TRUE(icon->GetGameObject().IsActiveSelf());
 
@@ -51,7 +52,7 @@ TEST_F(ImagePopulatorTest, AnImageFollowsItsSlotsOnlyWhenTheyChangeAndFallsBackT
     EXPECT_TRUE(icon->IsEnabled());
 
     const auto blank = Find<Engine::Image>("Blank");
-    EXPECT_EQ(blank->GetColor(), Color(0, 0, 1, 1));
+    EXPECT_EQ(blank->GetColor(), (Color{0, 0, 1, 1}));
     EXPECT_EQ(blank->GetFillAmount(), 0.25f);
     EXPECT_TRUE(blank->IsEnabled());
 }
@@ -63,7 +64,7 @@ TEST_F(ImagePopulatorTest, TheQuorbitImageWinsOverTheEngineImageAndOneWithoutEit
                         "UiImagePopulator": { "node": "#icon", "image": "Plain", "quorbitImage": "." } } },
                   { "name": "None", "components": { "UiImagePopulator": { "node": "#icon" } } },
                   { "name": "Unbound", "components": { "Image": {}, "UiImagePopulator": { "image": "." } } }])");
-    EXPECT_EQ(Find<QuorbitImage>("Both")->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(Find<QuorbitImage>("Both")->GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(Find<Engine::Image>("Plain")->GetColor(), Color::White);
     EXPECT_FALSE(Find<UiImagePopulator>("None")->IsEnabled());
     EXPECT_FALSE(Find<UiImagePopulator>("Unbound")->IsEnabled());
@@ -87,7 +88,7 @@ TEST_F(ImagePopulatorTest, ASequenceRunsOnRealTimeAndWrapsWhileTheGameIsPaused) 
         shown.push_back(static_cast<std::size_t>(index));
     }
     std::ranges::sort(shown);
-    EXPECT_EQ(std::ranges::unique(shown).begin() - shown.begin(), 4) << "every frame comes round";
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()) - shown.begin(), 4) << "every frame comes round";
 
     // Backwards, it counts round the other way.
     GetNode<UiDataStorageNodeImageSequence>("flip")->speed.SetValue(-24.0f);
@@ -147,11 +148,11 @@ TEST_F(ImagePopulatorTest, APhaseImageAlternatesByItsPlaceAmongItsSiblings) {
                         "stateList": [{ "imageData": "#odd" }, {}] } } }] }])");
     const auto image = Find<Engine::Image>("R2");
     // The third child, with two states, shows the first.
-    EXPECT_EQ(image->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));
     // A state without a node shows the design.
     Find("R2")->SetSiblingIndex(1);
     Step();
-    EXPECT_EQ(image->GetColor(), Color(0, 1, 0, 1));
+    EXPECT_EQ(image->GetColor(), (Color{0, 1, 0, 1}));
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ TEST_F(MeshPopulatorTest, AMeshGetsItsNodesColoursOnAMaterialOfItsOwn) {
     const auto own = Find<Engine::MeshRenderer>("Tank")->GetSharedMaterial();
     const auto shared = Find<Engine::MeshRenderer>("Other")->GetSharedMaterial();
     ASSERT_NE(own, shared);
-    EXPECT_EQ(own->GetColor("_Stripe"), Base::Color(1, 0, 0, 1));
-    EXPECT_EQ(own->GetColor("_Trim"), Base::Color(0, 0, 1, 1));
-    EXPECT_EQ(shared->GetColor("_Stripe"), Base::Color(0, 1, 0, 1));
+    EXPECT_EQ(own->GetColor("_Stripe"), (Base::Color{1, 0, 0, 1}));
+    EXPECT_EQ(own->GetColor("_Trim"), (Base::Color{0, 0, 1, 1}));
+    EXPECT_EQ(shared->GetColor("_Stripe"), (Base::Color{0, 1, 0, 1}));
 }
 
 /// Opens anything, and notes what it was asked for.

@@ -38,7 +38,7 @@ TEST_F(TextPopulatorTest, APlainTextShowsItsNodeAndItsDesignedLookWhereTheNodeHa
     const auto count = Find<Engine::Text>("Count");
     EXPECT_EQ(count->GetText(), "~3 LEFT");
     EXPECT_EQ(count->GetFontSize(), 17);
-    EXPECT_EQ(count->GetColor(), Base::Color(1, 0, 0, 1));
+    EXPECT_EQ(count->GetColor(), (Base::Color{1, 0, 0, 1}));
 
     const auto node = GetNode<UiDataStorageNodeRawText>("count");
     node->fontScale.SetValue(2.0f);

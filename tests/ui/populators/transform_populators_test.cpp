@@ -213,7 +213,7 @@ TEST_F(TransformPopulatorTest, RectanglesAreHandedOutFollowedInsetAndReported) {
     inset.SetOffsetMaximum({-30, -40});
     GetNode<UiDataStorageNodeTransformInset>("inset")->inset.SetValue(inset);
     Step();
-    EXPECT_EQ(inner->GetRect(), Base::Rect(-80, -70, 160, 140));
+    EXPECT_EQ(inner->GetRect(), (Base::Rect{-80, -70, 160, 140}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         for (auto [event, name] : {std::pair{&button->PressHasStarted, "start"},
                                    {&button->PressHasRepeated, "repeat"},
                                    {&button->PressHasEnded, "end"}})
-            event->Connect([this, name](bool counts) { reports.push_back(fmt::format("{} {}", name, counts)); })
+            event->Connect([this, name = name](bool counts) { reports.push_back(fmt::format("{} {}", name, counts)); })
                 .Detach();
         button->PressHasRepeated.Connect([this](bool) { repeatTimes.push_back(Engine::Time::GetTime() - pressTime); })
             .Detach();

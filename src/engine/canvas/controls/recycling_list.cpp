@@ -46,7 +46,7 @@ float RecyclingList::GetRowHeight() const {
 }
 
 void RecyclingList::SizeContent() {
-    const float rows = totalCount > 0 ? totalCount * (GetRowHeight() + spacing) - spacing : 0.0f;
+    const float rows = totalCount > 0 ? static_cast<float>(totalCount) * (GetRowHeight() + spacing) - spacing : 0.0f;
     GetContent()->SetSizeWithCurrentAnchors(Axis::Vertical, rows + 2 * padding);
 }
 
@@ -75,7 +75,7 @@ void RecyclingList::Show(int row) {
     spare->row = row;
 
     RectTransform& rect = *spare->rect;
-    const float top = -padding - row * (GetRowHeight() + spacing);
+    const float top = -padding - static_cast<float>(row) * (GetRowHeight() + spacing);
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetOffsetMin({0.0f, top - GetRowHeight()});
     rect.SetOffsetMax({0.0f, top});

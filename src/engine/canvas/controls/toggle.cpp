@@ -21,13 +21,6 @@ void Toggle::SetIsOn(bool value) {
     Switch(value);
 }
 
-void Toggle::SetGroup(Handle<ToggleGroup> value) {
-    if (value == group) return;
-    if (group) group->toggles.Remove(*this);
-    group = value;
-    if (IsActiveAndEnabled()) JoinGroup();
-}
-
 void Toggle::OnPointerClick(const PointerEventData& eventData) {
     if (Accepts(eventData)) SetIsOn(!isOn);
 }

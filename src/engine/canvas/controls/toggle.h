@@ -15,9 +15,6 @@ public:
     /// Switching on switches the rest of the group off first. A group may refuse to let its last toggle go off.
     void SetIsOn(bool value);
 
-    Handle<ToggleGroup> GetGroup() const { return group; }
-    void SetGroup(Handle<ToggleGroup> value);
-
     void OnPointerClick(const PointerEventData& eventData) override;
 
     /// Raised for a change by the player or by code.

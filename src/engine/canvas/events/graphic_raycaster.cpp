@@ -1,7 +1,5 @@
 #include "engine/canvas/events/graphic_raycaster.h"
 
-#include <ranges>
-
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
@@ -43,7 +41,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Camera* camera = canvas->GetEventCamera();
     if (!camera && canvas->GetRenderMode() == RenderMode::WorldSpace) return;
 
-    for (const Handle<Graphic>& graphic : canvas->GetGraphics() | std::views::reverse) {
+    const std::vector<Handle<Graphic>>& graphics = canvas->GetGraphics();
+    for (auto each = graphics.rbegin(); each != graphics.rend(); ++each) {
+        const Handle<Graphic>& graphic = *each;
         if (!graphic || !graphic->IsRaycastTarget() ||
             !graphic->GetRectTransform().ContainsScreenPoint(eventData.position, camera) ||
             !graphic->Raycast(eventData.position, camera))

@@ -21,7 +21,7 @@ struct RaycastResult {
         int renderOrder = 0;
         int depth = 0;
 
-        auto operator<=>(const Order&) const = default;
+        auto operator<=>(const Order&) const = default;  // NOLINT(modernize-use-nullptr): misreads the comparison
     };
 
     Handle<GameObject> gameObject;

@@ -13,11 +13,6 @@ public:
 
         static void Describe(Base::TypeBuilder<ContentSizeFitter>& type);
 
-    FitMode GetHorizontalFit() const { return horizontalFit; }
-    void SetHorizontalFit(FitMode value) { SetProperty(horizontalFit, value); }
-    FitMode GetVerticalFit() const { return verticalFit; }
-    void SetVerticalFit(FitMode value) { SetProperty(verticalFit, value); }
-
     void SetLayoutHorizontal() override { Fit(Axis::Horizontal, horizontalFit); }
     void SetLayoutVertical() override { Fit(Axis::Vertical, verticalFit); }
 

@@ -83,7 +83,9 @@ int GridLayoutGroup::CountCellsThatFit(Axis axis) const {
     const int i = IndexOf(axis);
     const float pitch = cellSize[i] + spacing[i];
     const float room = GetSize(axis) - GetPadding().GetTotal(axis) + spacing[i] + FitTolerance;
-    return std::max(1, Base::FloorToInt(pitch > 0.0f ? room / pitch : Base::Infinity));
+    // The check takes an infinity for a narrowing.
+    return std::max(
+        1, Base::FloorToInt(pitch > 0.0f ? room / pitch : Base::Infinity));  // NOLINT(bugprone-narrowing-conversions)
 }
 
 Base::Vec2i GridLayoutGroup::GetGridSize() const {

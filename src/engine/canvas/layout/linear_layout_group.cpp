@@ -97,6 +97,7 @@ void LinearLayoutGroup::PlaceAcrossLine(Axis axis) {
     const float room = GetSize(axis) - GetPadding().GetTotal(axis);
     for (const Handle<RectTransform>& child : GetRectChildren()) {
         const LayoutSizes sizes = GetChildSizes(*child, axis);
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes an infinity for a narrowing
         const float slot = Base::Clamp(room, sizes.min, sizes.flexible > 0.0f ? Base::Infinity : sizes.preferred);
         PlaceInSlot(*child, axis, GetStartOffset(axis, slot), slot);
     }

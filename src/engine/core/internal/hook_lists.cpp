@@ -34,7 +34,7 @@ void HookLists::Remove(const Component& component) {
 
 void HookLists::RunStarts() {
     // By index: a Start may make more components, which start in this same pass.
-    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = unstarted[i].Get();
         if (!component || !component->running || component->started) continue;
         component->started = true;

@@ -109,7 +109,8 @@ void Scheduler::Resume(RoutineState& state) {
 
 bool Scheduler::ResumeWhere(bool (*isDue)(const RoutineState&)) {
     bool resumedAny = false;
-    for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {
+    // By index, over those waiting at the start: a routine that resumes can make more wait.
+    for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RoutineState* state = waiting[i];
         if (!state || !state->IsRunning()) continue;
         try {
@@ -139,11 +140,10 @@ void Scheduler::ResumeAtEndOfFrame() {
     ResumeWhere([](const RoutineState& state) { return state.waitKind == Wait::Kind::EndOfFrame; });
 }
 
-TimedCall Scheduler::CallAfter(Object& owner, float delay, std::optional<float> period, std::function<void()> call) {
+TimedCall Scheduler::CallAfter(Object& owner, float delay, std::function<void()> call) {
     TimedCallState& state = *timedCalls.emplace_back(std::make_unique<TimedCallState>());
     state.owner = &owner;
     state.due = Time::GetTime() + delay;
-    state.period = period;
     state.call = std::move(call);
     return TimedCall(&state);
 }
@@ -156,14 +156,11 @@ void Scheduler::CancelCallsOf(const Object& owner) {
 
 void Scheduler::RunTimedCalls() {
     const double now = Time::GetTime();
-    for (std::size_t i = 0, count = timedCalls.size(); i < count; ++i) {
+    // By index, over those due at the start: a call can add more.
+    for (std::size_t i = 0, count = timedCalls.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         TimedCallState& state = *timedCalls[i];
         if (!state.IsPending() || !HasCome(state.due, now)) continue;
-        if (state.period) {
-            state.due += *state.period;
-        } else {
-            state.Cancel();
-        }
+        state.Cancel();
         Guard(state.owner.Get(), state.call);
     }
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -39,7 +38,6 @@ struct TimedCallState : Base::Tracked {
 
     Handle<Object> owner;
     double due = 0;
-    std::optional<float> period;
     std::function<void()> call;
 };
 
@@ -51,7 +49,7 @@ public:
     void ResumeAfterUpdate();
     void ResumeAtEndOfFrame();
 
-    TimedCall CallAfter(Object& owner, float delay, std::optional<float> period, std::function<void()> call);
+    TimedCall CallAfter(Object& owner, float delay, std::function<void()> call);
     void CancelCallsOf(const Object& owner);
     void RunTimedCalls();
 

@@ -21,7 +21,8 @@ void ListBatcher::Build(std::span<const DrawQueue::Entry> entries, const Base::M
     indices.clear();
     batches.clear();
 
-    Base::Mat4 fromPixels = glm::ortho<float>(0, pictureSize.x, 0, pictureSize.y);
+    Base::Mat4 fromPixels =
+        glm::ortho<float>(0, static_cast<float>(pictureSize.x), 0, static_cast<float>(pictureSize.y));
     fromPixels[2][2] = 0.0f;
     for (const DrawQueue::Entry& entry : entries) {
         const bool inWorld = entry.placement.space == DrawSpace::World;

@@ -59,16 +59,20 @@ void Program::Set(const char* uniform, const Base::Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, &value[0][0]);
 }
 
+// OpenGL takes offsets into the bound buffer in the place of pointers.
+
 void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void DrawTriangles(std::size_t firstIndex, std::size_t endIndex, RenderStats& stats) {
     const auto count = static_cast<GLsizei>(endIndex - firstIndex);
     if (count == 0) return;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+    const auto* const first =
+        reinterpret_cast<const void*>(firstIndex * sizeof(GLuint));  // NOLINT(performance-no-int-to-ptr)
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);
     ++stats.drawCalls;
     stats.triangles += count / 3;
 }

@@ -141,8 +141,8 @@ void MeshPainter::UploadVertices(VertexPool& pool) {
         uploadedVertexCount = vertices.size();
     } else {
         for (const VertexPool::Range& edit : pool.GetEdits())
-            glBufferSubData(GL_ARRAY_BUFFER, edit.first * sizeof(WorldVertex), edit.count * sizeof(WorldVertex),
-                            &vertices[edit.first]);
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(edit.first * sizeof(WorldVertex)),
+                            static_cast<GLsizeiptr>(edit.count * sizeof(WorldVertex)), &vertices[edit.first]);
     }
     pool.ClearEdits();
 }

@@ -59,9 +59,9 @@ std::vector<Vec3> ReadPositions(const Json& value) {
 
 Variation ReadVariation(const Json& value) {
     PartReader vary(value);
-    const Variation variation{vary.Get("position", PartReader::Point<3>).value_or(Base::Zero),
-                              vary.Get("rotation", ReadRotation).value_or(Base::Zero), vary.GetNumber("scale", 0),
-                              vary.GetNumber("shade", 0)};
+    Variation variation{vary.Get("position", PartReader::Point<3>).value_or(Base::Zero),
+                        vary.Get("rotation", ReadRotation).value_or(Base::Zero), vary.GetNumber("scale", 0),
+                        vary.GetNumber("shade", 0)};
     vary.RejectUnreadKeys();
     return variation;
 }
@@ -87,8 +87,10 @@ std::vector<Mat4> ReadRepeat(const Json& value) {
     const Vec3 step = repeat.Get("step", PartReader::Point<3>).value_or(Base::Zero);
     const Vec3 turn = repeat.Get("turn", ReadRotation).value_or(Base::Zero);
     repeat.RejectUnreadKeys();
-    for (float index = 1; index < static_cast<float>(count); ++index)
-        copies.push_back(Base::ComposeMatrix(step * index, Base::FromEuler(turn * index), Base::One));
+    for (int index = 1; index < count; ++index) {
+        const auto times = static_cast<float>(index);
+        copies.push_back(Base::ComposeMatrix(step * times, Base::FromEuler(turn * times), Base::One));
+    }
     return copies;
 }
 

@@ -93,8 +93,9 @@ Faces Upright(PartReader& part, Key key, Key thicknessKey, Vec3 across, Vec3 thr
 }
 
 Faces Lathe(PartReader& part, Key key) {
-    std::vector<Level> levels;
     const std::vector<Vec2> points = *part.Get(key, PartReader::Points<2, 2>);
+    std::vector<Level> levels;
+    levels.reserve(points.size());
     for (const Vec2& point : points) levels.push_back({point.y, Vec2(point.x)});
     if (levels.front().height > levels.back().height) std::ranges::reverse(levels);
     return Shapes::Loft(Shapes::Circle(1.0f, ReadSides(part, RoundSides)), levels);

@@ -83,7 +83,7 @@ public:
 
 private:
     std::string MakeUrl(const std::string& baseUrl, const std::string& assetBundleName) const {
-        const std::string address = baseUrl + "/" + assetBundleName;
+        std::string address = baseUrl + "/" + assetBundleName;
         if (downloadMap.Contains(address)) throw Base::InvalidOperationError("Already downloading from: {}", address);
         return address;
     }

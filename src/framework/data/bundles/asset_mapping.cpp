@@ -167,7 +167,7 @@ std::optional<std::string> AssetMapping::Query(const AssetMappingQuery& query) c
     std::string path;
     for (const Parameter* parameter = rootParameter.get();;) {
         const Entry* child = Choose(*parameter, query, path);
-        if (const std::optional<std::string> assetName = child->GetAssetName()) return assetName;
+        if (std::optional<std::string> assetName = child->GetAssetName()) return assetName;
         parameter = dynamic_cast<const Parameter*>(child);
         if (!parameter) return std::nullopt;
     }

@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> Lowered(const std::vector<std::string>& texts) {
     std::vector<std::string> lowered;
+    lowered.reserve(texts.size());
     for (const std::string& text : texts) lowered.push_back(Base::ToLower(text));
     return lowered;
 }

@@ -36,7 +36,9 @@ class SerialiseEnumerationAsString : public SerialiseInclude {
 public:
     template <Base::NamedEnum Enum>
     static SerialiseEnumerationAsString Of(std::string propertyName = {}, bool forceLowerCase = false) {
+        // Two different types, which the check takes for one before the template is instantiated.
         return {std::move(propertyName), forceLowerCase, Base::EnumInfoOf<Enum>(),
+                // NOLINTNEXTLINE(misc-redundant-expression)
                 [](std::type_index type) { return type == typeid(Enum) || type == typeid(std::optional<Enum>); }};
     }
 

@@ -29,6 +29,8 @@ namespace Error {
 
 class ExceptionError final : public IError {
 public:
+    // Holds a caught exception, which is not to be thrown here.
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing)
     explicit ExceptionError(std::exception_ptr caught) : exception(std::move(caught)) {}
 
     std::string GetMessage() const override { return Base::GetMessage(exception); }

@@ -200,7 +200,7 @@ void GenerateTorus(Engine::Mesh& mesh, Vec3 origin, Maths::Normal generationAxis
         }
     }
     // Room is kept for six indices a vertex; what is not written stays 0.
-    g.triangles.assign(VertexCount * 6, 0);
+    g.triangles.assign(static_cast<std::size_t>(VertexCount) * 6, 0);
     std::size_t at = 0;
     for (int i = 0; i <= RingSteps; ++i) {
         for (int j = 0; j < TubeSteps; ++j) {
@@ -243,7 +243,7 @@ void GenerateSphere(Engine::Mesh& mesh, float radius, Vec3 origin, std::string n
     g.uvs.push_back({0, 0});
     for (const Vec3& vertex : g.vertices) g.normals.push_back(NormalisedOrZero(vertex));
 
-    g.triangles.assign(VertexCount * 6, 0);
+    g.triangles.assign(static_cast<std::size_t>(VertexCount) * 6, 0);
     std::size_t at = 0;
     const auto add = [&](std::initializer_list<int> indices) {
         for (const int index : indices) g.triangles[at++] = index;

@@ -26,9 +26,11 @@ Vec3 CalculateFinalPosition(Vec3 initialPosition, Vec3 initialVelocity, Vec3 acc
 
     Vec3 velocity = initialVelocity;
     Vec3 position = initialPosition + velocity * Step;
-    for (float remaining = time; remaining > Step; remaining -= Step) {
+    float remaining = time;
+    while (remaining > Step) {
         velocity += acceleration * Step;
         position += velocity * Step;
+        remaining -= Step;
     }
     return position;
 }

@@ -316,9 +316,9 @@ std::shared_ptr<Engine::PlayableBehaviour> NotificationTriggerPlayableAsset::Cre
     // The notification's class is "Notification" and the kind's name.
     static const std::map<std::string, Factory, std::less<>> notificationsByName = {
         {"NotificationTimelineStart",
-         [](std::string id) { return std::make_shared<Game::NotificationTimelineStart>(id); }},
+         [](const std::string& id) { return std::make_shared<Game::NotificationTimelineStart>(id); }},
         {"NotificationTimelineEnd",
-         [](std::string id) { return std::make_shared<Game::NotificationTimelineEnd>(id); }}};
+         [](const std::string& id) { return std::make_shared<Game::NotificationTimelineEnd>(id); }}};
 
     auto behaviour = std::make_shared<NotificationTriggerPlayable>();
     behaviour->initialiser = initialiser.Resolve<SceneInitialiser>(graph.resolver);

@@ -14,7 +14,7 @@ using Graph = Actions::RuntimeActionGraph;
 /// Counter changes from clips, which name the counter and nothing else.
 template <void (*Change)(const std::string&, int, Counters&), Counters* (CharacterAnimatorEvents::*Find)() const>
 auto ChangeBy(int amount) {
-    return [amount](CharacterAnimatorEvents& events, std::string id) {
+    return [amount](CharacterAnimatorEvents& events, const std::string& id) {
         if (Counters* counters = (events.*Find)()) Change(id, amount, *counters);
     };
 }

@@ -335,8 +335,9 @@ bool AdvertManager::DisplayAdvert(AdType type, Action completeAction, Action can
          .error = SafeAction<const std::string&>(error),
          .rewardGiven = SafeAction<const std::string&, double>(std::move(rewardGiven))},
         placement);
+    // The analyser loses track of the callbacks' storage in the temporary that is handed over.
     return true;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void AdvertManager::HideBannerAdvert(bool hide) {
     if (!ready || bannerAdvertHidden == hide) return;

@@ -43,7 +43,7 @@ public:
     void Hide(Type type);
     /// Ends every running effect, hides every button and starts each offer's lock-out again. Does nothing before
     /// `Setup`.
-    void Reset();
+    void Reset() override;
 
     /// The first button in column order of that type whose mode has every flag of the filter; `index` is -1 when
     /// there is none.

@@ -25,7 +25,7 @@ public:
     virtual void SetAmount(double value) { amount = value; }
     /// Switches the object off until it is asked to appear.
     virtual void Setup(Engine::Handle<Template::IdleTemplateGameManager> gm);
-    virtual void Reset();
+    void Reset() override;
     /// Does nothing while busy.
     virtual void Appear();
     virtual void OnAppear();

@@ -24,7 +24,7 @@ public:
     virtual double GetAmount() const { return amount; }
     virtual void SetAmount(double value) { amount = value; }
     virtual void Setup(Engine::Handle<Template::IdleTemplateGameManager> gm) { gameManager = gm; }
-    virtual void Reset();
+    void Reset() override;
     /// Does nothing while busy. The value is not used.
     virtual void Go(std::optional<float> overrideValue = std::nullopt);
     virtual void Leave();

@@ -43,7 +43,7 @@ std::pair<std::string, std::int64_t> SplitSign(double value) {
 
 std::string TemplateAnalyticsManager::GetDurationId(double duration) {
     const auto [sign, seconds] = SplitSign(duration);
-    const auto label = [&sign](std::int64_t count, const char* unit) {
+    const auto label = [&sign = sign](std::int64_t count, const char* unit) {
         return fmt::format("{}{}{}", sign, count, unit);
     };
     if (seconds <= 60) return label(seconds, "seconds");
@@ -55,7 +55,7 @@ std::string TemplateAnalyticsManager::GetDurationId(double duration) {
 
 std::string TemplateAnalyticsManager::GetNumericId(double value) {
     const auto [sign, amount] = SplitSign(value);
-    const auto label = [&sign](std::int64_t count, const char* unit) {
+    const auto label = [&sign = sign](std::int64_t count, const char* unit) {
         return fmt::format("{}{}{}", sign, count, unit);
     };
     if (amount < 10) return label(amount, "");

@@ -23,19 +23,19 @@ float UiSelectorPopulator::GetDeltaTime() const {
     return manager ? manager->GetDeltaTime() : 0.0f;
 }
 
-void UiSelectorPopulator::OnStateStarted(std::string state) const {
+void UiSelectorPopulator::OnStateStarted(const std::string& state) const {
     if (selectorData) selectorData->OnStateStarted(state);
 }
 
-void UiSelectorPopulator::OnStateComplete(std::string state) const {
+void UiSelectorPopulator::OnStateComplete(const std::string& state) const {
     if (selectorData) selectorData->OnStateComplete(state);
 }
 
-void UiSelectorPopulator::OnStateChangeStarted(std::string state) const {
+void UiSelectorPopulator::OnStateChangeStarted(const std::string& state) const {
     if (selectorData) selectorData->OnStateChangeStarted(state);
 }
 
-void UiSelectorPopulator::OnStateChangeEnded(std::string state) const {
+void UiSelectorPopulator::OnStateChangeEnded(const std::string& state) const {
     if (selectorData) selectorData->OnStateChangeEnded(state);
 }
 

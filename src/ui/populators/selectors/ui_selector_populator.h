@@ -38,10 +38,10 @@ protected:
     float GetDeltaTime() const;
 
     // Progress reports to the node, which raise its events. Each takes a copy, as a handler may change the state.
-    void OnStateStarted(std::string state) const;
-    void OnStateComplete(std::string state) const;
-    void OnStateChangeStarted(std::string state) const;
-    void OnStateChangeEnded(std::string state) const;
+    void OnStateStarted(const std::string& state) const;
+    void OnStateComplete(const std::string& state) const;
+    void OnStateChangeStarted(const std::string& state) const;
+    void OnStateChangeEnded(const std::string& state) const;
 
     [[noreturn]] static void ThrowDereferenceNotImplemented();
 

@@ -40,7 +40,7 @@ void QuorbitLettrix::Mirror() {
 
 void QuorbitLettrix::SetOverrideMaterial(Engine::Handle<Engine::Material> material) {
     if (overrideMaterial == material) return;
-    overrideMaterial = std::move(material);
+    overrideMaterial = material;
     SetMaterialDirty();
 }
 

@@ -74,6 +74,7 @@ protected:
         std::vector<RaycastResult> hits;
         EventSystem::GetCurrent()->RaycastAll({.position = position}, hits);
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const RaycastResult& hit : hits) names.push_back(hit.gameObject->GetName());
         return names;
     }

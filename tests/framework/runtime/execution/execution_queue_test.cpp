@@ -73,6 +73,7 @@ TEST(ExecutionQueueThreads, EveryItemRunsOnceInItsOwnThreadsOrder) {
     std::atomic<int> working = workerCount;
 
     std::vector<std::jthread> workers;
+    workers.reserve(workerCount);
     for (auto& order : ran) {
         workers.emplace_back([&] {
             for (int i = 0; i < itemCount; ++i) {
@@ -94,6 +95,7 @@ TEST(ExecutionQueueThreads, ShuttingDownUnderWorkersTurnsThemAwayAndKeepsNothing
     ExecutionQueue queue;
     const auto runs = std::make_shared<int>();
     std::vector<std::jthread> workers;
+    workers.reserve(workerCount);
     for (int i = 0; i < workerCount; ++i) {
         workers.emplace_back([&] {
             while (queue.TryEnqueue([runs] { ++*runs; })) std::this_thread::yield();

@@ -15,7 +15,7 @@ using Log = std::vector<std::string>;
 
 class Executors : public Testing::FrameworkTest {
 protected:
-    std::function<void()> Note(std::string text) {
+    std::function<void()> Note(const std::string& text) {
         return [this, text] { log.push_back(text); };
     }
 

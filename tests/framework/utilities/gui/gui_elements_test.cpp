@@ -35,14 +35,14 @@ TEST(GuiLayout, AVerticalGroupStacksItsElementsAcrossItsWidth) {
     CreateInGroup<Sized>(group, Vec2(50, 20));
     CreateInGroup<Sized>(group, Vec2(300, 30));
     GuiPositioning room(0, 0, 200, 300);
-    EXPECT_EQ(group.CalculateBounds(room), Rect(0, 0, 300, 50));
+    EXPECT_EQ(group.CalculateBounds(room), (Rect{0, 0, 300, 50}));
     EXPECT_EQ(group.GetElementBounds(), (std::vector<Rect>{{0, 0, 200, 20}, {0, 20, 300, 30}}));
 
     GuiElementVerticalGroup padded(GuiFormat(Engine::GuiContent::none, std::nullopt, {5, 10, 5, 10}, std::nullopt),
                                    nullptr);
     CreateInGroup<Sized>(padded, Vec2(20, 20));
-    EXPECT_EQ(padded.CalculateBounds(room), Rect(0, 0, 200, 30));
-    EXPECT_EQ(padded.GetElementBounds().front(), Rect(10, 5, 180, 20));
+    EXPECT_EQ(padded.CalculateBounds(room), (Rect{0, 0, 200, 30}));
+    EXPECT_EQ(padded.GetElementBounds().front(), (Rect{10, 5, 180, 20}));
 }
 
 TEST(GuiLayout, AHorizontalRowGivesFixedWidthsAndTheRestToTheLast) {
@@ -69,9 +69,9 @@ TEST(GuiLayout, AlignmentsAndIndentsMoveFromWhereTheyAre) {
     room.SetIndentLevel(1);
     room.SetIndentLevel(2);
     room.SetIndentLevel(2);
-    EXPECT_EQ(room.GetPosition(), Rect(30, 0, 170, 100));
+    EXPECT_EQ(room.GetPosition(), (Rect{30, 0, 170, 100}));
     room.Reset();
-    EXPECT_EQ(room.GetPosition(), Rect(0, 0, 200, 100));
+    EXPECT_EQ(room.GetPosition(), (Rect{0, 0, 200, 100}));
     EXPECT_EQ(room.GetIndentLevel(), 0);
 
     EXPECT_EQ(GuiFormat::box.padding, GuiPadding::zero);
@@ -186,7 +186,7 @@ TEST_F(GuiElementsTest, HelperMessagesCoverTheScreenOrSitAboveAnObject) {
     const Engine::PixelBuffer full = taken("gui_fullscreen_message");
     EXPECT_EQ(pixel(full, {2, 2}), pixel(full, middle * 2.0f - 3.0f)) << "one box over the whole screen";
     EXPECT_NE(pixel(full, {2, 2}), pixel(above, {2, 2}));
-    EXPECT_EQ(Helper::GuiHelper::GetScreenRect(), Rect(0, 0, 540, 960));
+    EXPECT_EQ(Helper::GuiHelper::GetScreenRect(), (Rect{0, 0, 540, 960}));
 }
 
 }  // namespace

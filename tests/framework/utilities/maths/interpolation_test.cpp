@@ -15,7 +15,7 @@ struct Seconds {
     ConstantNormalisedTime CreateNormalisedTime(Seconds end, Seconds current) const {
         return ConstantNormalisedTime((current.value - value) / (end.value - value));
     }
-    auto operator<=>(const Seconds&) const = default;
+    auto operator<=>(const Seconds&) const = default;  // NOLINT(modernize-use-nullptr): misreads the comparison
 
     float value = 0;
 };

@@ -67,8 +67,8 @@ TEST(Normal, IsAlwaysOfUnitLengthOrZero) {
 
 TEST(Normal, EqualAndOppositeDirectionsHaveAnAngleDespiteRounding) {
     int pastOne = 0;
-    for (float x = 1; x < 50; ++x) {
-        const Normal direction(Vec3(x, 2, 3));
+    for (int x = 1; x < 50; ++x) {
+        const Normal direction(Vec3(static_cast<float>(x), 2, 3));
         pastOne += Normal::Dot(direction, direction) > 1;
         EXPECT_NEAR(Normal::AngleBetween(direction, direction).ToDegrees(), 0, 0.1);
         EXPECT_NEAR(Angle::CalculateAngleBetween(direction, Normal(direction * -1)).ToDegrees(), 180, 0.1);

@@ -96,7 +96,7 @@ TEST_F(TimelineClipsTest, AFadeFollowsItsCurveAndResetsOnTheWayOut) {
     EXPECT_GT(image->GetColor().a, 0.4f);
     EXPECT_LT(image->GetColor().a, 0.6f);
     director->Evaluate(2.5);
-    EXPECT_EQ(image->GetColor(), Color(1, 1, 1, 0));
+    EXPECT_EQ(image->GetColor(), (Color{1, 1, 1, 0}));
     EXPECT_FALSE(Find("Holder")->IsActiveSelf());
 
     FadeToBlackPlayableAsset curves;

@@ -139,7 +139,7 @@ TEST_F(TweenerTest, AColourTweenTintsEveryTargetOnItsObject) {
     Step(2);
     for (const Base::Color colour :
          {Find<Engine::Light>("Lamp")->GetColor(), Find<Engine::SpriteRenderer>("Lamp")->GetColor()}) {
-        EXPECT_EQ(colour, Base::Color(0, 0, 1, 0));
+        EXPECT_EQ(colour, (Base::Color{0, 0, 1, 0}));
     }
 }
 

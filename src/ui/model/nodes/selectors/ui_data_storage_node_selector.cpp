@@ -14,6 +14,7 @@ std::vector<std::string> UiDataStorageNodeSelector::GetNames(const Base::EnumInf
     auto entries = enumeration.GetEntries();
     std::ranges::stable_sort(entries, {}, &Base::EnumInfo::Entry::value);
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const auto& entry : entries) names.emplace_back(entry.name);
     return names;
 }
@@ -30,6 +31,7 @@ void UiDataStorageNodeSelectorIndex::Describe(Base::TypeBuilder<UiDataStorageNod
 std::vector<std::string> UiDataStorageNodeSelectorIndex::GetEditorIndexList() {
     constexpr int offeredCount = 32;
     std::vector<std::string> states;
+    states.reserve(offeredCount);
     for (int state = 0; state < offeredCount; ++state) states.push_back(std::to_string(state));
     return states;
 }

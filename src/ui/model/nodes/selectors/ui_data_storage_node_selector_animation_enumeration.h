@@ -51,7 +51,7 @@ public:
 
     void OnStateComplete(const std::string& stateString) override {
         // A handler may change the state, and with it the text.
-        const std::string completedName = stateString;
+        const std::string completedName = stateString;  // NOLINT(performance-unnecessary-copy-initialization)
         Parent::OnStateComplete(completedName);
         const auto completeActionIterateList = completeActionList;
         const T completed = Parent::GetState(completedName);
