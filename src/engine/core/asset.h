@@ -35,6 +35,8 @@ public:
     const std::string& GetName() const override { return name; }
     void SetName(std::string value) { name = std::move(value); }
     std::string GetPath() const override;
+    /// The resource path of the file it came from; empty for one made at run time.
+    const std::string& GetResourcePath() const { return resourcePath; }
 
     /// The assets written inside this one's file: the named ones in order, then the inline ones. They are copied and
     /// destroyed with it.
@@ -64,7 +66,6 @@ private:
     void DestroyNow() override;
 
     std::string name;
-    /// The resource path of the file it came from; empty for one made at run time.
     std::string resourcePath;
     std::vector<Handle<Asset>> parts;
     bool enabled = false;
