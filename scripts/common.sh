@@ -61,13 +61,16 @@ run_built() {
     return 126
 }
 
-# run_tests PRESET [CTEST OPTION...]: first makes sure each test program can be started, since ctest asks each for
-# its tests as it starts.
+# run_tests PRESET [CTEST OPTION...]: first makes sure that each test program, and each program the tests start, can
+# be started, since ctest asks each test program for its tests as it starts.
 run_tests() {
     local preset=$1 program
     shift
     for program in "$root/build/$preset"/tests/*_tests; do
         run_built "$program" --gtest_list_tests >/dev/null
+    done
+    for program in "$root/build/$preset"/bootcamp "$root/build/$preset"/bootcamp-drive; do
+        [[ ! -x $program ]] || run_built "$program" --help >/dev/null
     done
     (cd "$root" && ctest --preset "$preset" --parallel "$(nproc)" "$@")
 }
