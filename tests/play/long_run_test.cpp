@@ -3,6 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime answers this; the compiler does not ship a header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "base/number_format.h"
 #include "drive/driver.h"
 #include "engine/core/game_object.h"
@@ -64,6 +69,16 @@ double GetHours() {
     return hours && *hours > 0 ? *hours : 0.5;
 }
 
+/// The memory the camp holds. Under the address sanitizer freed memory is kept back for a while to catch late uses,
+/// so the resident size climbs whatever the game does; there the heap's live bytes are what must stay level.
+double GetHeldMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
+#else
+    return GetResidentMegabytes();
+#endif
+}
+
 struct Stretch {
     double income = 0;
     int mostObjects = 0;
@@ -74,11 +89,6 @@ struct Stretch {
 /// fills, each further stretch earns about as much as the first, and live objects and memory stay level. No error is
 /// caught on the way, and nobody stands still for long.
 TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
-#ifdef __SANITIZE_ADDRESS__
-    // The address sanitizer holds on to freed memory for a while, so memory climbs, and the run takes minutes. The
-    // random runs cover the sanitizers.
-    GTEST_SKIP() << "Not under the address sanitizer";
-#endif
     const double hours = GetHours();
     const double settling = std::min(3600.0, hours * 3600 / 8);
     const int stretchCount = hours >= 2 ? static_cast<int>(std::round(hours)) - 1 : 4;
@@ -101,7 +111,7 @@ TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
         }
         if (stretch) {
             stretch->income = *CampRun::GetCurrency() - startMoney;
-            stretch->megabytes = GetResidentMegabytes();
+            stretch->megabytes = GetHeldMegabytes();
         }
     };
     play(settling, nullptr);
