@@ -69,12 +69,11 @@ private:
 using SessionResponseOperation =
     SessionResponseOperationOf<ISessionMessage, ISessionMessageResponse, ITransportResponse>;
 
-/// Talks to an online service.
-class ISession {
+/// The transport to the online service, which the game supplies.
+class ISessionSender {
 public:
-    virtual ~ISession() = default;
+    virtual ~ISessionSender() = default;
 
-    virtual void Close() = 0;
     virtual void SendMessage(const std::shared_ptr<ISessionMessage>& message) = 0;
     virtual void SendMessage(const std::shared_ptr<ISessionMessage>& message,
                              const std::shared_ptr<SessionResponseOperation>& operation) = 0;
@@ -89,22 +88,10 @@ public:
                                             std::type_index responseType) = 0;
 };
 
-/// The transport to the online service, which the game supplies.
-class ISessionSender {
+/// Talks to an online service: it sends as its transport does, and can be closed.
+class ISession : public ISessionSender {
 public:
-    virtual ~ISessionSender() = default;
-
-    virtual void SendMessage(const std::shared_ptr<ISessionMessage>& message) = 0;
-    virtual void SendMessage(const std::shared_ptr<ISessionMessage>& message,
-                             const std::shared_ptr<SessionResponseOperation>& operation) = 0;
-    template <class TResponse>
-    void SendMessageReceiveResponse(const std::shared_ptr<ISessionMessage>& message,
-                                    const std::shared_ptr<SessionResponseOperation>& operation) {
-        SendMessageReceiveResponse(message, operation, typeid(TResponse));
-    }
-    virtual void SendMessageReceiveResponse(const std::shared_ptr<ISessionMessage>& message,
-                                            const std::shared_ptr<SessionResponseOperation>& operation,
-                                            std::type_index responseType) = 0;
+    virtual void Close() = 0;
 };
 
 /// Keeps at most one session of each class. A session runs each command it sends locally, then hands it to its sender.
