@@ -76,6 +76,34 @@ TEST_F(DriverTest, AShotNeedsNoDisplayAndCountsWhatItDrew) {
     EXPECT_FALSE(result.Get(3, "ok").AsBool());
 }
 
+TEST_F(DriverTest, ARectIsWhereATapPressesTheButtonAndFailsAsAPressDoes) {
+    // Go lies 100 to 220 across and 200 to 260 down; a tap on it switches it off. Under is covered by Lid.
+    Base::WriteFileAtomically(content.GetPath() / "scenes/Boot.jsonc", R"({ "objects": [
+        { "name": "Events", "components": { "StandaloneInputModule": {} } },
+        { "name": "Canvas", "components": { "Canvas": {}, "GraphicRaycaster": {} }, "children": [
+            { "name": "Go", "components": { "RectTransform": { "anchor": "TopLeft", "at": [100, -200], "size": [120, 60] },
+                "Image": {}, "Button": { "onClick": [{ "target": "Go", "method": "SetActive", "argument": false }] } } },
+            { "name": "Under", "components": { "RectTransform": { "size": 50 }, "Image": {}, "Button": {} } },
+            { "name": "Lid", "components": { "RectTransform": { "size": 80 }, "Image": {} } } ] } ] })");
+    const DriveResult result = Run(R"(
+        wait 0.1
+        rect Go
+        rect Under
+        press Under
+        tap 99 259
+        state
+        tap 101 259
+        state
+        rect Go)");
+
+    EXPECT_EQ(result.answers.at(1).Dump(), R"({"ok":true,"x":100.0,"y":200.0,"w":120.0,"h":60.0})");
+    EXPECT_EQ(result.Get(2, "error").AsString(), result.Get(3, "error").AsString());
+    EXPECT_THAT(result.Get(2, "error").AsString(), HasSubstr("No button 'Under' is visible, only [Go]"));
+    EXPECT_EQ(result.Get(5, "buttons").Dump(), R"(["Go"])") << "a tap just left of it misses";
+    EXPECT_EQ(result.Get(7, "buttons").Dump(), "[]") << "a tap just inside it presses it";
+    EXPECT_THAT(result.Get(8, "error").AsString(), HasSubstr("No button 'Go'"));
+}
+
 /// The driver on the small camp of the tests' content, put together as the game's own content is.
 class CampDriverTest : public testing::Test {
 protected:

@@ -33,6 +33,16 @@ void Press(Driver& driver, Call& call) {
     driver.Tap(Engine::ScreenQueries::GetButtonCentre(call.GetText(0)));
 }
 
+/// Where the button that `press` would tap lies, in a script's coordinates.
+void Rect(Driver&, Call& call) {
+    const Base::Rect rect = Engine::ScreenQueries::GetButtonRect(call.GetText(0));
+    const float height = Engine::Service<Engine::Screen>().GetSize().y;
+    call.answer.Add("x", rect.x);
+    call.answer.Add("y", height - rect.GetMax().y);
+    call.answer.Add("w", rect.width);
+    call.answer.Add("h", rect.height);
+}
+
 void Drag(Driver& driver, Call& call) {
     const Base::Vec2 from = Driver::ToScreen(call.GetNumber(0), call.GetNumber(1));
     const Base::Vec2 to = Driver::ToScreen(call.GetNumber(2), call.GetNumber(3));
@@ -137,6 +147,7 @@ void PressKey(Driver& driver, Call& call) {
 void AddInputCommands(Commands& commands) {
     commands.push_back({"tap X Y", Tap});
     commands.push_back({"press NAME", Press});
+    commands.push_back({"rect NAME", Rect});
     commands.push_back({"visit AREA", Visit});
     commands.push_back({"drag X1 Y1 X2 Y2 SECONDS", Drag});
     commands.push_back({"pinch FACTOR", Pinch});

@@ -1,6 +1,7 @@
 #include "engine/canvas/events/screen_queries.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/text.h"
 #include "engine/canvas/canvas.h"
@@ -53,9 +54,21 @@ bool IsShown(const Handle<Kind>& text) {
     return text && text->IsActiveAndEnabled() && HasArea(text->GetTransform()) && IsOnScreen(*text);
 }
 
+/// The bounds on the screen of the rectangle's four corners.
+Base::Rect GetScreenRect(const RectTransform& rect, const Canvas& canvas) {
+    Base::Vec2 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
+    for (const Base::Vec3& corner : rect.GetWorldCorners()) {
+        const Base::Vec2 point = RectTransform::WorldToScreenPoint(canvas.GetEventCamera(), corner);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Base::Rect::FromMinMax(min, max);
+}
+
 struct VisibleButton {
     std::string name;
     Base::Vec2 centre;
+    Base::Rect rect;
     RaycastResult::Order order;
 };
 
@@ -72,7 +85,7 @@ std::vector<VisibleButton> FindButtons() {
         const Base::Vec2 centre = GetScreenCentre(*rect, *canvas);
         const RaycastResult hit = system->RaycastFirst({.position = centre});
         if (ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject) == object)
-            buttons.push_back({object->GetName(), centre, hit.order});
+            buttons.push_back({object->GetName(), centre, GetScreenRect(*rect, *canvas), hit.order});
     }
     std::ranges::stable_sort(buttons, std::greater(), &VisibleButton::order);
     return buttons;
@@ -86,11 +99,19 @@ std::vector<std::string> GetButtonNames() {
     return names;
 }
 
-Base::Vec2 GetButtonCentre(std::string_view name) {
-    for (const VisibleButton& button : FindButtons()) {
-        if (button.name == name) return button.centre;
+VisibleButton FindButton(std::string_view name) {
+    for (VisibleButton& button : FindButtons()) {
+        if (button.name == name) return button;
     }
     throw Base::KeyNotFoundError("No button '{}' is visible, only [{}]", name, Base::Join(GetButtonNames(), ", "));
+}
+
+Base::Vec2 GetButtonCentre(std::string_view name) {
+    return FindButton(name).centre;
+}
+
+Base::Rect GetButtonRect(std::string_view name) {
+    return FindButton(name).rect;
 }
 
 std::vector<std::string> GetTexts() {
