@@ -224,6 +224,34 @@ TEST(Camp, BackClosesTheOpenDialog) {
     EXPECT_THAT(GetList(result, -1, "buttons"), UnorderedElementsAre("Settings"));
 }
 
+/// Back closes a building's popup as its Close does, with the close's sound, and gives the view back; with nothing
+/// open it changes nothing.
+TEST(Camp, BackClosesABuildingsPopup) {
+    const DriveResult result = Drive(R"(
+        ready
+        state
+        key Back
+        wait 1
+        state
+        visit Area_Recruit_01
+        key Back
+        state
+        wait 1
+        state
+        visit Area_Recruit_02
+        press Close
+        wait 1
+        state)");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    for (const char* field : {"buttons", "menu", "buildings", "currency"}) {
+        EXPECT_EQ(result.Get(4, field), result.Get(1, field)) << field;
+    }
+    EXPECT_THAT(GetList(result, 7, "sounds"), Contains("Sounds/ui_close"));
+    EXPECT_THAT(GetList(result, 9, "buttons"), UnorderedElementsAre("Settings"));
+    EXPECT_EQ(GetList(result, -1, "buttons"), GetList(result, 9, "buttons"));
+}
+
 /// The share of a shot's pixels that show the face of a coin, and where they lie, with y counted from the top. Those
 /// already of that colour in the plain frame before are left out.
 struct Coins {

@@ -14,6 +14,7 @@ void BuildingMenu::Describe(Base::TypeBuilder<BuildingMenu>& type) {
     type.Extends<Engine::Component>()
         .Field("thisAnimator", &BuildingMenu::thisAnimator)
         .Field("costText", &BuildingMenu::costText)
+        .Field("closeButton", &BuildingMenu::closeButton)
         .Method("Buy", &BuildingMenu::Buy)
         .Method("Close", &BuildingMenu::Close);
 }
@@ -24,7 +25,16 @@ Building& BuildingMenu::GetBuilding() const {
     return *building;
 }
 
+void BuildingMenu::Start() {
+    if (closeButton) {
+        closing = closeButton->pressedAction.Connect([this] {
+            if (open) Close();
+        });
+    }
+}
+
 void BuildingMenu::ToggleOpen(bool toggle) {
+    open = toggle;
     if (thisAnimator) thisAnimator->SetBool("appear", toggle);
     HoldView(true);
 }

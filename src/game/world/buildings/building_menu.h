@@ -1,15 +1,20 @@
 #pragma once
 
+#include "base/event.h"
 #include "engine/core/component.h"
 #include "game/world/fwd.h"
+#include "ui/model/nodes/input/ui_data_storage_node_button.h"
 
 namespace Game {
 
 /// The popup over a building that sells its unlock or its next level. While it is open, the building's close-up camera
-/// has the view, and the player can neither drag nor tap other buildings.
+/// has the view, and the player can neither drag nor tap other buildings. The popups may share one close button
+/// node, which then closes whichever of them is open.
 class BuildingMenu : public Engine::Component {
 public:
     static void Describe(Base::TypeBuilder<BuildingMenu>& type);
+
+    void Start() override;
 
     /// Takes the view either way; only Close gives it back.
     void ToggleOpen(bool toggle);
@@ -23,6 +28,9 @@ private:
 
     Engine::Handle<Engine::Animator> thisAnimator;
     Engine::Handle<Engine::RichText> costText;
+    Engine::Handle<Quorbit::Ui::UiDataStorageNodeButton> closeButton;
+    Base::Connection closing;
+    bool open = false;
 };
 
 }  // namespace Game
