@@ -252,6 +252,32 @@ TEST(Camp, BackClosesABuildingsPopup) {
     EXPECT_EQ(GetList(result, -1, "buttons"), GetList(result, 9, "buttons"));
 }
 
+/// A touch on the HUD or on a dialog, also on one that is only coming up or already closing, never taps the camp
+/// behind it, and a closing dialog's buttons take no more touches; Back closes the language list as it comes up.
+/// Behind the settings dialog's Sound (270, 480) and Language (270, 610) buttons and the counter (270, 105) lie
+/// buildings that a bare tap there opens.
+TEST(Camp, TouchesOnTheHudAndOnDialogsStayThere) {
+    const struct {
+        const char* script;
+        const char* menu;
+    } cases[] = {{"tap 270 610", "None"},
+                 {"press Settings\ntap 270 105", "Settings"},
+                 {"press Settings\ntap 270 610", "Settings"},
+                 {"press Settings\ntap 60 600", "Settings"},
+                 {"press Settings\nwait 1\nkey Back\ntap 270 610", "None"},
+                 {"press Settings\nwait 1\npress Close\ntap 270 610", "None"},
+                 {"press Settings\nwait 1\npress Close\nwait 0.1\ntap 270 480", "None"},
+                 {"press Settings\nwait 1\npress Language\nkey Back", "None"}};
+    for (const auto& [script, menu] : cases) {
+        SCOPED_TRACE(script);
+        const DriveResult result = Drive(fmt::format("ready\n{}\nwait 1\nstate", script));
+        ASSERT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_EQ(result.Get(-1, "menu").AsString(), menu);
+        const bool popup = std::ranges::count(GetList(result, -1, "buttons"), "Buy") > 0;
+        EXPECT_EQ(popup, script == cases[0].script) << "only the bare tap opens a building's popup";
+    }
+}
+
 /// The share of a shot's pixels that show the face of a coin, and where they lie, with y counted from the top. Those
 /// already of that colour in the plain frame before are left out.
 struct Coins {

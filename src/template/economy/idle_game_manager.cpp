@@ -67,8 +67,9 @@ void IdleGameManager::DetectTap() {
             break;
         case Engine::TouchPhase::Cancelled: tapTime.reset(); break;
         case Engine::TouchPhase::Ended:
+            // A touch that ends on a dialog which came up under the finger meanwhile is the dialog's, not the camp's.
             if (const auto began = std::exchange(tapTime, std::nullopt)) {
-                if (Engine::Time::GetTime() - *began < LongestTap) TapAt(touch.position);
+                if (Engine::Time::GetTime() - *began < LongestTap && !IsOverUi(touch)) TapAt(touch.position);
             }
             break;
         case Engine::TouchPhase::Stationary: break;
