@@ -15,6 +15,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> GetList(const DriveResult& result, int index, std::string_view field) {
@@ -309,6 +310,43 @@ Coins FindCoins(const Engine::PixelBuffer& shot, const Engine::PixelBuffer& plai
         coins.y /= coins.count;
     }
     return coins;
+}
+
+/// A purchase that the camp cannot pay for shows its buy button greyed, and a press on it neither buys nor rings the
+/// till; once the money is there, the button is green again and buys with a ring.
+TEST(Camp, ABuyThatCannotBePaidForIsRefusedQuietly) {
+    const TemporaryFolder folder;
+    const std::filesystem::path poor = folder.GetPath() / "poor.png", rich = folder.GetPath() / "rich.png";
+    const DriveResult result = Drive(fmt::format(R"(
+        ready
+        visit Area_Recruit_01
+        rect Buy
+        press Buy
+        state
+        shot {}
+        set DebugMoney 100
+        wait 0.1
+        shot {}
+        press Buy
+        state)",
+                                                 poor.string(), rich.string()));
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    EXPECT_THAT(GetList(result, 4, "sounds"), Not(Contains("Sounds/purchase")));
+    EXPECT_EQ(result.Get(4, "buildings").Find("Area_Recruit_01")->Find("level")->AsInteger(), 0);
+    EXPECT_THAT(GetList(result, -1, "sounds"), Contains("Sounds/purchase"));
+    EXPECT_EQ(result.Get(-1, "buildings").Find("Area_Recruit_01")->Find("level")->AsInteger(), 1);
+
+    // Left of the icon, on the button's face; a shot's rows count from the bottom.
+    const int x = static_cast<int>(result.Get(2, "x").AsReal() + 12);
+    const int y = static_cast<int>(result.Get(2, "y").AsReal() + result.Get(2, "h").AsReal() / 2);
+    const auto isGreen = [&](const std::filesystem::path& file) {
+        const Engine::PixelBuffer shot = ReadShot(file);
+        const Engine::Rgba8 pixel = shot.GetPixel(x, shot.GetHeight() - 1 - y);
+        return pixel.g > pixel.r + 60 && pixel.g > pixel.b + 60;
+    };
+    EXPECT_FALSE(isGreen(poor));
+    EXPECT_TRUE(isGreen(rich));
 }
 
 /// When a recruit pays, coins spring up where they stand and fly to the money counter at the top of the screen.

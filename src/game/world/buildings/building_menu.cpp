@@ -15,6 +15,7 @@ void BuildingMenu::Describe(Base::TypeBuilder<BuildingMenu>& type) {
         .Field("thisAnimator", &BuildingMenu::thisAnimator)
         .Field("costText", &BuildingMenu::costText)
         .Field("closeButton", &BuildingMenu::closeButton)
+        .Field("buyButton", &BuildingMenu::buyButton)
         .Method("Buy", &BuildingMenu::Buy)
         .Method("Close", &BuildingMenu::Close);
 }
@@ -31,6 +32,14 @@ void BuildingMenu::Start() {
             if (open) Close();
         });
     }
+}
+
+void BuildingMenu::Update() {
+    if (!open || !buyButton) return;
+    const Building& building = GetBuilding();
+    const auto gameManager = building.GetGameManager();
+    const std::optional<double> price = building.GetNextPrice();
+    buyButton->pressEnabled.SetValue(gameManager && price && gameManager->GetCurrency() >= *price);
 }
 
 void BuildingMenu::ToggleOpen(bool toggle) {
