@@ -70,9 +70,11 @@ public:
     }
 
     /// Closes whatever is open over the camp, and shows that a building's popup still opens and closes. A prompt
-    /// may come up of its own accord meanwhile, such as the question whether the camp is fun, and is closed too.
+    /// may come up of its own accord meanwhile, such as the question whether the camp is fun, and is closed too. A
+    /// dialog that is still sliding out takes no touches, but covers the camp until it has gone.
     void ComeBackToTheCamp() {
         run.Run("ready");
+        run.Run("wait 1");
         ASSERT_NO_FATAL_FAILURE(CloseEverything());
         for (const char* command : {"visit Area_Recruit_01", "press Close", "wait 1"}) {
             const Base::Json answer = run.Run(command);
