@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "base/files.h"
 #include "base/json.h"
 #include "base/maths.h"
 #include "support/base/paths.h"
+#include "support/engine/engine_test.h"
 
 namespace Testing {
 namespace {
@@ -48,9 +48,17 @@ Base::Vec3 WorldPosition(const Base::Json::Array& roots, std::string_view path) 
 
 /// A car that the car park calls appears at its spawn point and then drives the road in from its start: the two are
 /// one place, or the car shows for a frame wherever the spawn point happens to be.
-TEST(Roads, CarsAppearWhereTheRoadInBegins) {
-    const Base::Json world =
-        Base::Json::ParseWithComments(Base::ReadFile(GetSourceFolder() / "content" / "scenes" / "World.jsonc"));
+/// The camp as it is loaded: with the buildings and scenery that it takes from other files worked in.
+class Roads : public EngineTest {
+protected:
+    const Base::Json& LoadWorld() {
+        Engine::GetContentFiles().AddFolder(GetSourceFolder() / "content");
+        return Engine::GetContentFiles().GetJson(*Engine::GetContentFiles().Find("scenes/World"));
+    }
+};
+
+TEST_F(Roads, CarsAppearWhereTheRoadInBegins) {
+    const Base::Json& world = LoadWorld();
     const Base::Json::Array& roots = Field(world, "objects").AsArray();
     const Base::Json* carPark = FindObject(roots, "Camp/Car Park");
     ASSERT_NE(carPark, nullptr);
