@@ -29,7 +29,8 @@ const Json& Read(const std::string& file) {
     return found->second;
 }
 
-/// An object of a scene as it is made: one placed from a prefab has the prefab's components and children too.
+/// An object of a scene as it is made: one placed from a prefab has the prefab's name, keys, components and children
+/// too.
 struct Object {
     const Json* own = nullptr;
     const Json* prefab = nullptr;
@@ -44,7 +45,13 @@ struct Object {
         return children;
     }
 
-    std::string Name() const { return own->Find("name")->AsString(); }
+    /// One of the object's own keys, such as "layer": as it is placed, or else as its prefab has it.
+    const Json* Key(std::string_view key) const {
+        const Json* found = own->Find(key);
+        return found || !prefab ? found : prefab->Find(key);
+    }
+
+    std::string Name() const { return Key("name")->AsString(); }
 
     const Json* Component(std::string_view type) const {
         for (const Json* source : {own, prefab}) {
@@ -91,7 +98,7 @@ struct Object {
 
 Object Root(const std::string& scene, std::string_view name) {
     for (const Json& object : Read("scenes/" + scene).Find("objects")->AsArray()) {
-        if (object.Find("name")->AsString() == name) return Object::Make(object);
+        if (Object::Make(object).Name() == name) return Object::Make(object);
     }
     throw std::runtime_error("the scene has no " + std::string(name));
 }
@@ -127,7 +134,7 @@ TEST(Wiring, EveryBuildingCanBeTappedOpensAPopupWithAWayOutAndNamesWhatItHas) {
         const Json& settings = BuildingOf(building);
         areas.insert(settings.Find("areaId")->AsString());
 
-        const Json* layer = building.own->Find("layer");
+        const Json* layer = building.Key("layer");
         EXPECT_TRUE(layer && layer->IsInteger() && layer->AsInteger() == 14);
         EXPECT_NE(building.Component("BoxCollider"), nullptr);
         const Json* entrance = settings.Find("entrance");
