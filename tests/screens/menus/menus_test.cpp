@@ -808,6 +808,8 @@ TEST_F(MenusTest, TheTopPanelFadesOverRealTimeFromTheFirstImagesColour) {
 }
 
 TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
+    // On a device whose notifications can be switched on.
+    localNotifications.available = true;
     Boot();
     auto controller = LoadController();
     const auto popup = controller->OpenMenu("notifications", 0).Cast<NotificationRequestPopUp>();
@@ -832,6 +834,7 @@ TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
     GetGame().SetInputEnabled(false);
     Press("Enable");
     EXPECT_TRUE(GetSave().GetBoolean(NotificationsKey));
+    EXPECT_TRUE(GetGame().GetNotificationsEnabled());
     EXPECT_TRUE(GetGame().GetInputEnabled());
     EXPECT_TRUE(popup->BuyPressed(nullptr, {}, IdleUpgrade::InputRate));
 }
