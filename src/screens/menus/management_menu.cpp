@@ -1,7 +1,6 @@
 #include "screens/menus/management_menu.h"
 
-#include <fmt/format.h>
-
+#include "base/number_format.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -144,7 +143,7 @@ bool ManagementMenu::BuyPressed(Engine::Handle<UpgradeCell> cell, Base::Vec2 pos
     Manager().FocusOnBuilding(area, true);
     UpdateCells();
     const int days = (Engine::Service<Engine::Clock>().GetLocalNow() - Manager().GetFirstBootDate()).GetDays();
-    Manager().GetAnalyticsManager()->LogDesignEvent({"Area Unlocked", id, fmt::format("{:04}", days)});
+    Manager().GetAnalyticsManager()->LogDesignEvent({"Area Unlocked", id, Base::FormatNumber(days, "D4")});
     UpdateCell(cell, cell->GetIndex());
     TriggerBuyEffect(Base::Vec3(position.x, position.y, 0));
     Quorbit::HapticFeedback::ImpactVibrate(Quorbit::HapticFeedback::ImpactStyle::Light);

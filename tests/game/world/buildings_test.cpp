@@ -90,6 +90,10 @@ TEST_F(BuildingsTest, AreasWithoutARowAreSwitchedOff) {
     EXPECT_EQ(GetController().GetNumberOfAreasThatCanBeUnlocked(), 2);
     GetController().DebugUnlockAllAreas();
     EXPECT_EQ(GetController().GetNumAreasBuilt(), 2);
+    // As a switch of worlds does.
+    EXPECT_NO_THROW(GetController().ResetAllBuildings());
+    EXPECT_FALSE(Find("Gym")->IsActiveSelf());
+    EXPECT_EQ(GetBuilding("Range").GetBuildState(), BuildingState::Built);
 }
 
 TEST_F(BuildingsTest, PricesShowBeforeTheirPopupsHaveEverBeenActive) {

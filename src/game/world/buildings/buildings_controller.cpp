@@ -231,6 +231,8 @@ void BuildingsController::PauseTraining(bool pause) const {
 
 void BuildingsController::ResetAllBuildings() const {
     for (const auto& building : GetComponentsInChildren<Building>(Engine::Inactive::Include)) {
+        // A building whose area has no row was switched off at set-up, and has nothing to reset.
+        if (!building->IsInitialised()) continue;
         building->ResetQueuesAndActivities();
         building->RefreshMetadata();
         building->RefreshVisualLevels();
