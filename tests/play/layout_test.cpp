@@ -51,6 +51,8 @@ const std::vector<std::string> Hud = {"Main Menu/Canvas/Money", "Main Menu/Canva
 const std::vector<std::string> PopupButtons = {"Panel/Buy", "Panel/Close"};
 const std::vector<std::string> DialogButtons = {"Dialogs/Settings/Close", "Dialogs/Settings/Sound",
                                                 "Dialogs/Settings/Language"};
+/// The tallest dialog's.
+const std::vector<std::string> LanguageButtons = {"Dialogs/Language/Close"};
 
 /// How many pixels high a unit of each of the camp's signs shows, by sign.
 std::map<std::string, float> MeasureSigns(const Engine::Camera& camera) {
@@ -83,7 +85,8 @@ std::string FindNearestSign(const Engine::Camera& camera) {
     return nearest;
 }
 
-/// What a screen shows of the camp: at start-up, with a building's popup open and with the settings open.
+/// What a screen shows of the camp: at start-up, with a building's popup open, with the settings open and with the
+/// language list open.
 struct Layout {
     std::map<std::string, Rect> rects;
     std::map<std::string, float> signs;
@@ -108,6 +111,9 @@ struct Layout {
         run.Must("press Settings");
         run.Must("wait 1");
         for (const std::string& path : DialogButtons) layout.rects[path] = ScreenRect(path);
+        run.Must("press Language");
+        run.Must("wait 1");
+        for (const std::string& path : LanguageButtons) layout.rects[path] = ScreenRect(path);
         EXPECT_EQ(run.GetErrorCount(), 0);
         return layout;
     }
@@ -148,7 +154,7 @@ TEST(Layout, HudAndPopupsKeepTheirShareOfAPortraitScreenAndStayClearInLandscape)
             }
         }
         for (const std::string& hud : Hud) {
-            for (const auto* buttons : {&PopupButtons, &DialogButtons}) {
+            for (const auto* buttons : {&PopupButtons, &DialogButtons, &LanguageButtons}) {
                 for (const std::string& button : *buttons) {
                     EXPECT_FALSE(layout.rects.at(hud).Overlaps(layout.rects.at(button))) << hud << " and " << button;
                 }
