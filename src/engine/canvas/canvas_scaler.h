@@ -25,9 +25,12 @@ public:
     void SetReferenceResolution(Base::Vec2 value) { referenceResolution = value; }
     ScreenMatchMode GetScreenMatchMode() const { return screenMatchMode; }
     void SetScreenMatchMode(ScreenMatchMode value) { screenMatchMode = value; }
-    /// 0 follows the screen's width, 1 its height.
+    /// 0 follows the screen's width, 1 its height; a weight outside 0 .. 1 counts as the nearer end.
     float GetMatchWidthOrHeight() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+
+    /// The scale factor in the mode MatchWidthOrHeight.
+    static float MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight);
 
     /// Applies the settings now; the canvas calls it before each layout.
     void Refresh();
