@@ -9,15 +9,11 @@ class CanvasScaler : public UiBehaviour {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     friend DESCRIBE_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
-        /// With Expand the canvas is never smaller than the reference resolution; with Shrink, never larger.
-        enum class ScreenMatchMode {
-            MatchWidthOrHeight,
-            Expand,
-            Shrink
-        };
+    /// With Expand the canvas is never smaller than the reference resolution; with Shrink, never larger.
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
     friend DESCRIBE_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 
-        static void Describe(Base::TypeBuilder<CanvasScaler>& type);
+    static void Describe(Base::TypeBuilder<CanvasScaler>& type);
 
     ScaleMode GetUiScaleMode() const { return uiScaleMode; }
     void SetUiScaleMode(ScaleMode value) { uiScaleMode = value; }

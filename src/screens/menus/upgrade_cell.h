@@ -33,7 +33,7 @@ public:
     enum class UpgradeState { locked, upgradeable, cantafford, maxedOut };
     friend DESCRIBE_ENUM(UpgradeState, locked, upgradeable, cantafford, maxedOut)
 
-        static void Describe(Base::TypeBuilder<UpgradeCell>& type);
+    static void Describe(Base::TypeBuilder<UpgradeCell>& type);
 
     /// For menus that create their cells themselves.
     void Setup(Engine::Handle<GameMenu> gameMenu, const std::string& itemId, IdleUpgrade upgrade, bool showLevel,
