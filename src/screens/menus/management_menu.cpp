@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/payment.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -135,7 +136,7 @@ bool ManagementMenu::BuyPressed(Engine::Handle<UpgradeCell> cell, Base::Vec2 pos
         return false;
     }
     const auto area = Base::ParseEnum<AreaId>(id).value_or(AreaId::Area_Null);
-    if (Manager().GetCurrency() < Manager().GetAreaUnlockCost(id)) {
+    if (!Base::CanPay(Manager().GetCurrency(), Manager().GetAreaUnlockCost(id))) {
         Manager().OpenCoinConversion(area, "");
         return false;
     }

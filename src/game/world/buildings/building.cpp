@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/number_format.h"
+#include "base/numbers.h"
+#include "base/payment.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/transform.h"
@@ -113,7 +115,7 @@ void Building::SetupUiCamera() {
 }
 
 void Building::ShowPrices() const {
-    if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(static_cast<int>(upgrade.GetCost(GetLevelOfUpgrade())));
+    if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(Base::TruncateToInt(upgrade.GetCost(GetLevelOfUpgrade())));
     if (unlockMenu) unlockMenu->UpdateCost(overrideUnlockCost);
 }
 
@@ -166,7 +168,7 @@ void Building::RefreshVisualLevels() {
     const int count = upgrade.GetLevelCount();
     if (count == 0) return;
     for (int index = count - 1; index >= 0; --index) SwitchLevel(index, false);
-    const int shown = std::min(GetLevelOfUpgrade() + 1, count);
+    const int shown = GetLevelOfUpgrade() + 1;
     for (int index = 0; index < shown; ++index) SwitchLevel(index, true);
 }
 
@@ -204,7 +206,7 @@ std::optional<double> Building::GetNextPrice() const {
     if (!IsInitialised()) return std::nullopt;
     if (!IsBuilt()) return overrideUnlockCost;
     const int level = GetLevelOfUpgrade();
-    if (level + 1 >= upgrade.GetLevelCount()) return std::nullopt;
+    if (level >= upgrade.GetLevelCount() - 1) return std::nullopt;
     return upgrade.GetCost(level);
 }
 
@@ -214,15 +216,16 @@ void Building::BuyPressed() {
     const std::string area = Base::NameOf(areaId);
     if (IsBuilt()) {
         const int level = GetLevelOfUpgrade();
+        if (level >= upgrade.GetLevelCount() - 1) return;
         const double cost = upgrade.GetCost(level);
-        if (gameManager->GetCurrency() < cost || level + 1 >= upgrade.GetLevelCount()) return;
+        if (!Base::CanPay(gameManager->GetCurrency(), cost)) return;
         gameManager->ChangeSoftCurrency(-cost, "upgrade", area, Template::CurrencyAwardEffect::None);
         SetLevelOfUpgrade(level + 1);
-        if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(static_cast<int>(upgrade.GetCost(level + 1)));
+        if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(Base::TruncateToInt(upgrade.GetCost(level + 1)));
         RefreshVisualLevels();
         return;
     }
-    if (gameManager->GetCurrency() < overrideUnlockCost) return;
+    if (!Base::CanPay(gameManager->GetCurrency(), overrideUnlockCost)) return;
     // The controller hears of the unlock, and this building is built before the call returns.
     gameManager->UnlockArea(area);
     if (unlockMenu) unlockMenu->Close();
@@ -243,7 +246,9 @@ std::string Building::GetWorldKey(std::string_view id) const {
 }
 
 int Building::GetLevelOfUpgrade() const {
-    return GetSaveGameManager()->GetInt("levelOfUpgrade_" + Base::NameOf(areaId));
+    // A level beyond the last, which only an edited save holds, counts as the last; one below the first as the first.
+    const int stored = GetSaveGameManager()->GetInt("levelOfUpgrade_" + Base::NameOf(areaId));
+    return std::clamp(stored, 0, std::max(upgrade.GetLevelCount() - 1, 0));
 }
 
 void Building::SetLevelOfUpgrade(int value) {
