@@ -1,4 +1,5 @@
 #include <limits>
+#include <tuple>
 
 #include "base/number_format.h"
 #include "engine/animation/animator.h"
@@ -199,6 +200,26 @@ TEST_F(BuildingsTest, NothingIsBoughtWithABalanceThatIsNotAFiniteNumber) {
         EXPECT_EQ(GetBuilding("Drill").GetLevelOfUpgrade(), 0);
         EXPECT_FALSE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_03));
         QuitToNewRun();
+    }
+}
+
+TEST_F(BuildingsTest, NumbersThatTheCampCannotUseAreRefusedAtLoadByFileObjectAndField) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Drill", R"("upgrade": { "upgradeCostMultiplier": 1e308 })",
+         "field 'upgradeCostMultiplier': 1e+308 is outside"},
+        {"Drill", R"("upgrade": { "upgradeStartingCost": -1 })", "field 'upgradeStartingCost': -1 is outside"},
+        {"Drill", R"("overrideUnlockCost": -5)", "field 'overrideUnlockCost': -5 is outside"},
+        {"Camp", R"("MaxCharacters": -1)", "field 'MaxCharacters': -1 is outside"},
+    };
+    for (const auto& [object, fields, message] : cases) {
+        SCOPED_TRACE(fields);
+        const std::string component = object == "Camp" ? "BuildingsController" : "Building";
+        const std::string json =
+            fmt::format(R"({{ "name": "{}", "from": "Camp/building", "components": {{ "{}": {{ {} }} }} }})", object,
+                        component, fields);
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(fmt::format("object '{}'", object)));
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(".jsonc: "));
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(message));
     }
 }
 

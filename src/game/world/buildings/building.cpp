@@ -1,7 +1,9 @@
 #include "game/world/buildings/building.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "base/field_range.h"
 #include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/payment.h"
@@ -33,7 +35,7 @@ void Building::Describe(Base::TypeBuilder<Building>& type) {
         .Field("OverrideQueueSize", &Building::overrideQueueSize)
         .Field("OverrideActivityDuration", &Building::overrideActivityDuration)
         .Field("overrideUnlockedAtStart", &Building::overrideUnlockedAtStart)
-        .Field("overrideUnlockCost", &Building::overrideUnlockCost)
+        .Field("overrideUnlockCost", &Building::overrideUnlockCost, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("entrance", &Building::entrance)
         .Field("joinActivityGraph", &Building::joinActivityGraph)
         .Field("failToJoinActivityGraph", &Building::failToJoinActivityGraph)
