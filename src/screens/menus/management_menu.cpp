@@ -1,6 +1,9 @@
 #include "screens/menus/management_menu.h"
 
+#include <fmt/format.h>
+
 #include "base/number_format.h"
+#include "base/payment.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -134,7 +137,7 @@ bool ManagementMenu::BuyPressed(Engine::Handle<UpgradeCell> cell, Base::Vec2 pos
         return false;
     }
     const auto area = Base::ParseEnum<AreaId>(id).value_or(AreaId::Area_Null);
-    if (Manager().GetCurrency() < Manager().GetAreaUnlockCost(id)) {
+    if (!Base::CanPay(Manager().GetCurrency(), Manager().GetAreaUnlockCost(id))) {
         Manager().OpenCoinConversion(area, "");
         return false;
     }

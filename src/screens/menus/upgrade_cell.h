@@ -112,9 +112,9 @@ private:
     Engine::Handle<Engine::AudioClip> buyFailedSound;
     int currentPitchStep = 0;
     float maxBuyFrequency = 0.25f;
-    float lastBuyTime = -1e9f;
+    double lastBuyTime = -1e9;
     float minBuyFailedFrequency = 0.3f;
-    float lastBuyFailedTime = -1e9f;
+    double lastBuyFailedTime = -1e9;
     // What the press in progress saw when it began.
     bool pressCouldAfford = false;
     bool pressStartedValid = false;
