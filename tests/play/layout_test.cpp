@@ -183,11 +183,13 @@ TEST(Layout, TheNearestSignScalesAsTheHudDoes) {
 /// A new size of window is followed in the frame in which it comes: that frame is laid out and framed as a game started
 /// at that size, so that the old layout never shows.
 TEST(Layout, AResizeIsFollowedInTheSameFrame) {
+    const std::vector<Size> sizes{Size{1080, 1920}, Size{1280, 720}, Size{1920, 1080}, Reference};
+    for (const Size& size : sizes) GetLayout(size);  // each measured in a game of its own, before this one starts
     TemporaryFolder data;
     CampRun run(data.GetPath());
     run.Must("ready");
     run.Must("visit Area_Recruit_01");
-    for (const Size& size : {Size{1080, 1920}, Size{1280, 720}, Size{1920, 1080}, Reference}) {
+    for (const Size& size : sizes) {
         SCOPED_TRACE(size.Name());
         Engine::Service<Engine::Screen>().SetSize(size.width, size.height);
         run.GetDriver().Step();

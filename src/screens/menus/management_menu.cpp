@@ -1,7 +1,5 @@
 #include "screens/menus/management_menu.h"
 
-#include <fmt/format.h>
-
 #include "base/number_format.h"
 #include "base/payment.h"
 #include "engine/canvas/rect_transform.h"
