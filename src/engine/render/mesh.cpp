@@ -19,28 +19,33 @@ void CheckTriangles(const std::vector<int>& triangles, std::ptrdiff_t vertexCoun
 void Mesh::SetVertices(std::vector<Base::Vec3> positions) {
     CheckTriangles(data.triangles, std::ssize(positions));
     data.positions = std::move(positions);
+    far.reset();
     Measure();
     ++revision;
 }
 
 void Mesh::SetNormals(std::vector<Base::Vec3> normals) {
     data.normals = std::move(normals);
+    far.reset();
     ++revision;
 }
 
 void Mesh::SetUvs(std::vector<Base::Vec2> uvs) {
     data.uvs = std::move(uvs);
+    far.reset();
     ++revision;
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
     CheckTriangles(triangles, std::ssize(data.positions));
     data.triangles = std::move(triangles);
+    far.reset();
     ++revision;
 }
 
-void Mesh::SetData(MeshData value) {
+void Mesh::SetData(MeshData value, std::optional<FarLevel> farLevel) {
     data = std::move(value);
+    far = std::move(farLevel);
     Measure();
     ++revision;
 }

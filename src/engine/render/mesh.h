@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,10 +10,24 @@
 
 namespace Engine {
 
+/// How closely a mesh is drawn.
+enum class MeshDetail : std::uint8_t { Full, Far };
+
 /// Triangles for a mesh renderer.
 class Mesh : public Asset {
 public:
+    /// A coarser copy of the mesh, for where it is seen from afar, which strays from the full one by `tolerance` at
+    /// most, in the mesh's units. It has the same bones and colour names.
+    struct FarLevel {
+        MeshData data;
+        float tolerance = 0.0f;
+    };
+
     const MeshData& GetData() const { return data; }
+    /// Without a far level, the full mesh at either detail.
+    const MeshData& GetData(MeshDetail detail) const { return detail == MeshDetail::Far && far ? far->data : data; }
+    /// None unless the mesh was made with one. Any change to the mesh drops it.
+    const std::optional<FarLevel>& GetFarLevel() const { return far; }
     /// Moves with every change.
     unsigned GetRevision() const { return revision; }
 
@@ -35,12 +50,13 @@ public:
     std::span<const std::optional<Base::Bounds>> GetBoundsByBone() const { return boundsByBone; }
 
 protected:
-    void SetData(MeshData value);
+    void SetData(MeshData value, std::optional<FarLevel> farLevel = std::nullopt);
 
 private:
     void Measure();
 
     MeshData data;
+    std::optional<FarLevel> far;
     std::vector<std::optional<Base::Bounds>> boundsByBone{1};
     unsigned revision = 0;
 };
