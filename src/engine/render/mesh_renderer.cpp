@@ -44,10 +44,12 @@ Base::Bounds MeshRenderer::GetBounds() const {
 
 const BakedMesh& MeshRenderer::Bake(MeshDetail detail) {
     RefreshPose();
+    const MeshData& data = mesh->GetData(detail);
+    // A mesh without a coarser form is baked once.
+    if (&data == &mesh->GetData()) detail = MeshDetail::Full;
     Baked& level = baked.at(static_cast<std::size_t>(detail));
     if (!level.mesh) level.mesh = std::make_unique<BakedMesh>(Shared<RenderScene>().vertices);
 
-    const MeshData& data = mesh->GetData(detail);
     const Look look{mesh, mesh->GetRevision(), material.Get(), material ? material->GetRevision() : 0, tint};
     if (std::exchange(level.look, look) != look) Paint(*level.mesh, data);
     if (!std::exchange(level.isPlaced, true)) level.mesh->Place(data, pose);

@@ -150,7 +150,7 @@ TEST_F(ModelTest, MistakesNameTheFileTheShapeAndTheKey) {
 }
 
 /// The far level strays from the full mesh by its tolerance at most: round shapes keep only the sides that they need
-/// at their size, narrow bevels and tiny shapes go, and what is already coarse stays as it is.
+/// at their size, narrow bevels and tiny shapes go, and a model that is already coarse is its own far level.
 TEST_F(ModelTest, AFarLevelIsCoarserButStaysWithinItsTolerance) {
     const struct {
         const char* shape;
@@ -168,15 +168,14 @@ TEST_F(ModelTest, AFarLevelIsCoarserButStaysWithinItsTolerance) {
     for (const auto& [shape, isCoarser] : cases) {
         SCOPED_TRACE(shape);
         const Handle<Model> model = Build(shape);
-        ASSERT_TRUE(model->GetFarLevel());
         const MeshData& full = model->GetData();
         const MeshData& far = model->GetData(MeshDetail::Far);
-        const float tolerance = model->GetFarLevel()->tolerance;
+        const float tolerance = model->GetFarTolerance();
         EXPECT_GT(tolerance, 0.0f);
         if (isCoarser) {
             EXPECT_LT(far.triangles.size(), full.triangles.size());
         } else {
-            EXPECT_EQ(far.triangles.size(), full.triangles.size());
+            EXPECT_EQ(&far, &full);
         }
         ExpectNormalsMatchWinding(far);
 
@@ -194,7 +193,7 @@ TEST_F(ModelTest, AFarLevelIsCoarserButStaysWithinItsTolerance) {
         const Vec3 middle = (far.positions[far.triangles[i]] + far.positions[far.triangles[i + 1]] +
                              far.positions[far.triangles[i + 2]]) /
                             3.0f;
-        ASSERT_GT(glm::length(middle), 1.0f - sphere->GetFarLevel()->tolerance);
+        ASSERT_GT(glm::length(middle), 1.0f - sphere->GetFarTolerance());
     }
 }
 
@@ -212,7 +211,7 @@ TEST_F(ModelTest, TheFarLevelKeepsBonesAndColourNamesAndGoesWithAnyChange) {
     EXPECT_LT(far.triangles.size(), model->GetData().triangles.size());
 
     model->SetUvs({});
-    EXPECT_FALSE(model->GetFarLevel());
+    EXPECT_EQ(model->GetFarTolerance(), 0.0f);
     EXPECT_EQ(&model->GetData(MeshDetail::Far), &model->GetData());
 }
 

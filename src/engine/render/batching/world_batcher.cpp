@@ -71,13 +71,13 @@ float GetLargestScale(const MeshRenderer& renderer) {
 
 /// In view, the far level wherever it strays by less than a pixel.
 MeshDetail ChooseDetail(const MeshRenderer& renderer, const Camera& camera) {
-    const std::optional<Mesh::FarLevel>& far = renderer.GetSharedMesh()->GetFarLevel();
-    if (!far) return MeshDetail::Full;
+    const float tolerance = renderer.GetSharedMesh()->GetFarTolerance();
+    if (tolerance <= 0.0f) return MeshDetail::Full;
     const Transform& eye = camera.GetTransform();
     const float depth =
         glm::dot(renderer.GetBounds().ClosestPoint(eye.GetPosition()) - eye.GetPosition(), eye.GetForward());
     const float height = 2.0f * camera.GetHalfSizeAt(std::max(depth, camera.GetNearClipPlane())).y;
-    return far->tolerance * GetLargestScale(renderer) < height * FarShareOfHeight ? MeshDetail::Far : MeshDetail::Full;
+    return tolerance * GetLargestScale(renderer) < height * FarShareOfHeight ? MeshDetail::Far : MeshDetail::Full;
 }
 
 /// The far level casts shadows where it strays by less than this share of a texel of the shadow map, finer than the
@@ -85,8 +85,9 @@ MeshDetail ChooseDetail(const MeshRenderer& renderer, const Camera& camera) {
 constexpr float FarShareOfShadowTexel = 0.75f;
 
 MeshDetail ChooseShadowDetail(const MeshRenderer& renderer, float texelSize) {
-    const std::optional<Mesh::FarLevel>& far = renderer.GetSharedMesh()->GetFarLevel();
-    const bool isFinerThanTexel = far && far->tolerance * GetLargestScale(renderer) < texelSize * FarShareOfShadowTexel;
+    const float tolerance = renderer.GetSharedMesh()->GetFarTolerance();
+    const bool isFinerThanTexel =
+        tolerance > 0.0f && tolerance * GetLargestScale(renderer) < texelSize * FarShareOfShadowTexel;
     return isFinerThanTexel ? MeshDetail::Far : MeshDetail::Full;
 }
 

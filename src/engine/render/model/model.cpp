@@ -30,9 +30,13 @@ void Model::Describe(Base::TypeBuilder<Model>& type) {
 }
 
 void Model::OnAfterDeserialise() {
-    const Base::Json model = Base::Json::Object{{"colors", colors}, {"shapes", shapes}};
-    const ModelLibrary library{Palette::Find, FindModelFile};
-    SetData(BuildModel(model, library), FarLevel{BuildModel(model, library, FarTolerance), FarTolerance});
+    SetData(BuildModel(Base::Json::Object{{"colors", colors}, {"shapes", shapes}}, {Palette::Find, FindModelFile}),
+            FarTolerance);
+}
+
+MeshData Model::MakeFarLevel() const {
+    return BuildModel(Base::Json::Object{{"colors", colors}, {"shapes", shapes}}, {Palette::Find, FindModelFile},
+                      FarTolerance);
 }
 
 }  // namespace Engine
