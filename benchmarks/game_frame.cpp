@@ -166,7 +166,8 @@ void CampMemory(benchmark::State& state) {
     }
 }
 
-/// Draw calls and triangles of a full camp, as first seen and zoomed right out.
+/// Draw calls and triangles of the camp's worst views: everything bought and a full crowd after three minutes of play,
+/// as left, at each zoom on the way right out, and right out over each building in turn.
 void CampViews(benchmark::State& state) {
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
@@ -174,12 +175,19 @@ void CampViews(benchmark::State& state) {
         state.SkipWithError(fmt::format("The camp held only {} characters", CountCharacters()).c_str());
         return;
     }
-    const std::string shot = (folder.GetPath() / "view.png").string();
+    driver.StepSeconds(150);
+    const std::string shot = "shot " + (folder.GetPath() / "view.png").string() + "\n";
+    std::vector<std::string> views{""};
+    for (int pinch = 0; pinch < 6; ++pinch) views.emplace_back("pinch 0.4\n");
+    for (const auto& building : Game::BuildingsController::Find()->GetBuildings()) {
+        if (building && building->IsInitialised())
+            views.push_back(fmt::format("visit {}\npress Close\nwait 2\n", Base::NameOf(building->GetAreaId())));
+    }
     int mostDrawCalls = 0;
     int mostTriangles = 0;
     for (auto _ : state) {
-        for (const char* view : {"", "pinch 0.1\nwait 1\n"}) {
-            Run(driver, std::string(view) + "shot " + shot + "\n");
+        for (const std::string& view : views) {
+            Run(driver, view + shot);
             const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
             mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(stats.drawCalls));
             mostTriangles = std::max(mostTriangles, static_cast<int>(stats.triangles));

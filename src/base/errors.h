@@ -39,6 +39,9 @@ DECLARE_ERROR(NotImplementedError, Error);
 /// Text or data that does not have the expected form.
 DECLARE_ERROR(FormatError, Error);
 DECLARE_ERROR(IoError, Error);
+/// A file that is there but is no file to read whole: a folder, a pipe or a device, or one larger than the reader
+/// takes.
+DECLARE_ERROR(InvalidFileError, IoError);
 /// A mistake in a content file. The message names the file, the object and the field.
 DECLARE_ERROR(ContentError, Error);
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
+
 namespace Base {
 namespace {
 
@@ -146,7 +148,8 @@ private:
     [[noreturn]] void Fail(std::string_view reason) {
         const std::streamoff consumed = stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
         const std::string_view before = text.substr(0, consumed > 0 ? consumed - 1 : 0);
-        throw FormatError("line {}: {}", std::ranges::count(before, '\n') + 1, reason);
+        // The reason may quote the text, which need not be UTF-8.
+        throw FormatError("line {}: {}", std::ranges::count(before, '\n') + 1, EscapeInvalidUtf8(reason));
     }
 
     std::string_view text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/field_range.h"
 #include "base/type_registry.h"
 
 namespace Base {
@@ -34,6 +35,13 @@ void ReadContext::ReadFields(Instance target, const Json& json, std::initializer
             throw FormatError("field '{}' is required", field->GetName());
         } else {
             try {
+                const auto* range = field->FindMarker<RangeMarker>();
+                if (range && value->IsNumber()) {
+                    const double number = value->AsReal();
+                    if (!(number >= range->minimum && number <= range->maximum)) {
+                        throw FormatError("{} is outside {} to {}", value->Dump(), range->minimum, range->maximum);
+                    }
+                }
                 field->Read(target, *value, *this);
             } catch (const std::exception& error) {
                 throw FormatError("field '{}': {}", field->GetName(), error.what());

@@ -118,6 +118,25 @@ char32_t DecodeNext(std::string_view text, std::size_t& offset) {
     return codePoint;
 }
 
+std::string EscapeInvalidUtf8(std::string_view text) {
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const char32_t codePoint = DecodeNext(text, offset);
+        const std::string_view read = text.substr(start, offset - start);
+        if (codePoint == ReplacementCharacter && read != "\uFFFD") {
+            // A bad byte is read on its own.
+            const auto byte = static_cast<unsigned char>(read.front());
+            escaped.append("\\x").append(1, Digits[byte >> 4]).append(1, Digits[byte & 0xF]);
+        } else {
+            escaped.append(read);
+        }
+    }
+    return escaped;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
     for (std::size_t offset = 0; offset < text.size();) codePoints += DecodeNext(text, offset);

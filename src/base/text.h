@@ -17,6 +17,9 @@ std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& text, char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
+/// Each byte that is not valid UTF-8 written as "\xNN", so that a message can quote a damaged file's text.
+std::string EscapeInvalidUtf8(std::string_view text);
+
 std::size_t CountCodePoints(std::string_view text);
 /// A range that runs past the end is cut short.
 std::string Substring(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);

@@ -1,6 +1,10 @@
 #include "base/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "support/base/paths.h"
@@ -39,6 +43,67 @@ TEST_F(Files, AnUnreadableFileIsNotTakenForAMissingOne) {
     EXPECT_THAT([&] { ReadFile(path); }, testing::ThrowsMessage<IoError>(testing::HasSubstr(path.string())));
     fs::create_directories(path);
     EXPECT_THROW(ReadFileIfExists(path), IoError);
+}
+
+TEST_F(Files, ALinkIsKeptAndTheFileItNamesIsReplaced) {
+    const fs::path real = folder.GetPath() / "elsewhere" / "real";
+    const fs::path middle = folder.GetPath() / "middle";
+    WriteFileAtomically(real, "old");
+    fs::create_directories(path.parent_path());
+    // A relative link, to an absolute link, to the file.
+    fs::create_symlink(real, middle);
+    fs::create_symlink("../middle", path);
+
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(fs::read_symlink(path), "../middle");
+    EXPECT_EQ(fs::read_symlink(middle), real);
+    EXPECT_EQ(ReadFile(real), "new");
+    for (const fs::path& place : {path, middle, real}) EXPECT_FALSE(fs::exists(place.string() + ".tmp")) << place;
+}
+
+/// Runs `read` in a child process, which is stopped after a few seconds and may not use much memory, and answers
+/// whether it ended with `InvalidFileError`.
+template <class Read>
+bool IsRefusedAtOnce(Read read) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
+        try {
+            read();
+        } catch (const InvalidFileError&) {
+            _exit(0);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Files, OnlyARegularFileOfATakenSizeIsRead) {
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_TRUE(IsRefusedAtOnce([&] { ReadFile(path); })) << "a pipe";
+    fs::remove(path);
+    fs::create_symlink("/dev/zero", path);
+    EXPECT_TRUE(IsRefusedAtOnce([&] { ReadFileIfExists(path); })) << "a device";
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_THROW(ReadFile(path), InvalidFileError) << "a folder";
+    fs::remove(path);
+
+    WriteFileAtomically(path, "12345");
+    EXPECT_EQ(ReadFile(path, 5), "12345");
+    EXPECT_THAT([&] { ReadFile(path, 4); },
+                testing::ThrowsMessage<InvalidFileError>(testing::HasSubstr(path.string())));
+    // Mostly holes, so it takes no room on the disk.
+    fs::resize_file(path, std::uintmax_t{1} << 40);
+    EXPECT_TRUE(IsRefusedAtOnce([&] { ReadFile(path, std::size_t{64} << 20); })) << "a huge file";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
+
 namespace Base {
 namespace {
 
@@ -50,6 +52,20 @@ TEST(Json, RefusesMalformedText) {
     for (const std::string& text : texts) EXPECT_THROW(Json::Parse(text), FormatError) << text;
     EXPECT_THAT([] { Json::Parse("{\n\"a\": 1,\n\"b\": oops\n}"); }, FailsWith("line 3: "));
     EXPECT_THAT([] { Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')); }, FailsWith("too deeply"));
+}
+
+TEST(Json, BadUtf8IsQuotedEscapedInErrors) {
+    // In a text, a key, a word and a comment.
+    for (const std::string text : {"\"a\xFF\"", "{\"\xC3\": 1}", "[tr\xFF]", "// \xFF\n{} x"}) {
+        try {
+            Json::ParseWithComments(text);
+            ADD_FAILURE() << "taken: " << text;
+        } catch (const FormatError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(EscapeInvalidUtf8(message), message);
+            EXPECT_THAT(message, testing::AnyOf(testing::HasSubstr("\\xFF"), testing::HasSubstr("\\xC3")));
+        }
+    }
 }
 
 TEST(Json, HandWrittenFilesTakeCommentsButNoDuplicateKeys) {

@@ -27,6 +27,20 @@ TEST(Text, EachBadByteIsOneReplacementCharacter) {
     EXPECT_FALSE(EqualsIgnoringCase("\xFE", "\xFF"));
 }
 
+TEST(Text, OnlyBadBytesAreEscaped) {
+    for (const auto& [text, escaped] :
+         std::vector<std::pair<std::string, std::string>>{{"a\xFFz", "a\\xFFz"},
+                                                          {"\xE2\x82", "\\xE2\\x82"},
+                                                          {"\xC0\xAF", "\\xC0\\xAF"},
+                                                          {"\xED\xA0\x80!", "\\xED\\xA0\\x80!"},
+                                                          {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+                                                          {"\x80é", "\\x80é"},
+                                                          {std::string("a\0\\x41\n", 6), std::string("a\0\\x41\n", 6)},
+                                                          {"aé€😀\uFFFD", "aé€😀\uFFFD"}}) {
+        EXPECT_EQ(EscapeInvalidUtf8(text), escaped) << escaped;
+    }
+}
+
 TEST(Text, ChangesCaseAcrossScripts) {
     const std::pair<std::string, std::string> cases[] = {{"az@[`{", "AZ@[`{"},
                                                          {"àöøþÿ×÷ß", "ÀÖØÞŸ×÷ß"},

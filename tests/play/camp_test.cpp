@@ -279,6 +279,20 @@ TEST(Camp, TouchesOnTheHudAndOnDialogsStayThere) {
     }
 }
 
+/// Settings opened while a building's popup is up draws its dialog over the popup, so the popup's Buy and Close are
+/// covered until the dialog has gone.
+TEST(Camp, ADialogOpenedOverAPopupCoversItsButtons) {
+    const DriveResult result = Drive(
+        "ready\nvisit Area_Recruit_01\npress Settings\nwait 1\nstate\nrect Buy\n"
+        "press Close\nwait 1\nstate");
+    EXPECT_EQ(result.Get(-5, "menu").AsString(), "Settings");
+    const std::vector<std::string> covered = GetList(result, -5, "buttons");
+    EXPECT_EQ(std::ranges::count(covered, "Buy"), 0);
+    EXPECT_EQ(std::ranges::count(covered, "Language"), 1);
+    EXPECT_FALSE(result.Get(-4, "ok").AsBool()) << "the covered Buy has no rectangle to press";
+    EXPECT_EQ(std::ranges::count(GetList(result, -1, "buttons"), "Buy"), 1) << "the popup is back once Settings closes";
+}
+
 /// The share of a shot's pixels that show the face of a coin, and where they lie, with y counted from the top. Those
 /// already of that colour in the plain frame before are left out.
 struct Coins {

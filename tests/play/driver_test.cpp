@@ -160,5 +160,23 @@ TEST_F(CampDriverTest, StateDescribesTheCampAndAVisitOpensABuildingsPopup) {
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 }
 
+/// The game's own camp: the first recruits off the bus line up at the drill ground and train one at a time. Each
+/// visitor is counted once, by what it is doing, and none has gone long without finishing something.
+TEST(Driver, StateCountsWhatTheVisitorsAreDoing) {
+    const DriveResult result = Drive("wait 60\nstate");
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    const Base::Json& doing = result.Get(1, "doing");
+    std::int64_t counted = 0;
+    for (const char* what : {"walking", "queuing", "inActivity", "leaving", "standing"}) {
+        ASSERT_TRUE(doing.Find(what)) << what;
+        counted += doing.Find(what)->AsInteger();
+    }
+    EXPECT_EQ(counted, result.Get(1, "characters").AsInteger());
+    EXPECT_EQ(doing.Find("inActivity")->AsInteger(), 1);
+    EXPECT_GE(doing.Find("queuing")->AsInteger(), 1);
+    EXPECT_GT(result.Get(1, "longestIdle").AsReal(), 0);
+    EXPECT_LT(result.Get(1, "longestIdle").AsReal(), 60);
+}
+
 }  // namespace
 }  // namespace Testing

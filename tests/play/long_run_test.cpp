@@ -62,11 +62,26 @@ private:
     std::string longestName;
 };
 
-/// Hours of game time, from BOOTCAMP_PLAY_HOURS; half an hour unless it says otherwise.
+/// Three hours are long enough for a camp that loses its pace to show it. The address sanitizer plays many times
+/// slower, and there half an hour has to do.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double DefaultHours = 0.5;
+#else
+constexpr double DefaultHours = 3;
+#endif
+
+/// Hours of game time, from BOOTCAMP_PLAY_HOURS.
 double GetHours() {
     const char* text = std::getenv("BOOTCAMP_PLAY_HOURS");
     const std::optional<double> hours = text ? Base::ParseDouble(text) : std::nullopt;
-    return hours && *hours > 0 ? *hours : 0.5;
+    return hours && *hours > 0 ? *hours : DefaultHours;
+}
+
+/// The game's seed, from BOOTCAMP_PLAY_SEED; 1 unless it says otherwise.
+std::uint64_t GetSeed() {
+    const char* text = std::getenv("BOOTCAMP_PLAY_SEED");
+    const std::optional<int> seed = text ? Base::ParseInt(text) : std::nullopt;
+    return seed && *seed >= 0 ? static_cast<std::uint64_t>(*seed) : 1;
 }
 
 /// The memory the camp holds. Under the address sanitizer freed memory is kept back for a while to catch late uses,
@@ -86,16 +101,18 @@ struct Stretch {
 };
 
 /// A camp with everything bought plays on for hours. After its first hour (an eighth of a shorter run), in which it
-/// fills, each further stretch earns about as much as the first, and live objects and memory stay level. No error is
-/// caught on the way, and nobody stands still for long.
+/// fills, each further stretch earns within a tenth of the first (a fifth, for stretches shorter than an hour, which
+/// vary more), and live objects and memory stay level. No error is caught on the way, and nobody stands still for a
+/// minute.
 TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
     const double hours = GetHours();
     const double settling = std::min(3600.0, hours * 3600 / 8);
     const int stretchCount = hours >= 2 ? static_cast<int>(std::round(hours)) - 1 : 4;
     const double stretchSeconds = (hours * 3600 - settling) / stretchCount;
+    const double spread = stretchSeconds >= 3600 ? 0.1 : 0.2;
 
     TemporaryFolder data;
-    CampRun run(data.GetPath());
+    CampRun run(data.GetPath(), {.seed = GetSeed()});
     run.Must("ready");
     run.BuyEverything();
     ASSERT_EQ(CampRun::CountUnbought(), 0);
@@ -119,15 +136,16 @@ TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
     for (Stretch& stretch : stretches) play(stretchSeconds, &stretch);
 
     EXPECT_EQ(run.GetErrorCount(), 0);
-    EXPECT_LT(watch.GetLongest(), 300) << watch.GetLongestName() << " stood still";
+    EXPECT_LT(watch.GetLongest(), 60) << watch.GetLongestName() << " stood still";
     const Stretch& first = stretches.front();
-    std::string table = fmt::format("{} h: settled after {} s, then stretches of {} s; stood still for {} s at most\n",
-                                    hours, settling, stretchSeconds, watch.GetLongest());
+    std::string table =
+        fmt::format("{} h, seed {}: settled after {} s, then stretches of {} s; stood still for {} s at most\n", hours,
+                    GetSeed(), settling, stretchSeconds, watch.GetLongest());
     for (const Stretch& stretch : stretches) {
         table += fmt::format("income {:.0f}  objects {}  memory {:.1f} MB\n", stretch.income, stretch.mostObjects,
                              stretch.megabytes);
-        EXPECT_GT(stretch.income, 0.8 * first.income);
-        EXPECT_LT(stretch.income, 1.2 * first.income);
+        EXPECT_GT(stretch.income, (1 - spread) * first.income);
+        EXPECT_LT(stretch.income, (1 + spread) * first.income);
         EXPECT_LT(stretch.mostObjects, first.mostObjects * 1.1);
         EXPECT_LT(stretch.megabytes, first.megabytes + 10);
     }

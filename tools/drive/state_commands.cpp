@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/errors.h"
 #include "base/serialisation.h"
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_codec.h"
+#include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
@@ -68,6 +70,47 @@ Base::Json::Object DescribeBuildings(const Game::BuildingsController& controller
     return buildings;
 }
 
+/// What the camp's visitors are doing, each counted once by the first that fits: leaving, in an activity, queuing,
+/// walking, standing. And the longest that any of them has gone, in game seconds, since it arrived or last finished an
+/// activity.
+void AddWhatCharactersDo(Base::Json::Object& state) {
+    std::unordered_set<const Game::Character*> queuing;
+    for (const auto& queue : Engine::GetScenes().FindComponents<Game::Queue>()) {
+        for (const auto& character : queue->GetCharacters()) queuing.insert(character.Get());
+    }
+    int leaving = 0;
+    int inActivity = 0;
+    int inQueue = 0;
+    int walking = 0;
+    int standing = 0;
+    double longestIdle = 0;
+    const double now = Engine::Time::GetTime();
+    for (const auto& character : Engine::GetScenes().FindComponents<Game::Character>()) {
+        if (!character->GetBuildingsController()) continue;
+        if (character->GetCurrentExitController() || character->IsTeleportingToExit() ||
+            character->IsSelfDestroying()) {
+            ++leaving;
+        } else if (character->GetCurrentActivity()) {
+            ++inActivity;
+        } else if (queuing.contains(character.Get())) {
+            ++inQueue;
+        } else if (character->IsAgentActive() && !character->GetAgentHasStopped()) {
+            ++walking;
+        } else {
+            ++standing;
+        }
+        longestIdle = std::max(longestIdle, now - character->GetLastFinishTime());
+    }
+    Base::Json::Object doing;
+    doing.Add("walking", walking);
+    doing.Add("queuing", inQueue);
+    doing.Add("inActivity", inActivity);
+    doing.Add("leaving", leaving);
+    doing.Add("standing", standing);
+    state.Add("doing", std::move(doing));
+    state.Add("longestIdle", std::round(longestIdle * 10) / 10);
+}
+
 /// Start-up, and once the idle economy's managers are active, the money, the camp and the main menu. The currency is
 /// null before that.
 void AddGameState(Base::Json::Object& state) {
@@ -80,6 +123,7 @@ void AddGameState(Base::Json::Object& state) {
     const auto game = manager && initialiser->IsActivated() ? manager : nullptr;
     state.Add("currency", game ? Base::Json(game->GetCurrency()) : Base::Json());
     state.Add("characters", Engine::GetScenes().FindComponents<Game::Character>().size());
+    AddWhatCharactersDo(state);
     const auto tanks = Engine::GetScenes().FindComponents<Game::Tank>();
     state.Add("tanks", tanks.size());
     state.Add("parkedTanks", static_cast<int>(std::ranges::count_if(tanks, [](const auto& tank) {

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
 #include "engine/animation/easing.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/core/errors.h"
 #include "engine/core/live_list.h"
 #include "engine/core/time.h"
@@ -21,7 +22,19 @@ public:
 };
 
 void CameraBrain::Describe(Base::TypeBuilder<CameraBrain>& type) {
-    type.Extends<Component>().Mark(Needs<Camera>()).Field("blendSeconds", &CameraBrain::blendSeconds);
+    type.Extends<Component>()
+        .Mark(Needs<Camera>())
+        .Field("blendSeconds", &CameraBrain::blendSeconds)
+        .Field("referenceResolution", &CameraBrain::referenceResolution)
+        .Field("matchWidthOrHeight", &CameraBrain::matchWidthOrHeight);
+}
+
+float CameraBrain::GetShapeFactor() const {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const Base::Vec2 screen = GetComponent<Camera>()->GetPixelRect().GetSize();
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    // Keeps a unit of the world as many canvas units across as on the reference screen.
+    return screen.y / referenceResolution.y / CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight);
 }
 
 void CameraBrain::OnEnable() {
@@ -63,8 +76,11 @@ void CameraBrain::Show(const View& view) {
     GetTransform().SetPosition(view.position);
     GetTransform().SetRotation(view.rotation);
     Camera& camera = *GetComponent<Camera>();
-    camera.SetFieldOfView(view.lens.fieldOfView);
-    camera.SetOrthographicSize(view.lens.orthographicSize);
+    const float shape = GetShapeFactor();
+    const float halfAngle = glm::radians(view.lens.fieldOfView) / 2.0f;
+    camera.SetFieldOfView(shape == 1.0f ? view.lens.fieldOfView
+                                        : glm::degrees(2.0f * std::atan(std::tan(halfAngle) * shape)));
+    camera.SetOrthographicSize(view.lens.orthographicSize * shape);
     camera.SetNearClipPlane(view.lens.nearClipPlane);
     camera.SetFarClipPlane(view.lens.farClipPlane);
 }

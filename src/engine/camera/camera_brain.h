@@ -8,6 +8,11 @@ namespace Engine {
 
 /// After the late updates, gives the camera on its object the view of the foremost virtual camera, and blends from
 /// one to the next. It runs on unscaled time.
+///
+/// With a reference resolution, a lens describes the view on a screen of that shape. On a screen of another shape the
+/// brain widens or narrows it, so that the world keeps its size beside a canvas that a canvas scaler with the same
+/// reference resolution and match scales: a landscape screen then shows more of the world at each side, rather than
+/// all of it smaller.
 class CameraBrain final : public Component {
 public:
     static void Describe(Base::TypeBuilder<CameraBrain>& type);
@@ -15,6 +20,15 @@ public:
     /// A virtual camera is live from the moment the blend towards it is due.
     Handle<VirtualCamera> GetLiveCamera() const { return VirtualCamera::FindForemost(); }
     bool IsBlending() const { return blendSource.has_value(); }
+
+    /// None, the default, shows each lens as it is.
+    Base::Vec2 GetReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(Base::Vec2 value) { referenceResolution = value; }
+    /// 0 follows the screen's width, 1 its height, as a canvas scaler's match does.
+    float GetMatchWidthOrHeight() const { return matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+    /// What the lenses' heights are multiplied by on this camera's screen.
+    float GetShapeFactor() const;
 
 protected:
     void OnEnable() override;
@@ -35,6 +49,8 @@ private:
     void Show(const View& view);
 
     float blendSeconds = 0.6f;
+    Base::Vec2 referenceResolution{0.0f};
+    float matchWidthOrHeight = 0.0f;
 
     Handle<VirtualCamera> shownCamera;
     std::optional<View> shownView;

@@ -38,6 +38,11 @@ float CanvasScaler::HandleScaleWithScreenSize(Base::Vec2 screenSize) const {
     const Base::Vec2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
     if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
     if (screenMatchMode == ScreenMatchMode::Shrink) return std::max(ratio.x, ratio.y);
+    return MatchScale(screenSize, referenceResolution, matchWidthOrHeight);
+}
+
+float CanvasScaler::MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight) {
+    const Base::Vec2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
     // Blending logarithms makes twice the width and half the height cancel out.
     return std::exp2(Base::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
 }

@@ -9,15 +9,11 @@ class CanvasScaler : public UiBehaviour {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     friend DESCRIBE_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
-        /// With Expand the canvas is never smaller than the reference resolution; with Shrink, never larger.
-        enum class ScreenMatchMode {
-            MatchWidthOrHeight,
-            Expand,
-            Shrink
-        };
+    /// With Expand the canvas is never smaller than the reference resolution; with Shrink, never larger.
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
     friend DESCRIBE_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 
-        static void Describe(Base::TypeBuilder<CanvasScaler>& type);
+    static void Describe(Base::TypeBuilder<CanvasScaler>& type);
 
     ScaleMode GetUiScaleMode() const { return uiScaleMode; }
     void SetUiScaleMode(ScaleMode value) { uiScaleMode = value; }
@@ -25,9 +21,12 @@ public:
     void SetReferenceResolution(Base::Vec2 value) { referenceResolution = value; }
     ScreenMatchMode GetScreenMatchMode() const { return screenMatchMode; }
     void SetScreenMatchMode(ScreenMatchMode value) { screenMatchMode = value; }
-    /// 0 follows the screen's width, 1 its height.
+    /// 0 follows the screen's width, 1 its height; a weight outside 0 .. 1 counts as the nearer end.
     float GetMatchWidthOrHeight() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+
+    /// The scale factor in the mode MatchWidthOrHeight.
+    static float MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight);
 
     /// Applies the settings now; the canvas calls it before each layout.
     void Refresh();

@@ -27,7 +27,7 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
     friend DESCRIBE_ENUM(Edge, Left, Right, Top, Bottom)
 
-        static void Describe(Base::TypeBuilder<RectTransform>& type);
+    static void Describe(Base::TypeBuilder<RectTransform>& type);
 
     /// Null for an object with a plain transform.
     static RectTransform* Of(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }

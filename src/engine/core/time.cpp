@@ -9,11 +9,13 @@ namespace Engine {
 
 void FrameTime::Advance(double realSeconds) {
     const double real = realSeconds > 0 ? realSeconds : 0;
-    const double scaled = std::min<double>(real, Time::maximumDeltaTime) * timeScale;
-    time += scaled;
-    unscaledTime += real;
-    deltaTime = static_cast<float>(scaled);
+    deltaTime = static_cast<float>(std::min<double>(real, Time::maximumDeltaTime) * timeScale);
     unscaledDeltaTime = static_cast<float>(real);
+    // The clocks add up exactly the frame times that are reported, which a double holds without rounding for
+    // months. The time between two readings is then the same sum of frames whether the game has run for seconds or
+    // for days, and a window of time closes on the same frame.
+    time += deltaTime;
+    unscaledTime += unscaledDeltaTime;
     ++frameCount;
 }
 

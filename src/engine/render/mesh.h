@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,10 +10,19 @@
 
 namespace Engine {
 
+/// How closely a mesh is drawn.
+enum class MeshDetail : std::uint8_t { Full, Far };
+
 /// Triangles for a mesh renderer.
 class Mesh : public Asset {
 public:
     const MeshData& GetData() const { return data; }
+    /// The far level is a coarser copy of the mesh, for where it is seen from afar, which strays from the full one by
+    /// the far tolerance at most and has the same bones and colour names. It is made when first asked for, so that
+    /// only what is seen from afar takes the memory. Where it would be no coarser, this is the full mesh.
+    const MeshData& GetData(MeshDetail detail) const;
+    /// In the mesh's units; 0 for a mesh without a far level, as after any change to it.
+    float GetFarTolerance() const { return farTolerance; }
     /// Moves with every change.
     unsigned GetRevision() const { return revision; }
 
@@ -35,12 +45,18 @@ public:
     std::span<const std::optional<Base::Bounds>> GetBoundsByBone() const { return boundsByBone; }
 
 protected:
-    void SetData(MeshData value);
+    /// With a far tolerance above 0, MakeFarLevel is asked for the far level when it is first needed.
+    void SetData(MeshData value, float newFarTolerance = 0.0f);
+    virtual MeshData MakeFarLevel() const { return data; }
 
 private:
     void Measure();
+    void DropFarLevel();
 
     MeshData data;
+    float farTolerance = 0.0f;
+    mutable std::optional<MeshData> far;
+    mutable bool isFarLevelMade = false;
     std::vector<std::optional<Base::Bounds>> boundsByBone{1};
     unsigned revision = 0;
 };

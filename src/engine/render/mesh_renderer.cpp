@@ -42,14 +42,18 @@ Base::Bounds MeshRenderer::GetBounds() const {
     return bounds;
 }
 
-const BakedMesh& MeshRenderer::Bake() {
+const BakedMesh& MeshRenderer::Bake(MeshDetail detail) {
     RefreshPose();
-    if (!baked) baked = std::make_unique<BakedMesh>(Shared<RenderScene>().vertices);
+    const MeshData& data = mesh->GetData(detail);
+    // A mesh without a coarser form is baked once.
+    if (&data == &mesh->GetData()) detail = MeshDetail::Full;
+    Baked& level = baked.at(static_cast<std::size_t>(detail));
+    if (!level.mesh) level.mesh = std::make_unique<BakedMesh>(Shared<RenderScene>().vertices);
 
     const Look look{mesh, mesh->GetRevision(), material.Get(), material ? material->GetRevision() : 0, tint};
-    if (std::exchange(bakedLook, look) != look) Paint();
-    if (!std::exchange(poseIsBaked, true)) baked->Place(mesh->GetData(), pose);
-    return *baked;
+    if (std::exchange(level.look, look) != look) Paint(*level.mesh, data);
+    if (!std::exchange(level.isPlaced, true)) level.mesh->Place(data, pose);
+    return *level.mesh;
 }
 
 void MeshRenderer::OnAfterDeserialise() {
@@ -88,16 +92,15 @@ void MeshRenderer::RefreshPose() const {
         all->Encapsulate(placed);
     }
     bounds = all.value_or(Base::Bounds{GetTransform().GetPosition()});
-    poseIsBaked = false;
+    for (Baked& level : baked) level.isPlaced = false;
 }
 
-void MeshRenderer::Paint() {
-    const MeshData& data = mesh->GetData();
+void MeshRenderer::Paint(BakedMesh& bakedMesh, const MeshData& data) {
     const auto findColor = [this](std::string_view name) {
         return material ? material->FindColor(name) : std::nullopt;
     };
     const bool glows = material && material->GetShading() == MaterialShading::Unlit;
-    baked->Paint(data, findColor, tint * findColor(Material::MainColor).value_or(Base::Color::White), glows);
+    bakedMesh.Paint(data, findColor, tint * findColor(Material::MainColor).value_or(Base::Color::White), glows);
 }
 
 void SkinnedMeshRenderer::Describe(Base::TypeBuilder<SkinnedMeshRenderer>& type) {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
 
 class BakedMesh;
 class Material;
-class Mesh;
 
 /// Draws a mesh at its object's pose.
 class MeshRenderer : public Renderer {
@@ -43,8 +44,9 @@ public:
     Base::Vec4 GetLightmapScaleOffset() const { return lightmapScaleOffset; }
     void SetLightmapScaleOffset(Base::Vec4 value) { lightmapScaleOffset = value; }
 
-    /// The mesh as it now stands in the world, worked out again only if something has changed. There must be a mesh.
-    const BakedMesh& Bake();
+    /// The mesh at that detail as it now stands in the world, worked out again only if something has changed. There
+    /// must be a mesh.
+    const BakedMesh& Bake(MeshDetail detail = MeshDetail::Full);
 
 protected:
     void OnAfterDeserialise() override;
@@ -67,8 +69,15 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    /// One detail of the mesh, as last baked.
+    struct Baked {
+        std::unique_ptr<BakedMesh> mesh;
+        Look look;
+        bool isPlaced = false;
+    };
+
     void RefreshPose() const;
-    void Paint();
+    void Paint(BakedMesh& baked, const MeshData& data);
 
     Handle<Mesh> mesh;
     Handle<Material> material;
@@ -82,10 +91,7 @@ private:
     mutable std::vector<Base::Mat4> pose;
     mutable Base::Bounds bounds;
     mutable std::pair<Handle<Mesh>, unsigned> posedMesh;
-    mutable bool poseIsBaked = false;
-
-    std::unique_ptr<BakedMesh> baked;
-    Look bakedLook;
+    mutable std::array<Baked, 2> baked;
 };
 
 /// Draws a model whose shapes each follow one bone: an object, found by its name, on or below `rootBone`.

@@ -14,7 +14,7 @@ public:
     enum class Orientation { Unspecified, Landscape, Portrait };
     friend DESCRIBE_ENUM(Orientation, Unspecified, Landscape, Portrait)
 
-        static void Describe(Base::TypeBuilder<WebView>& type);
+    static void Describe(Base::TypeBuilder<WebView>& type);
 
     /// Makes a new one for the page. Scrolling is the overlay's own affair, so `allowScroll` is not passed on.
     static Engine::Handle<WebView> OpenWebView(const std::string& url, const std::string& title,

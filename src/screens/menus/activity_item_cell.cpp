@@ -1,6 +1,7 @@
 #include "screens/menus/activity_item_cell.h"
 
 #include "base/number_format.h"
+#include "base/payment.h"
 #include "base/text.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/controls/button.h"
@@ -84,7 +85,7 @@ void ActivityItemCell::UpdateCell(int level, double cost, bool canUnlock, bool c
     const double balance = isSoftCurrency ? gm.GetCurrency() : gm.GetHardCurrency();
     if (maxed) {
         SetCurrentState(State::MaxedOut);
-    } else if (cost > balance) {
+    } else if (!Base::CanPay(balance, cost)) {
         SetCurrentState(State::CannotAfford);
     } else if (canUnlock) {
         SetCurrentState(State::Unlocked);

@@ -33,7 +33,7 @@ public:
     enum class State { Locked, Unlocked, Upgrade, MaxedOut, CannotAfford };
     friend DESCRIBE_ENUM(State, Locked, Unlocked, Upgrade, MaxedOut, CannotAfford)
 
-        static void Describe(Base::TypeBuilder<ActivityItemCell>& type);
+    static void Describe(Base::TypeBuilder<ActivityItemCell>& type);
 
     void Setup(Engine::Handle<Template::IdleTemplateGameManager> gm, Engine::Handle<Engine::Sprite> itemSprite,
                Base::Color itemColor, const std::string& id, AreaId areaId, UpgradeType upgradeType);

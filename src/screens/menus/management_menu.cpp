@@ -1,7 +1,7 @@
 #include "screens/menus/management_menu.h"
 
-#include <fmt/format.h>
-
+#include "base/number_format.h"
+#include "base/payment.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -135,7 +135,7 @@ bool ManagementMenu::BuyPressed(Engine::Handle<UpgradeCell> cell, Base::Vec2 pos
         return false;
     }
     const auto area = Base::ParseEnum<AreaId>(id).value_or(AreaId::Area_Null);
-    if (Manager().GetCurrency() < Manager().GetAreaUnlockCost(id)) {
+    if (!Base::CanPay(Manager().GetCurrency(), Manager().GetAreaUnlockCost(id))) {
         Manager().OpenCoinConversion(area, "");
         return false;
     }
@@ -144,7 +144,7 @@ bool ManagementMenu::BuyPressed(Engine::Handle<UpgradeCell> cell, Base::Vec2 pos
     Manager().FocusOnBuilding(area, true);
     UpdateCells();
     const int days = (Engine::Service<Engine::Clock>().GetLocalNow() - Manager().GetFirstBootDate()).GetDays();
-    Manager().GetAnalyticsManager()->LogDesignEvent({"Area Unlocked", id, fmt::format("{:04}", days)});
+    Manager().GetAnalyticsManager()->LogDesignEvent({"Area Unlocked", id, Base::FormatNumber(days, "D4")});
     UpdateCell(cell, cell->GetIndex());
     TriggerBuyEffect(Base::Vec3(position.x, position.y, 0));
     Quorbit::HapticFeedback::ImpactVibrate(Quorbit::HapticFeedback::ImpactStyle::Light);

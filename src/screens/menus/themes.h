@@ -40,7 +40,7 @@ struct IAPThemeData : Engine::Asset {
     enum class ColourEnum { Primary, Secondary, Tertiary };
     friend DESCRIBE_ENUM(ColourEnum, Primary, Secondary, Tertiary)
 
-        struct Theme {
+    struct Theme {
         static void Describe(Base::TypeBuilder<Theme>& type);
 
         Base::Color Colour(ColourEnum which) const;

@@ -139,9 +139,9 @@ void UpgradeCell::OnPressEnded(bool endedValid) {
 }
 
 void UpgradeCell::OnBuySucceeded() {
-    const auto now = static_cast<float>(Engine::Time::GetUnscaledTime());
+    const double now = Engine::Time::GetUnscaledTime();
     float pitch = 1.0f;
-    if (now < lastBuyTime + maxBuyFrequency) {
+    if (now - lastBuyTime < maxBuyFrequency) {
         pitch = 1.0f + 0.1f * std::clamp(static_cast<float>(currentPitchStep) / 25.0f, 0.0f, 1.0f);
         ++currentPitchStep;
     } else {
@@ -154,8 +154,8 @@ void UpgradeCell::OnBuySucceeded() {
 }
 
 void UpgradeCell::OnBuyFailed() {
-    const auto now = static_cast<float>(Engine::Time::GetUnscaledTime());
-    if (now > lastBuyFailedTime + minBuyFailedFrequency) {
+    const double now = Engine::Time::GetUnscaledTime();
+    if (now - lastBuyFailedTime > minBuyFailedFrequency) {
         if (const auto sounds = SoundManager::GetCurrent()) {
             sounds->PlaySingleSound(buyFailedSound, false, SoundManager::MixerGroup::UiSfx, 1.0f);
         }

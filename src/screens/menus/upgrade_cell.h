@@ -33,7 +33,7 @@ public:
     enum class UpgradeState { locked, upgradeable, cantafford, maxedOut };
     friend DESCRIBE_ENUM(UpgradeState, locked, upgradeable, cantafford, maxedOut)
 
-        static void Describe(Base::TypeBuilder<UpgradeCell>& type);
+    static void Describe(Base::TypeBuilder<UpgradeCell>& type);
 
     /// For menus that create their cells themselves.
     void Setup(Engine::Handle<GameMenu> gameMenu, const std::string& itemId, IdleUpgrade upgrade, bool showLevel,
@@ -112,9 +112,9 @@ private:
     Engine::Handle<Engine::AudioClip> buyFailedSound;
     int currentPitchStep = 0;
     float maxBuyFrequency = 0.25f;
-    float lastBuyTime = -1e9f;
+    double lastBuyTime = -1e9;
     float minBuyFailedFrequency = 0.3f;
-    float lastBuyFailedTime = -1e9f;
+    double lastBuyFailedTime = -1e9;
     // What the press in progress saw when it began.
     bool pressCouldAfford = false;
     bool pressStartedValid = false;

@@ -77,7 +77,7 @@ void TutorialConditionWait::Describe(Base::TypeBuilder<TutorialConditionWait>& t
 }
 
 bool TutorialConditionWait::GetIsVerified(TutorialController&) {
-    const float now = static_cast<float>(Engine::Time::GetTime());
+    const double now = Engine::Time::GetTime();
     if (time < 0) {
         time = now;
         return false;

@@ -70,7 +70,7 @@ public:
     bool GetIsVerified(TutorialController& controller) override;
 
     float waitForSeconds = 1;
-    float time = -1;
+    double time = -1;
 };
 
 // The menus never report to the tutorial, so these three never hold.

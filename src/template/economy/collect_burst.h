@@ -21,7 +21,7 @@ public:
     enum class Currency { Soft, Hard, Rosette, EventTicket };
     friend DESCRIBE_ENUM(Currency, Soft, Hard, Rosette, EventTicket)
 
-        using ParticleHit = std::function<void(double share, bool animate)>;
+    using ParticleHit = std::function<void(double share, bool animate)>;
 
     static void Describe(Base::TypeBuilder<CollectBurst>& type);
 

@@ -596,8 +596,8 @@ public:
                          Generic2, Discord, NoAds, Review, SpecialOffer, NonConsumable, DoubleMoney, Campaign, Popup,
                          Language, LoadGame, SaveGame, Spin1, Spin2, Spin3, Prestige, Survey, Customise, SpecialEvent)
 
-        /// The screen counts as covered until every such handle has been disposed.
-        [[nodiscard]] Hold SetScreenCovered();
+    /// The screen counts as covered until every such handle has been disposed.
+    [[nodiscard]] Hold SetScreenCovered();
     /// Whether the world takes taps. SetInputEnabled switches the camera's input too.
     bool GetInputEnabled() const { return inputEnabled; }
     void AssignInputEnabled(bool value) { inputEnabled = value; }

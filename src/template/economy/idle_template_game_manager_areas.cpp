@@ -1,4 +1,5 @@
 #include "base/number_format.h"
+#include "base/payment.h"
 #include "engine/core/machine/clock.h"
 #include "framework/data/save/save_game_manager.h"
 #include "game/world/buildings/building.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::string_view WorldKey = "IdleGameManager_World";
 
 void RequireCurrency(std::string_view kind, const std::string& name, double balance, double cost) {
-    if (cost <= balance) return;
+    if (Base::CanPay(balance, cost)) return;
     throw Base::InvalidOperationError("Insufficient currency to unlock {}: {}: have: {}: require: {}", kind, name,
                                       Base::FormatNumber(balance), Base::FormatNumber(cost));
 }

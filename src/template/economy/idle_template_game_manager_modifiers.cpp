@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/payment.h"
 #include "framework/data/save/save_game_manager.h"
 #include "game/world/characters/character.h"
 #include "template/economy/idle_template_game_manager.h"
@@ -105,8 +106,10 @@ int IdleTemplateGameManager::GetHardCurrencyItemOffset(const HardCurrencyItem& i
 }
 
 void IdleTemplateGameManager::UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item) {
+    // The last level cannot be bought again.
+    if (GetHardCurrencyItemLevel(*item) >= item->GetLevelCount() - 1) return;
     const double cost = GetHardCurrencyItemUpgradeCost(*item);
-    if (cost > GetHardCurrency()) throw Base::InvalidOperationError("Cannot afford this upgrade");
+    if (!Base::CanPay(GetHardCurrency(), cost)) throw Base::InvalidOperationError("Cannot afford this upgrade");
 
     const int level = GetHardCurrencyItemLevel(*item) + 1;
     ChangeHardCurrency(-cost, "Upgrade", item->id, CurrencyAwardEffect::None);

@@ -1,5 +1,6 @@
 #include "base/number_format.h"
 #include "base/numbers.h"
+#include "base/payment.h"
 #include "framework/data/localisation/localisation_helper.h"
 #include "framework/data/localisation/template_data_manager.h"
 #include "framework/data/save/save_game_manager.h"
@@ -73,7 +74,7 @@ auto IdleTemplateGameManager::GetUpgradeCost(AreaId area, const std::string& upg
 
 bool IdleTemplateGameManager::CanAffordUpgrade(AreaId area, const std::string& upgradeId) const {
     const UpgradeCost cost = GetUpgradeCost(area, upgradeId, GetWorld(), GetZone());
-    return cost.amount <= (cost.isSoftCurrency ? GetCurrency() : GetHardCurrency());
+    return Base::CanPay(cost.isSoftCurrency ? GetCurrency() : GetHardCurrency(), cost.amount);
 }
 
 void IdleTemplateGameManager::Upgrade(const std::string& upgradeId, AreaId area, bool isHardCurrency) {
@@ -81,9 +82,11 @@ void IdleTemplateGameManager::Upgrade(const std::string& upgradeId, AreaId area,
 }
 
 void IdleTemplateGameManager::Upgrade(const std::string& upgradeId, AreaId area, int world, int zone) {
+    // The last level cannot be bought again.
+    if (GetUpgradeLevel(area, upgradeId, world) >= GetMaximumUpgradeLevel(area, upgradeId)) return;
     const UpgradeCost cost = GetUpgradeCost(area, upgradeId, world, zone);
     const double balance = cost.isSoftCurrency ? GetCurrency() : GetHardCurrency();
-    if (cost.amount > balance) {
+    if (!Base::CanPay(balance, cost.amount)) {
         throw Base::InvalidOperationError("Insufficient currency to upgrade: {}: have: {}: require: {}", upgradeId,
                                           Base::FormatNumber(balance), Base::FormatNumber(cost.amount));
     }
@@ -98,6 +101,7 @@ void IdleTemplateGameManager::Upgrade(const std::string& upgradeId, AreaId area,
 
 void IdleTemplateGameManager::UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, AreaId area,
                                                              double hcAmount) {
+    if (GetUpgradeLevel(area, upgradeId, GetWorld()) >= GetMaximumUpgradeLevel(area, upgradeId)) return;
     const UpgradeCost cost = GetUpgradeCost(area, upgradeId, GetWorld(), GetZone());
     if (cost.isSoftCurrency) {
         ChangeHardCurrency(-hcAmount, "Upgrading with hc", Base::NameOf(area), CurrencyAwardEffect::None);

@@ -131,7 +131,7 @@ Engine::Routine BasicTemplateGameManager::WaitForInitialise(std::shared_ptr<ISce
 
     try {
         while (!CanStartGame()) co_await Engine::NextFrame();
-        gameStartTime = static_cast<float>(Engine::Time::GetUnscaledTime());
+        gameStartTime = Engine::Time::GetUnscaledTime();
         SetupScene(scene);
 
         while (!GetIsGameReady()) co_await Engine::NextFrame();

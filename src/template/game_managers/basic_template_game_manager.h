@@ -121,7 +121,7 @@ public:
     void SetBannerVisible(bool visible);
     float GetBannerHeight() const;
     /// In seconds since the application started.
-    float GetAdvertShownTime() const { return advertShownTime; }
+    double GetAdvertShownTime() const { return advertShownTime; }
     void ResetAdvertShownTime();
     bool HasSeenInterstitial() const;
     /// Whether an advert platform is being simulated.
@@ -228,7 +228,7 @@ private:
 
     /// Between activation and deactivation, which is when the other managers are there.
     bool managerActive = false;
-    float gameStartTime = 0;
+    double gameStartTime = 0;
     float hiddenMenuEnableTimer = 0;
     bool hiddenMenuEnabled = false;
 
@@ -239,7 +239,7 @@ private:
     std::shared_ptr<OverlayPanel> overlayPanel;
 
     float advertRequestTimer = 0;
-    float advertShownTime = 0;
+    double advertShownTime = 0;
     bool bannerHidden = false;
     bool previousBannerVisible = false;
     bool debugNoAds = false;

@@ -17,8 +17,8 @@ using Action = BasicTemplateGameManager::Action;
 constexpr std::string_view HasSeenInterstitialKey = "BasicTemplateGameManager_HasSeendInterstitial";
 constexpr float NextRequestDelay = 1;
 
-float GetNow() {
-    return static_cast<float>(Engine::Time::GetUnscaledTime());
+double GetNow() {
+    return Engine::Time::GetUnscaledTime();
 }
 
 Engine::Routine RunNextFrame(Action action) {

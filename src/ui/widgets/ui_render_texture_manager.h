@@ -112,7 +112,7 @@ public:
         enum class FilterType { Sprites, Folders };
         friend DESCRIBE_ENUM(FilterType, Sprites, Folders)
 
-            static void Describe(Base::TypeBuilder<Folder>& type);
+        static void Describe(Base::TypeBuilder<Folder>& type);
 
         std::string folder;
         FilterType filterType = FilterType::Sprites;

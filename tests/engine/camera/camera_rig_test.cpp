@@ -1,6 +1,8 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/follow_zoom.h"
 #include "engine/camera/spline_cart.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/core/machine/screen.h"
 #include "engine/render/camera.h"
 #include "support/base/maths_matchers.h"
 #include "support/engine/engine_test.h"
@@ -72,6 +74,38 @@ TEST_F(CameraRigTest, FollowZoomFitsItsWidthWithinItsLimits) {
     zoom->SetMaximum(100);
     Step();
     EXPECT_NEAR(Find<Camera>("Eye")->GetFieldOfView(), 90, 0.01f);
+}
+
+/// A world unit keeps its size against a canvas scaled from the same reference resolution and match: the lens is the
+/// view of a screen of the reference's shape, and a screen of another shape shows more or less beside it, from the
+/// frame in which the screen changes.
+TEST_F(CameraRigTest, AReferenceResolutionFitsTheLensToTheScreensShape) {
+    const Handle<Camera> camera = Find<Camera>("Eye");
+    const Handle<CameraBrain> brain = Find<CameraBrain>("Eye");
+    const auto shownHeight = [&] {
+        return std::tan(glm::radians(camera->GetFieldOfView()) / 2) / std::tan(glm::radians(20.0f));
+    };
+    EXPECT_NEAR(shownHeight(), 1, 1e-5f);
+
+    brain->SetReferenceResolution({540, 960});
+    brain->SetMatchWidthOrHeight(0.75f);
+    const struct {
+        int width, height;
+        float shown;
+    } cases[] = {{540, 960, 1}, {1080, 1920, 1}, {1280, 720, 0.75f}, {1920, 1080, 0.75f}, {960, 960, 0.866f}};
+    for (const auto& [width, height, shown] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Service<Screen>().SetSize(width, height);
+        Step();
+        EXPECT_NEAR(shownHeight(), shown, 1e-3f);
+        EXPECT_NEAR(camera->GetOrthographicSize(), 20 * shown, 1e-2f);
+        // The canvas of that screen: its height in units over the height of the world shown.
+        const float canvasHeight = height / CanvasScaler::MatchScale({width, height}, {540, 960}, 0.75f);
+        EXPECT_NEAR(canvasHeight / shown, 960, 1);
+    }
+    brain->SetReferenceResolution({0, 0});
+    Step();
+    EXPECT_NEAR(shownHeight(), 1, 1e-5f);
 }
 
 TEST_F(CameraRigTest, PathsAnswerInWorldSpaceByDistanceOrWaypointAndClamp) {

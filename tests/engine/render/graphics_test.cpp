@@ -123,6 +123,33 @@ TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunAlsoFromOutOfView) {
     EXPECT_EQ(PixelAt(10, 70), sunlit);
 }
 
+/// A model is drawn at its far level where that strays from it by less than a pixel of a phone's picture, however
+/// many pixels the window has, and casts its shadow at the far level where that is finer than the shadow map.
+TEST_F(GraphicsTest, AModelFarAwayIsDrawnAtItsFarLevel) {
+    const auto trianglesAt = [&](float orthographicSize, bool castShadows, float scale = 1) {
+        const Handle<MeshRenderer> ball =
+            LoadObject(fmt::format(R"({{ "name": "Ball", "scale": [{0}, {0}, {0}], "components": {{ "MeshRenderer": {{
+                "model": {{ "shapes": [{{ "sphere": 1, "sides": 48 }}] }}, "castShadows": {1} }} }} }})",
+                                   scale, castShadows))
+                ->GetComponent<MeshRenderer>();
+        camera->SetOrthographicSize(orthographicSize);
+        Shared<Graphics>().CaptureFrame();
+        Destroy(&ball->GetGameObject());
+        Step();
+        return GetStats().triangles;
+    };
+    const int near = trianglesAt(5, false);
+    EXPECT_EQ(trianglesAt(30, false), near);
+    EXPECT_LT(trianglesAt(60, false), near / 2);
+    EXPECT_EQ(trianglesAt(60, false, 10), near);
+    Shared<Screen>().SetSize(1000, 1000);
+    EXPECT_LT(trianglesAt(60, false), near / 2);
+
+    const int nearShadow = trianglesAt(5, true) - near;
+    EXPECT_GT(nearShadow, near / 2);
+    EXPECT_LT(trianglesAt(200, true) - trianglesAt(200, false), nearShadow / 2);
+}
+
 TEST_F(GraphicsTest, OverlayListsAreSortedClippedAndShadedInOneCall) {
     const auto picture = std::make_shared<PixelBuffer>(1, 2);
     picture->SetPixel(0, 0, {0, 255, 0, 255});

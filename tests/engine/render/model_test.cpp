@@ -149,6 +149,72 @@ TEST_F(ModelTest, MistakesNameTheFileTheShapeAndTheKey) {
     }
 }
 
+/// The far level strays from the full mesh by its tolerance at most: round shapes keep only the sides that they need
+/// at their size, narrow bevels and tiny shapes go, and a model that is already coarse is its own far level.
+TEST_F(ModelTest, AFarLevelIsCoarserButStaysWithinItsTolerance) {
+    const struct {
+        const char* shape;
+        bool isCoarser;
+    } cases[] = {
+        {R"({ "sphere": 1, "sides": 64 })", true},
+        {R"({ "cylinder": [0.5, 2], "sides": 32, "scale": 2 })", true},
+        {R"({ "torus": [2, 0.3], "segments": 48, "sides": 12 })", true},
+        {R"({ "box": 1, "bevel": 0.05 }, { "box": 0.05, "position": [0, 1, 0] })", true},
+        {R"({ "plane": 2, "round": 0.1 })", true},
+        {R"({ "box": 1, "bevel": 0.3 })", false},
+        {R"({ "cylinder": [10, 1], "sides": 12 })", false},
+        {R"({ "sphere": 0.1, "sides": 4 })", false},
+    };
+    for (const auto& [shape, isCoarser] : cases) {
+        SCOPED_TRACE(shape);
+        const Handle<Model> model = Build(shape);
+        const MeshData& full = model->GetData();
+        const MeshData& far = model->GetData(MeshDetail::Far);
+        const float tolerance = model->GetFarTolerance();
+        EXPECT_GT(tolerance, 0.0f);
+        if (isCoarser) {
+            EXPECT_LT(far.triangles.size(), full.triangles.size());
+        } else {
+            EXPECT_EQ(&far, &full);
+        }
+        ExpectNormalsMatchWinding(far);
+
+        Base::Bounds bounds{far.positions.front()};
+        for (const Vec3& position : far.positions) bounds.Encapsulate(position);
+        const Base::Bounds fullBounds = model->GetBounds();
+        EXPECT_LE(glm::length(bounds.GetMin() - fullBounds.GetMin()), tolerance * 2);
+        EXPECT_LE(glm::length(bounds.GetMax() - fullBounds.GetMax()), tolerance * 2);
+    }
+
+    // Each face of a far sphere lies within the tolerance of the true surface.
+    const Handle<Model> sphere = Build(R"({ "sphere": 1, "sides": 64 })");
+    const MeshData& far = sphere->GetData(MeshDetail::Far);
+    for (std::size_t i = 0; i < far.triangles.size(); i += 3) {
+        const Vec3 middle = (far.positions[far.triangles[i]] + far.positions[far.triangles[i + 1]] +
+                             far.positions[far.triangles[i + 2]]) /
+                            3.0f;
+        ASSERT_GT(glm::length(middle), 1.0f - sphere->GetFarTolerance());
+    }
+}
+
+/// Code that draws its own meshes may lean on the bones and colour names of a model, which the far level shares;
+/// once the mesh is changed, the far level no longer matches it and is dropped.
+TEST_F(ModelTest, TheFarLevelKeepsBonesAndColourNamesAndGoesWithAnyChange) {
+    const Handle<Model> model = Build(R"(
+        { "sphere": 0.02, "bone": "Head", "color": "grass" },
+        { "box": 1, "bone": "Hips", "color": "sea", "bevel": 0.05 },
+        { "sphere": 0.5, "sides": 32, "bone": "Head", "color": "grass" })");
+    const MeshData& far = model->GetData(MeshDetail::Far);
+    EXPECT_THAT(far.bones, testing::ElementsAre("Head", "Hips"));
+    EXPECT_THAT(far.colorNames, testing::ElementsAre("grass", "sea"));
+    EXPECT_EQ(far.GetBone(0), 1);
+    EXPECT_LT(far.triangles.size(), model->GetData().triangles.size());
+
+    model->SetUvs({});
+    EXPECT_EQ(model->GetFarTolerance(), 0.0f);
+    EXPECT_EQ(&model->GetData(MeshDetail::Far), &model->GetData());
+}
+
 TEST_F(ModelTest, AMeshNeverHoldsTrianglesWithoutVertices) {
     const Handle<Mesh> mesh = Asset::Create<Mesh>();
     mesh->SetVertices({Base::Zero, Base::Up, Base::Right});

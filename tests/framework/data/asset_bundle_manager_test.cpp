@@ -4,6 +4,9 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/bundles/asset_bundle.h"
+#include "engine/canvas/sprite.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/texture.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "support/engine/loopback_server.h"
 #include "support/framework/framework_test.h"
@@ -79,7 +82,15 @@ protected:
     AssetOperation<T> Noting(const std::string& name) {
         return AssetOperation<T>([this, name](Handle<T> asset) { log.push_back(name + " " + asset->GetName()); })
             .WhenFailed([this, name](const IError& error) { log.push_back(name + " failed: " + error.GetMessage()); })
+            .WhenException([this, name](const std::exception_ptr&) { log.push_back(name + " heard an exception"); })
             .WhenCancelled([this, name] { log.push_back(name + " cancelled"); });
+    }
+
+    int RequestsFor(std::string_view target) const { return static_cast<int>(std::ranges::count(Targets(), target)); }
+
+    /// Steps frames in real time for that much game time.
+    void Wait(double seconds) {
+        (void)StepUntil([] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), false; }, seconds);
     }
 
     LoopbackServer server;
@@ -129,6 +140,71 @@ TEST_F(AssetBundleTest, CancellingOneLoadLeavesTheOtherAndWrongTypesAreReported)
                                           "mixer failed: Cannot find component of type: AudioMixer: on GameObject",
                                           "ghost failed: The asset bundle 'props' has no 'Ghost'",
                                           "crate failed: No asset bundle holds 'Crate'"));
+}
+
+TEST_F(AssetBundleTest, EachCallerOfASharedLoadGetsTheClassThatItAskedForOrItsOwnError) {
+    ServeBundle("assetbundle_mapping", {{"data_assetbundle_mapping.jsonc", R"({ "type": "AssetBundleMapping",
+        "keyList": ["Tent", "Banner", "Badge"],
+        "valueList": [{ "bundleName": "props", "extension": "jsonc" }, { "bundleName": "textures", "extension": "" },
+                      { "bundleName": "textures", "extension": "png" }] })"}});
+    const std::vector<std::uint8_t> png = Engine::EncodePng(Engine::PixelBuffer(2, 2));
+    ServeBundle("textures", {{"Banner.jsonc", R"({ "type": "AudioMixerGroup", "volume": -3 })"},
+                             {"Badge.png", std::string(png.begin(), png.end())}});
+    StartReady();
+    // The first caller of each asset asks for a class that the asset is not, or one of two that read its file.
+    bundles->LoadAsset<Engine::AudioMixer>("Tent", Noting<Engine::AudioMixer>("mixer"));
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("tent"));
+    bundles->LoadAsset<Engine::Transform>("Tent", Noting<Engine::Transform>("transform"));
+    bundles->LoadAsset<GameObject>("Banner", Noting<GameObject>("banner object"));
+    bundles->LoadAsset<Engine::AudioMixerGroup>("Banner", Noting<Engine::AudioMixerGroup>("group"));
+    bundles->LoadAsset<Engine::Texture>("Badge", Noting<Engine::Texture>("texture"));
+    bundles->LoadAsset<Engine::Sprite>("Badge", Noting<Engine::Sprite>("sprite"));
+    bundles->LoadAsset<GameObject>("Badge", Noting<GameObject>("badge object"));
+    ASSERT_TRUE(Await([&] { return log.size() == 8; }));
+    EXPECT_THAT(log, UnorderedElementsAre(
+                         "mixer failed: Cannot find component of type: AudioMixer: on GameObject", "tent Tent",
+                         "transform Tent",
+                         "banner object failed: Cannot convert requested object type: Requested type: GameObject: "
+                         "Recieved type: AudioMixerGroup",
+                         "group Banner", "texture Badge", "sprite Badge",
+                         ::testing::StartsWith("badge object failed: Cannot convert requested object type")));
+}
+
+TEST_F(AssetBundleTest, ACallbackThatThrowsKeepsNoOtherCallerFromHearingAndTheManagerGoesOn) {
+    StartReady();
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("first"));
+    bundles->LoadAsset<GameObject>(
+        "Tent", AssetOperation<GameObject>([this](Handle<GameObject>) {
+                    log.push_back("second");
+                    throw std::runtime_error("the second caller's own fault");
+                }).WhenException([this](const std::exception_ptr&) { log.push_back("second heard an exception"); }));
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("third"));
+    ASSERT_TRUE(Await([&] { return log.size() >= 3; }));
+    Step(5);
+    EXPECT_THAT(log, ElementsAre("first Tent", "second", "third Tent"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(::testing::HasSubstr("the second caller's own fault")));
+
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("again"));
+    ASSERT_TRUE(Await([&] { return log.size() == 4; }));
+    EXPECT_EQ(log.back(), "again Tent");
+}
+
+TEST_F(AssetBundleTest, WithoutAnErrorHandlerAFailedDownloadIsTriedAgainAfterAGrowingWait) {
+    ServeBundle("props", {{"../../Props/Tent.jsonc", R"({ "name": "Intruder" })"}});
+    StartReady();
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("tent"));
+    for (const auto& [attempt, quiet] : {std::pair{1, 0.9}, {2, 1.9}, {3, 3.9}}) {
+        ASSERT_TRUE(Await([&] { return RequestsFor("/bundles/props") >= attempt && !bundles->IsDownloading("props"); }))
+            << attempt;
+        Wait(quiet);
+        EXPECT_EQ(RequestsFor("/bundles/props"), attempt) << attempt;
+    }
+    EXPECT_TRUE(log.empty());
+
+    ServeBundle("props", {{"Tent.jsonc", R"({ "name": "Tent" })"}});
+    ASSERT_TRUE(Await([&] { return !log.empty(); }));
+    EXPECT_THAT(log, ElementsAre("tent Tent"));
+    EXPECT_EQ(RequestsFor("/bundles/props"), 4);
 }
 
 TEST_F(AssetBundleTest, ANameThatWouldLeaveItsFolderFailsTheBundle) {

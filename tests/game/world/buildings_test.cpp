@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "base/number_format.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
@@ -90,6 +93,10 @@ TEST_F(BuildingsTest, AreasWithoutARowAreSwitchedOff) {
     EXPECT_EQ(GetController().GetNumberOfAreasThatCanBeUnlocked(), 2);
     GetController().DebugUnlockAllAreas();
     EXPECT_EQ(GetController().GetNumAreasBuilt(), 2);
+    // As a switch of worlds does.
+    EXPECT_NO_THROW(GetController().ResetAllBuildings());
+    EXPECT_FALSE(Find("Gym")->IsActiveSelf());
+    EXPECT_EQ(GetBuilding("Range").GetBuildState(), BuildingState::Built);
 }
 
 TEST_F(BuildingsTest, PricesShowBeforeTheirPopupsHaveEverBeenActive) {
@@ -153,6 +160,71 @@ TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
     // The level is kept for every world; the built flag for this one.
     EXPECT_EQ(GetSave().GetInt("levelOfUpgrade_Area_Recruit_01"), 2);
     EXPECT_TRUE(GetSave().GetBoolean("Area_Recruit_01_world0_built"));
+}
+
+TEST_F(BuildingsTest, AStoredLevelIsReadWithinTheBuildingsLevels) {
+    struct Case {
+        int stored;
+        std::vector<bool> shown;
+        double moneyAfterBuying;
+        int levelAfterBuying;
+    };
+    const std::vector<bool> first{true, false, false};
+    const std::vector<bool> all{true, true, true};
+    for (const Case& test : {Case{std::numeric_limits<int>::max(), all, 1000, 2}, Case{7, all, 1000, 2},
+                             Case{-5, first, 900, 1}, Case{std::numeric_limits<int>::min(), first, 900, 1}}) {
+        SCOPED_TRACE(test.stored);
+        BootCamp(fmt::format("[{}]", Drill));
+        GetGame().DebugUnlockArea("Area_Recruit_01");
+        GetGame().SetCurrency(1000);
+        GetSave().SetInt("levelOfUpgrade_Area_Recruit_01", test.stored);
+        Building& drill = GetBuilding("Drill");
+        drill.RefreshVisualLevels();
+        std::vector<bool> shown;
+        for (const char* level : {"Unlocked/Level 0", "Unlocked/Level 1", "Unlocked/Level 2"}) {
+            shown.push_back(GetPart("Drill", level).IsActiveSelf());
+        }
+        EXPECT_EQ(shown, test.shown);
+
+        drill.BuyPressed();
+        EXPECT_EQ(GetGame().GetCurrency(), test.moneyAfterBuying);
+        EXPECT_EQ(drill.GetLevelOfUpgrade(), test.levelAfterBuying);
+        QuitToNewRun();
+    }
+}
+
+TEST_F(BuildingsTest, NothingIsBoughtWithABalanceThatIsNotAFiniteNumber) {
+    for (const double money : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(money);
+        BootCamp(fmt::format("[{}, {}]", Drill, Range));
+        GetGame().DebugUnlockArea("Area_Recruit_01");
+        GetGame().SetCurrency(money);
+        GetBuilding("Drill").BuyPressed();
+        GetBuilding("Range").BuyPressed();
+        EXPECT_EQ(GetBuilding("Drill").GetLevelOfUpgrade(), 0);
+        EXPECT_FALSE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_03));
+        QuitToNewRun();
+    }
+}
+
+TEST_F(BuildingsTest, NumbersThatTheCampCannotUseAreRefusedAtLoadByFileObjectAndField) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Drill", R"("upgrade": { "upgradeCostMultiplier": 1e308 })",
+         "field 'upgradeCostMultiplier': 1e+308 is outside"},
+        {"Drill", R"("upgrade": { "upgradeStartingCost": -1 })", "field 'upgradeStartingCost': -1 is outside"},
+        {"Drill", R"("overrideUnlockCost": -5)", "field 'overrideUnlockCost': -5 is outside"},
+        {"Camp", R"("MaxCharacters": -1)", "field 'MaxCharacters': -1 is outside"},
+    };
+    for (const auto& [object, fields, message] : cases) {
+        SCOPED_TRACE(fields);
+        const std::string component = object == "Camp" ? "BuildingsController" : "Building";
+        const std::string json =
+            fmt::format(R"({{ "name": "{}", "from": "Camp/building", "components": {{ "{}": {{ {} }} }} }})", object,
+                        component, fields);
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(fmt::format("object '{}'", object)));
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(".jsonc: "));
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(message));
+    }
 }
 
 TEST_F(BuildingsTest, ARealTouchOpensThePopupWhichBuysAndCloses) {

@@ -162,7 +162,7 @@ TEST_F(VehiclesTest, TheBusComesDrivesOffWhenItsRunIsDoneAndComesBackAfterItsInt
     EXPECT_FALSE(animator->GetBool("off"));
 
     // The drive-in starts the spawner; two seconds after its run the bus drives off, and the clip ends it.
-    Find<Game::CharacterSpawner>("Bus stop")->Spawn();
+    bus->GetComponent<Game::BusAnimationHelper>()->Spawn();
     ASSERT_TRUE(StepUntil([&] { return animator->GetBool("off"); }));
     EXPECT_FALSE(animator->GetBool("go"));
     bus->GetComponent<Game::BusAnimationHelper>()->ResetBus();

@@ -6,6 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
+#include "engine/core/machine/clock.h"
 #include "engine/core/time.h"
 #include "engine/text/rich_text.h"
 #include "game/world/buildings/building.h"
@@ -376,8 +377,13 @@ TEST_F(CampMenusTest, TheManagementMenuListsEveryAreaAndUnlocksTheNextOneWhenThe
     EXPECT_FALSE(menu->BuyPressed(cells[1], {}, IdleUpgrade::Product));
     EXPECT_FALSE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
 
+    // The clock set back three and a half days before the first boot: the days are written with four digits.
+    auto& clock = Engine::Service<Engine::ManualClock>();
+    clock.SetUnixTime(clock.GetUnixTime() - 3.5 * 86400);
+    analyticsSdk.TakeCalls();
     GetGame().SetCurrency(50);
     EXPECT_TRUE(menu->BuyPressed(cells[1], {}, IdleUpgrade::Product));
+    EXPECT_THAT(analyticsSdk.TakeCalls(), testing::Contains("NewDesignEvent(Area Unlocked:Area_Recruit_03:-0003)"));
     EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
     EXPECT_EQ(GetGame().GetCurrency(), 30);
     EXPECT_TRUE(GetGame().GetInputEnabled());
@@ -802,6 +808,8 @@ TEST_F(MenusTest, TheTopPanelFadesOverRealTimeFromTheFirstImagesColour) {
 }
 
 TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
+    // On a device whose notifications can be switched on.
+    localNotifications.available = true;
     Boot();
     auto controller = LoadController();
     const auto popup = controller->OpenMenu("notifications", 0).Cast<NotificationRequestPopUp>();
@@ -826,6 +834,7 @@ TEST_F(MenusTest, TheNotificationPopupSwitchesNotificationsOnOrOffAsItCloses) {
     GetGame().SetInputEnabled(false);
     Press("Enable");
     EXPECT_TRUE(GetSave().GetBoolean(NotificationsKey));
+    EXPECT_TRUE(GetGame().GetNotificationsEnabled());
     EXPECT_TRUE(GetGame().GetInputEnabled());
     EXPECT_TRUE(popup->BuyPressed(nullptr, {}, IdleUpgrade::InputRate));
 }

@@ -303,6 +303,23 @@ TEST_F(TutorialTest, ConditionsHoldAsTheirKindsSay) {
     EXPECT_FALSE(Engine::Asset::Create<TutorialConditionWaitForMenuOpen>()->GetIsVerified(tutorial));
 }
 
+TEST_F(TutorialTest, AWaitEndsOnTheSameFrameHoweverLongTheGameHasRun) {
+    Boot();
+    controller = Find("Tutorial")->GetComponent<TutorialController>();
+    controller->Setup(&GetGame());
+    for (const double runTime : {10.0, 1000.0, 36000.0, 36000.3}) {
+        SCOPED_TRACE(fmt::format("after {} s", runTime));
+        SetRunTime(runTime);
+        const auto wait = Engine::Asset::Create<TutorialConditionWait>();
+        EXPECT_FALSE(wait->GetIsVerified(*controller));
+        // A second is 60 frames, and the wait is over once more than that has passed.
+        Step(59);
+        EXPECT_FALSE(wait->GetIsVerified(*controller));
+        Step();
+        EXPECT_TRUE(wait->GetIsVerified(*controller));
+    }
+}
+
 // A phase without steps, and one that waits for a menu, are passed over; the second's other conditions are checked
 // all the same.
 TEST_F(TutorialTest, PhasesThatCannotRunArePassedOverAndNeverSaved) {

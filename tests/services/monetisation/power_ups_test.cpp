@@ -349,7 +349,7 @@ TEST_F(PowerUpsTest, ResetEndsEveryEffectHidesEveryButtonAndRestartsEachLockOut)
         EXPECT_FALSE(Button(name)->GetVisible());
         EXPECT_FALSE(Button(name)->IsEffectActive());
     }
-    const float now = controller->GetTotalTime();
+    const double now = controller->GetTotalTime();
     for (const Type type : {Type::GoldReward, Type::CarFrequency, Type::GolfSpeedup})
         EXPECT_EQ(controller->FindOffer(type)->GetLastActiveTime(), now);
 

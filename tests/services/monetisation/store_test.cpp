@@ -239,7 +239,13 @@ protected:
         bank.PiggyBankHasChanged
             .Connect([this](double from, double to) { heard.push_back(fmt::format("changed {} -> {}", from, to)); })
             .Detach();
-        bank.PiggyBankFull.Connect([this](double over) { heard.push_back(fmt::format("full {}", over)); }).Detach();
+        // What a listener reads of the bank when it hears that it is full.
+        bank.PiggyBankFull
+            .Connect([this, &bank](double over) {
+                heard.push_back(fmt::format("full {} with {}{}", over, bank.GetPiggyBank(),
+                                            bank.IsPiggyBankFull() ? " (full)" : ""));
+            })
+            .Detach();
         return bank;
     }
     double SavedAmount() { return GetManager<Quorbit::SaveGameManager>()->GetDouble("PiggyBankManager__Amount", -1); }
@@ -265,7 +271,7 @@ TEST_F(PiggyBankTest, AboveTheCapTheCapIsKeptSavedAndAnnounced) {
     EXPECT_EQ(SavedAmount(), 100);
     EXPECT_TRUE(bank.IsPiggyBankFull());
     bank.SetPiggyBank(100);
-    EXPECT_THAT(heard, ElementsAre("changed 40 -> 90", "full 0", "changed 90 -> 100"));
+    EXPECT_THAT(heard, ElementsAre("changed 40 -> 90", "full 0 with 100 (full)", "changed 90 -> 100"));
 }
 
 TEST_F(PiggyBankTest, ASavedFullBankIsFullBeforeAnythingReadsIt) {

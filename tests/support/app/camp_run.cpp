@@ -22,6 +22,8 @@ std::unique_ptr<Drive::Driver> Launch(const std::filesystem::path& dataFolder, c
     App::LaunchOptions options;
     options.dataFolder = dataFolder;
     options.contentFolder = GetSourceFolder() / "content";
+    options.width = start.width;
+    options.height = start.height;
     const auto clock = std::make_shared<Engine::ManualClock>();
     clock->SetUnixTime(start.epoch);
     clock->SetUptime(start.uptime);
@@ -60,8 +62,8 @@ Base::Json CampRun::Must(std::string_view command) {
 }
 
 void CampRun::Relaunch(const Start& start) {
-    script += fmt::format("# the game quits, and starts again with --seed {} --epoch {} --uptime {}\n", start.seed,
-                          start.epoch, start.uptime);
+    script += fmt::format("# the game quits, and starts again with --seed {} --epoch {} --uptime {} --size {}x{}\n",
+                          start.seed, start.epoch, start.uptime, start.width, start.height);
     driver.reset();
     driver = Launch(dataFolder, start);
 }

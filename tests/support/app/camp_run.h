@@ -9,6 +9,7 @@
 
 #include "base/json.h"
 #include "engine/core/machine/clock.h"
+#include "engine/core/machine/screen.h"
 
 namespace Drive {
 class Driver;
@@ -25,6 +26,9 @@ public:
         std::uint64_t seed = 1;
         double epoch = Engine::ManualClock::DefaultUnixTime;
         double uptime = Engine::ManualClock::DefaultUptime;
+        /// The screen's, in pixels.
+        int width = Engine::Screen::DefaultWidth;
+        int height = Engine::Screen::DefaultHeight;
     };
 
     /// Starts the game on the preferences in that folder.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/canvas/events/screen_queries.h"
+#include "engine/core/internal/frame_time.h"
 #include "engine/core/machine/gestures.h"
 #include "engine/register_types.h"
 #include "support/base/paths.h"
@@ -43,6 +44,15 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::StepSeconds(double seconds) {
     Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+void EngineTest::SetRunTime(double seconds) {
+    auto& time = Engine::Service<Engine::FrameTime>();
+    // The wall clock, which follows the unscaled time, stays where it is.
+    Engine::Service<Engine::ManualClock>().Advance(time.unscaledTime - seconds);
+    time.time = seconds;
+    time.unscaledTime = seconds;
+    time.fixedTime = seconds;
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, double limitSeconds) {

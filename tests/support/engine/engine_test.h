@@ -40,6 +40,9 @@ protected:
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
+    /// Moves the game clocks, scaled and unscaled, to this long since the run began, as if it had run that long. The
+    /// wall clock stays where it is.
+    static void SetRunTime(double seconds);
     /// Steps until the condition holds; false when it still does not after that much game time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limitSeconds = 10);
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
@@ -89,6 +91,35 @@ TEST_F(UpgradesTest, AnUpgradeIsBoughtLevelByLevelAtItsAreasPrice) {
                     "Cannot find value for area ID: Area_Recruit_01: and upgrade ID: rope"));
 }
 
+TEST_F(UpgradesTest, NothingIsPaidForALevelBeyondTheLastOrFromABalanceThatIsNotANumber) {
+    BootWithDrill();
+    auto& game = GetGame();
+    int changes = 0;
+    const auto listening = game.AreaUpgradeHasChangedLevel.Connect([&](auto&&...) { ++changes; });
+
+    for (const int stored : {4, 9, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        StoreLevel(0, stored);
+        game.SetCurrency(1000);
+        game.SetHardCurrency(10);
+        game.Upgrade("drill", Drill, false);
+        game.UpgradeWithSoftAndHardCurrency("drill", Drill, 5);
+        EXPECT_EQ(game.GetCurrency(), 1000);
+        EXPECT_EQ(game.GetHardCurrency(), 10);
+        EXPECT_EQ(game.GetUpgradeLevel(Drill, "drill", 0), 4);
+    }
+
+    StoreLevel(0, 2);
+    for (const double balance : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(balance);
+        game.SetCurrency(balance);
+        EXPECT_FALSE(game.CanAffordUpgrade(Drill, "drill"));
+        EXPECT_THROW(game.Upgrade("drill", Drill, false), Base::InvalidOperationError);
+        EXPECT_EQ(game.GetUpgradeLevel(Drill, "drill", 0), 2);
+    }
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(UpgradesTest, ALevelBoughtWithHardCurrencyIsSharedByEveryWorld) {
     BootWithDrill();
     auto& game = GetGame();
@@ -138,7 +169,12 @@ TEST_F(UpgradesTest, ItemsBoughtWithHardCurrencyScaleWhatTheirSlotsName) {
     EXPECT_EQ(game.GetHardCurrencyRateMultiplier(IdleUpgrade::InputRate), 4) << "Both slots count";
     EXPECT_EQ(game.GetHardCurrencyCapacityOffset(IdleUpgrade::InputRate), 6);
 
+    game.SetHardCurrency(100);
     game.UpgradeHardCurrencyItem(boots);
+    EXPECT_EQ(game.GetHardCurrencyItemLevel(*boots), 2) << "The last level is not bought again";
+    EXPECT_EQ(game.GetHardCurrency(), 100);
+    EXPECT_THAT(levels, ElementsAre(1, 2));
+    GetSave().SetInt(game.GetHardCurrencyItemLevelKey(*boots), 3);
     EXPECT_EQ(game.GetHardCurrencyItemLevel(*boots), 2) << "One past the last level reads as the last";
     for (const int damaged : {1'000'000'000, -1}) {
         GetSave().SetInt(game.GetHardCurrencyItemLevelKey(*boots), damaged);

@@ -172,6 +172,21 @@ TEST_F(BasicGameManagerTest, BlocksAdvertsByTheRemoteRulesAndTheSegment) {
     }
 }
 
+TEST_F(BasicGameManagerTest, TheAdvertIntervalEndsOnTheSameFrameHoweverLongTheGameHasRun) {
+    BootLaterSession();
+    analyticsSdk.DeliverRemoteConfiguration({{"ad_interval", "30"}, {"ad_blktme", "60"}});
+    for (const double runTime : {100.0, 1000.0, 36000.0, 36000.3}) {
+        SCOPED_TRACE(runTime);
+        SetRunTime(runTime);
+        GetGame().ResetAdvertShownTime();
+        // 30 s are 1800 frames, and the interval is over once more than that has passed.
+        Step(1799);
+        EXPECT_FALSE(GetGame().IsInterstitialApplicable());
+        Step();
+        EXPECT_TRUE(GetGame().IsInterstitialApplicable());
+    }
+}
+
 TEST_F(BasicGameManagerTest, InterstitialsWaitForTheBlockTimeAndTheInterval) {
     BootLaterSession();
     analyticsSdk.DeliverRemoteConfiguration({{"ad_interval", "30"}, {"ad_blktme", "60"}});

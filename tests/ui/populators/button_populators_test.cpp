@@ -161,6 +161,41 @@ TEST_F(ButtonPopulatorTest, TheSwipeGuardDropsOnlyQuickClicksThatMovedTooFar) {
     }
 }
 
+TEST_F(ButtonPopulatorTest, TheSwipeGuardAndTheHoldGiveTheSameAnswerHoweverLongTheGameHasRun) {
+    // A window's edge lands on a frame: 15 frames of 1/60 s make the 0.25 s of both windows.
+    struct Case {
+        double runTime;
+        int frames;
+        std::vector<std::string> swipe;
+        std::vector<std::string> hold;
+    };
+    const std::vector<std::string> dropped{"buy down", "buy up"};
+    const std::vector<std::string> clicked{"buy down", "buy up", "buy pressed"};
+    const std::vector<std::string> held{"buy down", "buy held", "buy up"};
+    for (const double runTime : {10.0, 1000.0, 36000.0, 36000.3}) {
+        for (const Case& test : {Case{runTime, 14, dropped, clicked}, Case{runTime, 15, clicked, held}}) {
+            SCOPED_TRACE(fmt::format("after {} s, {} frames", test.runTime, test.frames));
+            SetRunTime(test.runTime);
+            LoadButtons({{"Buy", {0, 0}, "", R"(, "preventAccidentalSwipeTouch": true)"}});
+            Press(At({0, 0}));
+            Step(test.frames - 2);
+            MoveTo(At({0, 11}));
+            Release(At({0, 11}));
+            EXPECT_EQ(TakeReports(), test.swipe);
+            panel->Close();
+            Step();
+
+            LoadButtons({{"Buy", {0, 0}, "", R"(, "holdDownDuration": 0.25)"}});
+            Press(At({0, 0}));
+            Step(test.frames);
+            Release(At({0, 0}));
+            EXPECT_EQ(TakeReports(), test.hold);
+            panel->Close();
+            Step();
+        }
+    }
+}
+
 TEST_F(ButtonPopulatorTest, TheBackKeyPressesAButtonOnlyWhereATouchWouldReachIt) {
     LoadButtons({{"Back", {0, 0}, R"(, "backButtonMode": "Back")"},
                  {"Only", {150, 0}, R"(, "backButtonMode": "BackOnly")"},

@@ -54,7 +54,8 @@ TEST_F(SelectorPopulatorTest, AnAlphaSelectorFadesInItsDurationAndStopsExactlyAt
         "UiSelectorPopulatorAlpha": { "selectorData": "#state", "canvasGroup": ".", "duration": 0.25,
             "disableRaycastAtZero": true, "stateList": [
                 { "state": "Hidden", "alphaData": 0 }, { "state": "Dim", "alphaData": 0.2 },
-                { "state": "Bright", "alphaData": 0.8 }] } } }])");
+                { "state": "Bright", "alphaData": 0.8 }, { "state": "Over", "alphaData": 1.5 },
+                { "state": "Under", "alphaData": -0.5 }] } } }])");
     const auto group = Find<Engine::CanvasGroup>("Group");
 
     // Each fade runs to its end, and reports it on the frame that it gets there.
@@ -79,6 +80,11 @@ TEST_F(SelectorPopulatorTest, AnAlphaSelectorFadesInItsDurationAndStopsExactlyAt
     fade("Dim");
     EXPECT_NEAR(fade("Bright"), 15, 1);
     EXPECT_EQ(group->GetAlpha(), 0.8f);
+    // A target beyond what a group holds fades to the nearer end, and ends there.
+    EXPECT_NEAR(fade("Over"), 15, 1);
+    EXPECT_EQ(group->GetAlpha(), 1.0f);
+    EXPECT_NEAR(fade("Under"), 15, 1);
+    EXPECT_EQ(group->GetAlpha(), 0.0f);
 
     // A state without a record goes back to the designed alpha; one with the same target starts nothing.
     fade("Unknown");

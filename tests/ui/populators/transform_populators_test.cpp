@@ -102,11 +102,14 @@ TEST_F(TransformPopulatorTest, AScaleCameraScalesByTheInverseOfTheOffsetsLengthI
     EXPECT_EQ(scale.x, scale.y);
     EXPECT_EQ(scale.z, 1.0f);
 
-    // With no length at all the scale is infinite; with no multiplier as well, it is not a number, and then 1.
+    // An offset of no length would make the scale infinite, or with no multiplier as well not a number: both give 1.
     hand->scaleOffset = {};
-    hand->scaleMultiplier = 0;
-    Step();
-    EXPECT_EQ(Find("Hand")->GetTransform().GetLocalScale(), Base::Vec3(1));
+    for (const float multiplier : {2.0f, 0.0f}) {
+        hand->scaleMultiplier = multiplier;
+        Find("Hand")->GetTransform().SetLocalScale(Base::Vec3(3));
+        Step();
+        EXPECT_EQ(Find("Hand")->GetTransform().GetLocalScale(), Base::Vec3(1)) << multiplier;
+    }
 }
 
 TEST_F(TransformPopulatorTest, AnInstanceIsReportedWhileEnabledMarkedWhenDisabledAndRemovedWithItsPopulator) {

@@ -11,7 +11,7 @@ public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
     friend DESCRIBE_ENUM(AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent)
 
-        static void Describe(Base::TypeBuilder<AspectRatioFitter>& type);
+    static void Describe(Base::TypeBuilder<AspectRatioFitter>& type);
 
     AspectMode GetAspectMode() const { return aspectMode; }
     void SetAspectMode(AspectMode value) { SetProperty(aspectMode, value); }

@@ -11,7 +11,7 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     friend DESCRIBE_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
 
-        static void Describe(Base::TypeBuilder<ContentSizeFitter>& type);
+    static void Describe(Base::TypeBuilder<ContentSizeFitter>& type);
 
     void SetLayoutHorizontal() override { Fit(Axis::Horizontal, horizontalFit); }
     void SetLayoutVertical() override { Fit(Axis::Vertical, verticalFit); }

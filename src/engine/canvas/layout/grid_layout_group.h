@@ -8,14 +8,11 @@ namespace Engine {
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-    friend DESCRIBE_ENUM(Corner, UpperLeft, UpperRight, LowerLeft, LowerRight) enum class Constraint {
-        Flexible,
-        FixedColumnCount,
-        FixedRowCount
-    };
+    friend DESCRIBE_ENUM(Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
     friend DESCRIBE_ENUM(Constraint, Flexible, FixedColumnCount, FixedRowCount)
 
-        static void Describe(Base::TypeBuilder<GridLayoutGroup>& type);
+    static void Describe(Base::TypeBuilder<GridLayoutGroup>& type);
 
     Base::Vec2 GetCellSize() const { return cellSize; }
     void SetCellSize(Base::Vec2 value) { SetProperty(cellSize, value); }

@@ -89,8 +89,11 @@ void Preferences::Read() {
     std::error_code error;
     if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return;
 
+    const auto damaged = [this](const Base::Error& damage) {
+        return Base::FormatError("'{}' is damaged, and has been left as it is: {}", file.string(), damage.what());
+    };
     try {
-        const Base::Json stored = Base::Json::Parse(Base::ReadFile(file));
+        const Base::Json stored = Base::Json::Parse(Base::ReadFile(file, MaximumFileSize));
         for (const auto& [key, value] : stored.AsObject()) {
             if (value.IsInteger()) {
                 values.emplace(key, value.AsInteger());
@@ -103,7 +106,9 @@ void Preferences::Read() {
             }
         }
     } catch (const Base::FormatError& damage) {
-        throw Base::FormatError("'{}' is damaged, and has been left as it is: {}", file.string(), damage.what());
+        throw damaged(damage);
+    } catch (const Base::InvalidFileError& damage) {
+        throw damaged(damage);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,11 +18,14 @@ class FolderLock;
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";
+    /// Far more than the game ever stores, and little enough to read whole: a larger file is damaged.
+    static constexpr std::size_t MaximumFileSize = std::size_t{64} << 20;
 
     /// Preferences that are kept nowhere.
     Preferences();
     /// The preferences of a data folder, which is made if need be and locked for as long as this lives. Throws when
-    /// another copy of the game has the folder, or its file cannot be read; that file is then left as it is.
+    /// another copy of the game has the folder, or its file cannot be read; that file is then left as it is. What
+    /// is not a regular file once links are followed, or is larger than MaximumFileSize, is reported as damaged.
     explicit Preferences(const std::filesystem::path& folder);
     ~Preferences();
 

@@ -5,10 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/transform.h"
 #include "engine/render/batching/baked_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sorting_group.h"
@@ -56,6 +58,39 @@ Base::Bounds MeasureReceivers(const Camera& camera, Base::Quat worldToSun) {
     return *bounds;
 }
 
+/// A mesh is drawn at its far level where the far level strays from the full one by less than this share of the
+/// picture's height, a pixel of a phone's picture in portrait, at the point of the mesh nearest the camera. The
+/// share, rather than pixels, keeps the triangles of a view alike at every size of the window.
+constexpr float FarShareOfHeight = 1.0f / 960.0f;
+
+/// The largest factor by which the renderer's object stretches its mesh.
+float GetLargestScale(const MeshRenderer& renderer) {
+    const Base::Mat4& matrix = renderer.GetTransform().GetLocalToWorld();
+    return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+}
+
+/// In view, the far level wherever it strays by less than a pixel.
+MeshDetail ChooseDetail(const MeshRenderer& renderer, const Camera& camera) {
+    const float tolerance = renderer.GetSharedMesh()->GetFarTolerance();
+    if (tolerance <= 0.0f) return MeshDetail::Full;
+    const Transform& eye = camera.GetTransform();
+    const float depth =
+        glm::dot(renderer.GetBounds().ClosestPoint(eye.GetPosition()) - eye.GetPosition(), eye.GetForward());
+    const float height = 2.0f * camera.GetHalfSizeAt(std::max(depth, camera.GetNearClipPlane())).y;
+    return tolerance * GetLargestScale(renderer) < height * FarShareOfHeight ? MeshDetail::Far : MeshDetail::Full;
+}
+
+/// The far level casts shadows where it strays by less than this share of a texel of the shadow map, finer than the
+/// map can show.
+constexpr float FarShareOfShadowTexel = 0.75f;
+
+MeshDetail ChooseShadowDetail(const MeshRenderer& renderer, float texelSize) {
+    const float tolerance = renderer.GetSharedMesh()->GetFarTolerance();
+    const bool isFinerThanTexel =
+        tolerance > 0.0f && tolerance * GetLargestScale(renderer) < texelSize * FarShareOfShadowTexel;
+    return isFinerThanTexel ? MeshDetail::Far : MeshDetail::Full;
+}
+
 bool IsInView(const MeshRenderer& renderer, const Camera& camera, const Viewpoint& view) {
     return (camera.GetCullingMask() & Layers::MaskOf(renderer.GetGameObject().GetLayer())) != 0 &&
            renderer.GetSharedMesh() && view.Sees(renderer.GetBounds());
@@ -99,7 +134,7 @@ void WorldBatcher::AddShadowCasters(const Camera& camera) {
     const Viewpoint sun = Viewpoint::OfSun(world.lighting.direction, camera);
     Shared<RenderScene>().meshRenderers.ForEach([&](MeshRenderer& renderer) {
         if (renderer.CastsShadows() && IsInView(renderer, camera, sun) && !renderer.IsBlended())
-            renderer.Bake().CollectTriangles(sun, world.indices);
+            renderer.Bake(ChooseShadowDetail(renderer, world.shadowTexelSize)).CollectTriangles(sun, world.indices);
     });
 }
 
@@ -118,7 +153,7 @@ void WorldBatcher::AddVisibleMeshes(const Camera& camera) {
         std::vector<WorldBatches::Batch>& batches = world.batches;
         if (batches.empty() || batches.back().texture != item.texture || batches.back().blended != item.blended)
             batches.push_back({item.texture, item.blended});
-        item.renderer->Bake().CollectTriangles(view, world.indices);
+        item.renderer->Bake(item.detail).CollectTriangles(view, world.indices);
         batches.back().indexEnd = world.indices.size();
     }
 }
@@ -126,7 +161,8 @@ void WorldBatcher::AddVisibleMeshes(const Camera& camera) {
 /// Blended meshes go from far to near. Solid ones go from the top down, so that the ground is shaded only where it
 /// shows.
 void WorldBatcher::AddItem(MeshRenderer& renderer, const Camera& camera) {
-    Item& item = items.emplace_back(Item{.renderer = &renderer, .blended = renderer.IsBlended()});
+    Item& item = items.emplace_back(
+        Item{.renderer = &renderer, .blended = renderer.IsBlended(), .detail = ChooseDetail(renderer, camera)});
     if (const Handle<Material> material = renderer.GetSharedMaterial(); material && material->GetTexture())
         item.texture = material->GetTexture()->GetPixels();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/batching/world_batches.h"
+#include "engine/render/mesh.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ private:
         MeshRenderer* renderer = nullptr;
         std::shared_ptr<const PixelBuffer> texture;
         bool blended = false;
+        MeshDetail detail = MeshDetail::Full;
         int sortingOrder = 0;
         float priority = 0.0f;
     };

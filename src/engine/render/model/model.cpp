@@ -8,6 +8,9 @@ namespace Engine {
 
 namespace {
 
+/// How far, in units, the far level of a model may stray from the full one: less than a pixel where it is drawn.
+constexpr float FarTolerance = 0.08f;
+
 std::optional<Base::Json> FindModelFile(std::string_view path) {
     if (path.starts_with('@')) path.remove_prefix(1);
     const ContentFile* file = GetContentFiles().Find(path);
@@ -27,7 +30,13 @@ void Model::Describe(Base::TypeBuilder<Model>& type) {
 }
 
 void Model::OnAfterDeserialise() {
-    SetData(BuildModel(Base::Json::Object{{"colors", colors}, {"shapes", shapes}}, {Palette::Find, FindModelFile}));
+    SetData(BuildModel(Base::Json::Object{{"colors", colors}, {"shapes", shapes}}, {Palette::Find, FindModelFile}),
+            FarTolerance);
+}
+
+MeshData Model::MakeFarLevel() const {
+    return BuildModel(Base::Json::Object{{"colors", colors}, {"shapes", shapes}}, {Palette::Find, FindModelFile},
+                      FarTolerance);
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@ public:
 
 protected:
     void OnAfterDeserialise() override;
+    MeshData MakeFarLevel() const override;
 
 private:
     Base::Json colors = Base::Json::Object();

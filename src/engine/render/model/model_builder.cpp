@@ -47,6 +47,25 @@ int IndexOf(std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(found - names.begin());
 }
 
+/// How much a matrix stretches each of its axes.
+Vec3 AxisScales(const Mat4& matrix) {
+    return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
+}
+
+/// Whether the faces fit in a box no larger than that in any direction.
+bool IsWithin(const Shapes::Faces& faces, float size) {
+    Vec3 min(Base::Infinity);
+    Vec3 max(-Base::Infinity);
+    for (const Shapes::Face& face : faces) {
+        for (int corner = 0; corner < face.cornerCount; ++corner) {
+            min = glm::min(min, face.corners[corner]);
+            max = glm::max(max, face.corners[corner]);
+        }
+    }
+    const Vec3 extent = max - min;
+    return std::max({extent.x, extent.y, extent.z}) <= size;
+}
+
 /// One number is a turn about y.
 Vec3 ReadRotation(const Json& value) {
     return value.IsNumber() ? Base::Up * PartReader::Number(value) : PartReader::Point<3>(value);
@@ -117,7 +136,7 @@ std::vector<Mat4> ReadPlaces(PartReader& part) {
 
 class ModelBuilder {
 public:
-    explicit ModelBuilder(const ModelLibrary& library) : library(library) {}
+    ModelBuilder(const ModelLibrary& library, float tolerance) : library(library), tolerance(tolerance) {}
 
     MeshData Build(const Json& model) {
         AddModel(model, {});
@@ -153,7 +172,8 @@ private:
         const Vec3 rotation = part.Get("rotation", ReadRotation).value_or(Base::Zero);
         const Vec3 scale = part.Get("scale", PartReader::Factors<3>).value_or(Base::One);
         const Variation vary = part.Get("vary", ReadVariation).value_or(Variation{});
-        const std::function<void(const Context&)> addCopy = ReadBody(part);
+        const std::function<void(const Context&)> addCopy =
+            ReadBody(part, AxisScales(context.matrix) * glm::abs(scale));
         part.RejectUnreadKeys();
 
         const Mat4 parent = context.matrix;
@@ -171,11 +191,15 @@ private:
         }
     }
 
-    std::function<void(const Context&)> ReadBody(PartReader& part) {
+    /// `scale` is how much larger the part stands in the model than in its own units, along each axis.
+    std::function<void(const Context&)> ReadBody(PartReader& part, Vec3 scale) {
         if (const Json* group = part.Take("group")) return [this, group](const Context& at) { AddParts(*group, at); };
         if (const auto path = part.Get("model", PartReader::Text))
             return [this, path](const Context& at) { Include(*path, at); };
-        return [this, faces = ReadPrimitive(part)](const Context& at) { AddFaces(faces, at); };
+        const float largest = std::max({scale.x, scale.y, scale.z});
+        return [this, faces = ReadPrimitive(part, largest > 0.0f ? tolerance / largest : 0.0f)](const Context& at) {
+            AddFaces(faces, at);
+        };
     }
 
     void ReadLook(PartReader& part, Context& context) {
@@ -232,6 +256,7 @@ private:
 
     void AddFaces(Shapes::Faces faces, const Context& context) {
         Shapes::Transform(faces, context.matrix);
+        if (tolerance > 0.0f && IsWithin(faces, tolerance)) return;
         for (const Shapes::Face& face : faces) {
             const int first = static_cast<int>(mesh.positions.size());
             mesh.positions.insert(mesh.positions.end(), face.corners.begin(), face.corners.begin() + face.cornerCount);
@@ -250,6 +275,7 @@ private:
     Vec3 Scatter(Vec3 range) { return Vec3{Scatter(range.x), Scatter(range.y), Scatter(range.z)}; }
 
     const ModelLibrary& library;
+    const float tolerance;
     std::map<std::string, std::optional<Json>> models;
     std::vector<std::string> including;
     std::mt19937 random;
@@ -259,8 +285,8 @@ private:
 
 }  // namespace
 
-MeshData BuildModel(const Json& model, const ModelLibrary& library) {
-    return ModelBuilder(library).Build(model);
+MeshData BuildModel(const Json& model, const ModelLibrary& library, float tolerance) {
+    return ModelBuilder(library, tolerance).Build(model);
 }
 
 }  // namespace Engine

@@ -19,7 +19,9 @@ struct ModelLibrary {
 };
 
 /// Merges the shapes of a model (docs/content/models.md) into one flat-shaded mesh. Throws FormatError, which says
-/// which shape is at fault.
-MeshData BuildModel(const Base::Json& model, const ModelLibrary& library);
+/// which shape is at fault. A tolerance above 0, in the model's units, builds a coarser mesh for viewing from afar,
+/// which strays from the full one by about that much at most (see ReadPrimitive), with the same bones and colour
+/// names.
+MeshData BuildModel(const Base::Json& model, const ModelLibrary& library, float tolerance = 0.0f);
 
 }  // namespace Engine

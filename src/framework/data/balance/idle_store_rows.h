@@ -104,7 +104,7 @@ public:
     friend DESCRIBE_ENUM(Type, FreeSpin, Reward, HardCurrency, Influx, SourceSpeedup, GolfSpeedup, ReceptionSpeedup,
                          ClubhouseSpeedup, EarningsBoost, CarFrequency)
 
-        static void Describe(Base::TypeBuilder<MetaDataStorageIdleSpin>& type);
+    static void Describe(Base::TypeBuilder<MetaDataStorageIdleSpin>& type);
 
     std::string GetDisplayName(int index, const List& nodeList) const override;
 
@@ -133,7 +133,7 @@ public:
     friend DESCRIBE_ENUM(Type, GoldReward, ExtraGolfers, CarFrequency, ReceptionSpeedup, GolfSpeedup, ClubhouseSpeedup,
                          EarningsBoostStack, Undefined)
 
-        static constexpr bool EnableStack = false;
+    static constexpr bool EnableStack = false;
 
     static void Describe(Base::TypeBuilder<MetaDataStorageIdleRewardedVideo>& type);
 

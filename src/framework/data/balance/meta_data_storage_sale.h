@@ -21,7 +21,7 @@ public:
     enum class Repeat { Weekly, Annually, None };
     friend DESCRIBE_ENUM(Repeat, Weekly, Annually, None)
 
-        static constexpr int SecondsPerDay = 86400;
+    static constexpr int SecondsPerDay = 86400;
 
     static void Describe(Base::TypeBuilder<MetaDataStorageSaleEntry>& type);
 

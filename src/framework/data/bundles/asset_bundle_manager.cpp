@@ -1,8 +1,11 @@
 #include "framework/data/bundles/asset_bundle_manager.h"
 
+#include <cmath>
+
 #include "engine/bundles/asset_bundle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "framework/data/bundles/asset_bundle_mapping.h"
 #include "framework/runtime/hierarchy/hierarchy_helper.h"
 #include "framework/utilities/device/application_helper.h"
@@ -104,17 +107,17 @@ class ILoadEntry {
 public:
     virtual ~ILoadEntry() = default;
 
+    virtual const Base::TypeInfo& GetType() const = 0;
     virtual void OnComplete(Engine::Handle<Engine::Object> asset) = 0;
     virtual void OnFailed(const IError& error) = 0;
     virtual void OnException(const std::exception_ptr& exception) = 0;
     virtual void OnCancel() = 0;
 };
 
-/// One asset that one or more callers wait for.
+/// One asset that one or more callers wait for, each for the class that it asked for.
 class AssetBundleManager::LoadRequest final : public std::enable_shared_from_this<LoadRequest> {
 public:
-    LoadRequest(std::string assetName, const Base::TypeInfo& assetType)
-        : AssetName(std::move(assetName)), type(&assetType) {}
+    explicit LoadRequest(std::string assetName) : AssetName(std::move(assetName)) {}
 
     void Add(std::shared_ptr<ILoadEntry> entry) {
         if (finished)
@@ -133,57 +136,93 @@ public:
         return true;
     }
 
-    bool OnCancel() {
+    /// An exception from a caller's callback lands in `thrown` once every caller has heard.
+    bool OnCancel(std::exception_ptr& thrown) {
         if (finished) return false;
         finished = true;
-        for (const auto& entry : TakeEntries()) entry->OnCancel();
+        TellEveryone([](ILoadEntry& entry) { entry.OnCancel(); }, thrown);
         return true;
     }
 
-    /// Whether it is done.
-    bool Update(AssetBundleManager& manager) {
+    /// Whether it is done. An exception from a caller's callback lands in `thrown` once every caller has heard.
+    bool Update(AssetBundleManager& manager, std::exception_ptr& thrown) {
+        if (finished) return true;
+        std::optional<Error> failure;
         try {
             if (!assetBundle) {
                 const std::optional<std::string> bundleName = manager.FindAssetBundleName(AssetName);
                 if (!bundleName) {
-                    finished = true;
-                    const Error error(fmt::format("No asset bundle holds '{}'", AssetName));
-                    for (const auto& entry : TakeEntries()) entry->OnFailed(error);
-                    return true;
+                    failure.emplace(fmt::format("No asset bundle holds '{}'", AssetName));
+                } else {
+                    assetBundle = manager.GetAssetBundle(*bundleName);
                 }
-                assetBundle = manager.GetAssetBundle(*bundleName);
             }
-            if (assetBundle && !request) {
-                const std::string extension = manager.FindExtension(AssetName);
-                request =
-                    assetBundle->LoadAssetAsync(extension.empty() ? AssetName : AssetName + "." + extension, *type);
+            if (!failure) {
+                if (!assetBundle) return false;
+                for (const auto& entry : *loadEntryList) StartLoad(manager, entry->GetType());
+                if (!std::ranges::all_of(loads, [](const Load& load) { return load.request->IsDone(); })) return false;
+                // Where a caller's own class found nothing, the asset as it is tells that caller why.
+                const bool anyFoundNothing = std::ranges::any_of(
+                    *loadEntryList, [&](const auto& entry) { return !FindAsset(entry->GetType()); });
+                if (anyFoundNothing && StartLoad(manager, Base::TypeOf<Engine::Object>())) return false;
+                failure.emplace(fmt::format("The asset bundle '{}' has no '{}'", assetBundle->GetName(), AssetName));
             }
-            if (!request || !request->IsDone()) return false;
-            finished = true;
-            const Engine::Handle<Engine::Object> asset = request->GetAsset();
-            const Error error(fmt::format("The asset bundle '{}' has no '{}'", assetBundle->GetName(), AssetName));
-            for (const auto& entry : TakeEntries()) asset ? entry->OnComplete(asset) : entry->OnFailed(error);
-            return true;
         } catch (...) {
-            if (!loadEntryList) return false;
             finished = true;
-            for (const auto& entry : TakeEntries()) entry->OnException(std::current_exception());
+            const std::exception_ptr exception = std::current_exception();
+            TellEveryone([&](ILoadEntry& entry) { entry.OnException(exception); }, thrown);
             return true;
         }
+        finished = true;
+        const Engine::Handle<Engine::Object> asIs = FindAsset(Base::TypeOf<Engine::Object>());
+        TellEveryone(
+            [&](ILoadEntry& entry) {
+                if (const auto asked = FindAsset(entry.GetType())) return entry.OnComplete(asked);
+                if (asIs) return entry.OnComplete(asIs);
+                entry.OnFailed(*failure);
+            },
+            thrown);
+        return true;
     }
 
     const std::string AssetName;
 
 private:
-    std::vector<std::shared_ptr<ILoadEntry>> TakeEntries() {
-        std::vector<std::shared_ptr<ILoadEntry>> entries = std::move(*loadEntryList);
-        loadEntryList.reset();
-        return entries;
+    struct Load {
+        const Base::TypeInfo* type;
+        std::shared_ptr<Engine::ResourceRequest> request;
+    };
+
+    /// Whether it started one: each class is loaded once.
+    bool StartLoad(const AssetBundleManager& manager, const Base::TypeInfo& type) {
+        if (std::ranges::any_of(loads, [&](const Load& load) { return load.type == &type; })) return false;
+        const std::string extension = manager.FindExtension(AssetName);
+        loads.push_back(
+            {&type, assetBundle->LoadAssetAsync(extension.empty() ? AssetName : AssetName + "." + extension, type)});
+        return true;
     }
 
-    const Base::TypeInfo* type;
+    Engine::Handle<Engine::Object> FindAsset(const Base::TypeInfo& type) const {
+        const auto found = std::ranges::find(loads, &type, &Load::type);
+        return found == loads.end() ? nullptr : found->request->GetAsset();
+    }
+
+    /// Each caller hears once, and one whose callback throws does not keep the others from hearing.
+    template <class Tell>
+    void TellEveryone(const Tell& tell, std::exception_ptr& thrown) {
+        std::vector<std::shared_ptr<ILoadEntry>> entries = std::move(*loadEntryList);
+        loadEntryList.reset();
+        for (const auto& entry : entries) {
+            try {
+                tell(*entry);
+            } catch (...) {
+                if (!thrown) thrown = std::current_exception();
+            }
+        }
+    }
+
     std::shared_ptr<Engine::AssetBundle> assetBundle;
-    std::shared_ptr<Engine::ResourceRequest> request;
+    std::vector<Load> loads;
     std::optional<std::vector<std::shared_ptr<ILoadEntry>>> loadEntryList{std::in_place};
     bool finished = false;
 };
@@ -197,6 +236,7 @@ public:
               AssetOperation<Engine::Object> callbacks)
         : Request(std::move(owner)), type(&wanted), Operation(std::move(callbacks)) {}
 
+    const Base::TypeInfo& GetType() const override { return *type; }
     void OnComplete(Engine::Handle<Engine::Object> asset) override {
         if (asset->GetType().IsA(*type)) return Operation.OnComplete(asset);
         if (const auto object = asset.As<Engine::GameObject>()) {
@@ -276,7 +316,7 @@ std::shared_ptr<IHandle> AssetBundleManager::LoadAsset(const std::string& assetN
                                                        AssetOperation<Engine::Object> operation) {
     std::shared_ptr<LoadRequest>* found = loadRequestMap.Find(assetName);
     const std::shared_ptr<LoadRequest> request =
-        found ? *found : loadRequestMap.Add(assetName, std::make_shared<LoadRequest>(assetName, type));
+        found ? *found : loadRequestMap.Add(assetName, std::make_shared<LoadRequest>(assetName));
     auto entry = std::make_shared<LoadEntry>(request, type, std::move(operation));
     request->Add(entry);
     return entry;
@@ -329,7 +369,8 @@ std::shared_ptr<Engine::AssetBundle> AssetBundleManager::GetAssetBundle(const st
     }
     const std::shared_ptr<Engine::AssetBundle>* loaded = assetBundleMap.Find(bundleName);
     if (loaded && dependenciesLoaded) return *loaded;
-    if (!loaded && !assetBundleDownloadMap.Contains(bundleName)) DownloadAssetBundle(bundleName);
+    if (!loaded && !assetBundleDownloadMap.Contains(bundleName) && !IsWaitingToRetry(bundleName))
+        DownloadAssetBundle(bundleName);
     return nullptr;
 }
 
@@ -342,6 +383,7 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleName) {
                                     if (!self) return;
                                     self->assetBundleMap.Set(bundleName, bundle);
                                     self->assetBundleDownloadMap.Remove(bundleName);
+                                    self->downloadRetryMap.Remove(bundleName);
                                 })
                                     .WhenFailed([self, bundleName](const IError& error) {
                                         error.Log();
@@ -352,6 +394,7 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleName) {
                                     })
                                     .WhenCancelled([self, bundleName] {
                                         if (!self) return;
+                                        std::exception_ptr thrown;
                                         for (const std::string& assetName : self->loadRequestMap.GetKeys()) {
                                             const auto* request = self->loadRequestMap.Find(assetName);
                                             if (!request) continue;
@@ -367,9 +410,10 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleName) {
                                             if (std::ranges::find(needed, bundleName) == needed.end()) continue;
                                             const std::shared_ptr<LoadRequest> cancelled = *request;
                                             self->loadRequestMap.Remove(assetName);
-                                            cancelled->OnCancel();
+                                            cancelled->OnCancel(thrown);
                                         }
                                         self->assetBundleDownloadMap.Remove(bundleName);
+                                        if (thrown) std::rethrow_exception(thrown);
                                     });
     // Hold the place first: a download may report at once.
     assetBundleDownloadMap.Set(bundleName, nullptr);
@@ -381,9 +425,19 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleName) {
     if (std::shared_ptr<IHandle>* slot = assetBundleDownloadMap.Find(bundleName)) *slot = std::move(handle);
 }
 
+bool AssetBundleManager::IsWaitingToRetry(const std::string& bundleName) const {
+    const DownloadRetry* retry = downloadRetryMap.Find(bundleName);
+    return retry && Engine::Time::GetUnscaledTime() < retry->notBefore;
+}
+
 void AssetBundleManager::OnDownloadFailed(const std::string& bundleName) {
     if (!errorHandler) {
+        // Tried again when a load still needs it, after a wait that doubles with each failure in a row.
         assetBundleDownloadMap.Remove(bundleName);
+        DownloadRetry& retry = downloadRetryMap.GetOrAdd(bundleName);
+        const double delay = std::min(FirstRetryDelay * std::exp2(retry.failures), LongestRetryDelay);
+        retry.failures = std::min(retry.failures + 1, 30);
+        retry.notBefore = Engine::Time::GetUnscaledTime() + delay;
         return;
     }
     Trigger(NotificationDownloadOfAssetBundlesFailed());
@@ -396,30 +450,36 @@ void AssetBundleManager::OnDownloadFailed(const std::string& bundleName) {
 void AssetBundleManager::Update() {
     Manager::Update();
     if (downloader && downloader->IsReady()) downloader->Update();
+    // A caller's callback that throws is raised once every request of the frame has been looked at.
+    std::exception_ptr thrown;
     updateLoadRequestList = loadRequestMap.GetKeys();
     for (const std::string& assetName : updateLoadRequestList) {
         const auto* found = loadRequestMap.Find(assetName);
         if (!found) continue;
         const std::shared_ptr<LoadRequest> request = *found;
-        if (request->Update(*this)) {
+        if (request->Update(*this, thrown)) {
             if (const auto* still = loadRequestMap.Find(assetName); still && *still == request) {
                 loadRequestMap.Remove(assetName);
             }
         }
     }
     updateLoadRequestList.clear();
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 void AssetBundleManager::OnShutdown() {
+    std::exception_ptr thrown;
     const auto requests = std::exchange(loadRequestMap, {});
-    for (const auto& [assetName, request] : requests) request->OnCancel();
+    for (const auto& [assetName, request] : requests) request->OnCancel(thrown);
     const auto downloads = std::exchange(assetBundleDownloadMap, {});
     for (const auto& [bundleName, handle] : downloads) {
         if (handle) handle->Cancel();
     }
+    downloadRetryMap.Clear();
     for (const auto& [bundleName, bundle] : assetBundleMap) bundle->Unload();
     assetBundleMap.Clear();
     Manager::OnShutdown();
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 }  // namespace Quorbit::AssetManagement

@@ -106,6 +106,16 @@ private:
     std::shared_ptr<Engine::AssetBundle> GetAssetBundle(const std::string& bundleName);
     void DownloadAssetBundle(const std::string& bundleName);
     void OnDownloadFailed(const std::string& bundleName);
+    bool IsWaitingToRetry(const std::string& bundleName) const;
+
+    /// Without an error handler, a bundle whose download failed waits before it is fetched again.
+    struct DownloadRetry {
+        int failures = 0;
+        /// Unscaled game time.
+        double notBefore = 0;
+    };
+    static constexpr double FirstRetryDelay = 1;
+    static constexpr double LongestRetryDelay = 60;
 
     std::string url;
     std::uint32_t manifestCrc = 0;
@@ -115,6 +125,7 @@ private:
     Base::OrderedMap<std::string, std::shared_ptr<LoadRequest>> loadRequestMap;
     Base::OrderedMap<std::string, std::shared_ptr<Engine::AssetBundle>> assetBundleMap;
     Base::OrderedMap<std::string, std::shared_ptr<IHandle>> assetBundleDownloadMap;
+    Base::OrderedMap<std::string, DownloadRetry> downloadRetryMap;
     std::vector<std::string> updateLoadRequestList;
     std::shared_ptr<IErrorHandler> errorHandler;
 };

@@ -45,41 +45,24 @@ public:
                          Kilo, Lima, Mike, November, Oscar, Papa, Quebec, Romeo, Sierra, Tango, Uniform, Victor,
                          Whiskey, XRay, Yankee, Zulu)
 
-        enum class BannerPosition {
-            Bottom,
-            Top,
-            Deprecated
-        };
+    enum class BannerPosition { Bottom, Top, Deprecated };
     friend DESCRIBE_ENUM(BannerPosition, Bottom, Top, Deprecated)
 
-        enum class BannerVisibility {
-            Always,
-            OnlyInMenu,
-            Never,
-            Deprecated
-        };
+    enum class BannerVisibility { Always, OnlyInMenu, Never, Deprecated };
     friend DESCRIBE_ENUM(BannerVisibility, Always, OnlyInMenu, Never, Deprecated)
 
-        enum class Orientation {
-            Portrait,
-            Landscape
-        };
+    enum class Orientation { Portrait, Landscape };
     friend DESCRIBE_ENUM(Orientation, Portrait, Landscape)
 
-        enum class BannerSetting {
-            Default,
-            Bottom,
-            Top,
-            Disabled
-        };
+    enum class BannerSetting { Default, Bottom, Top, Disabled };
     friend DESCRIBE_ENUM(BannerSetting, Default, Bottom, Top, Disabled)
 
-        /// The ids under which an outside service knows the game in each store.
-        struct ApplicationIdConfiguration {
+    /// The ids under which an outside service knows the game in each store.
+    struct ApplicationIdConfiguration {
         enum class AndroidMode { Disabled, Enabled, CustomIdentfier };
         friend DESCRIBE_ENUM(AndroidMode, Disabled, Enabled, CustomIdentfier)
 
-            static void Describe(Base::TypeBuilder<ApplicationIdConfiguration>& type);
+        static void Describe(Base::TypeBuilder<ApplicationIdConfiguration>& type);
 
         std::string iosAppId;
         AndroidMode androidMode = AndroidMode::Disabled;

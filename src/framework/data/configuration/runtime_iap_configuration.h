@@ -15,7 +15,7 @@ public:
         enum class IapType { Consumable, NonConsumable, NoAds, Skip, Manager, DoubleMoney };
         friend DESCRIBE_ENUM(IapType, Consumable, NonConsumable, NoAds, Skip, Manager, DoubleMoney)
 
-            static void Describe(Base::TypeBuilder<Iap>& type);
+        static void Describe(Base::TypeBuilder<Iap>& type);
 
         std::string suffix;
         IapType type = IapType::Consumable;

@@ -18,7 +18,7 @@ public:
     enum class ValueType { Int, Bool, String, Float, Double, Dictionary };
     friend DESCRIBE_ENUM(ValueType, Int, Bool, String, Float, Double, Dictionary)
 
-        static constexpr std::string_view ResourcePath = "SaveGame/Data";
+    static constexpr std::string_view ResourcePath = "SaveGame/Data";
 
     static void Describe(Base::TypeBuilder<TemplateSaveGameManagerData>& type);
 

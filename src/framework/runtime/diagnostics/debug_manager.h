@@ -12,8 +12,8 @@ public:
     enum class OptionFlag { None = 0, HideValue = 1, UseSubOption = 2, CloseWhenPressed = 4 };
     friend DESCRIBE_ENUM(OptionFlag, None, HideValue, UseSubOption, CloseWhenPressed)
 
-        /// Marks a described field that a debug menu may present.
-        struct OptionAttribute : Base::Marker {
+    /// Marks a described field that a debug menu may present.
+    struct OptionAttribute : Base::Marker {
         explicit OptionAttribute(std::string label, OptionFlag options = OptionFlag::None, std::string toggle = {},
                                  std::string format = {}, int rank = 0)
             : name(std::move(label)),

@@ -11,9 +11,7 @@ public:
     enum class State { Loading, Loaded, Unloaded, Cancelled, Failed };
     friend DESCRIBE_ENUM(State, Loading, Loaded, Unloaded, Cancelled, Failed)
 
-        State GetState() const {
-        return state;
-    }
+    State GetState() const { return state; }
     std::string ToString() const;
 
     bool Cancel() override;

@@ -15,7 +15,7 @@ public:
     enum class State { Idle, LoadingScene, WaitingForActivation, Activated, PreparingLoad, LoadingAssets };
     friend DESCRIBE_ENUM(State, Idle, LoadingScene, WaitingForActivation, Activated, PreparingLoad, LoadingAssets)
 
-        using ISceneLoadHandle = Quorbit::ISceneLoadHandle;
+    using ISceneLoadHandle = Quorbit::ISceneLoadHandle;
     using Scene = ManagedScene;
     /// Hears the loaded scene, or none when there is no such scene.
     using SceneAction = std::function<void(const std::shared_ptr<IScene>&)>;

@@ -17,7 +17,7 @@ public:
     enum class Type { Default = 0, Colour = 1, ColourDuration = 2, ColourDurationDepthTest = 3 };
     friend DESCRIBE_ENUM(Type, Default, Colour, ColourDuration, ColourDurationDepthTest)
 
-        LineAttributes() = default;
+    LineAttributes() = default;
     explicit LineAttributes(Base::Color colour) : type(Type::Colour), colour(colour) {}
     LineAttributes(Base::Color colour, float duration)
         : type(Type::ColourDuration), colour(colour), duration(duration) {}

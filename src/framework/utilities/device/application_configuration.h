@@ -13,7 +13,7 @@ public:
     enum class Platform { Android = 2, iOS, OSX, Windows, Amazon };
     friend DESCRIBE_ENUM(Platform, Android, iOS, OSX, Windows, Amazon)
 
-        static void Describe(Base::TypeBuilder<ApplicationConfiguration>& type);
+    static void Describe(Base::TypeBuilder<ApplicationConfiguration>& type);
 
     Platform GetCurrentPlatform() const { return currentPlatform; }
     int GetCurrentPlatformIndex() const { return currentPlatformIndex; }

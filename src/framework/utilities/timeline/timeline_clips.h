@@ -48,10 +48,10 @@ public:
     enum class EaseType { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3 };
     friend DESCRIBE_ENUM(EaseType, Linear, EaseIn, EaseOut, EaseInOut)
 
-        /// Valid only with both bars.
-        void Setup(EaseType newEaseType, Engine::Handle<Engine::RectTransform> newTopBar,
-                   Engine::Handle<Engine::RectTransform> newBottomBar, float newDuration, bool newSlideIn,
-                   bool newSlideOut);
+    /// Valid only with both bars.
+    void Setup(EaseType newEaseType, Engine::Handle<Engine::RectTransform> newTopBar,
+               Engine::Handle<Engine::RectTransform> newBottomBar, float newDuration, bool newSlideIn,
+               bool newSlideOut);
     bool IsValid() const { return valid; }
 
     void OnBehaviourPlay(const Engine::Playable& playable, const Engine::FrameInfo& info) override;
@@ -130,7 +130,7 @@ public:
     enum class FadeType { FadeToBlack = 0, FadeFromBlack = 1, FadeToFrom = 2, FadeFromTo = 3, Custom = 4 };
     friend DESCRIBE_ENUM(FadeType, FadeToBlack, FadeFromBlack, FadeToFrom, FadeFromTo, Custom)
 
-        static void Describe(Base::TypeBuilder<FadeToBlackPlayableAsset>& type);
+    static void Describe(Base::TypeBuilder<FadeToBlackPlayableAsset>& type);
 
     /// The curve of the fade type, or the asset's own for `Custom`.
     Base::Curve GetAnimationCurve() const;
@@ -224,7 +224,7 @@ public:
     enum class NotificationType { TimelineStart = 0, TimelineEnd = 1 };
     friend DESCRIBE_ENUM(NotificationType, TimelineStart, TimelineEnd)
 
-        static void Describe(Base::TypeBuilder<NotificationTriggerPlayableAsset>& type);
+    static void Describe(Base::TypeBuilder<NotificationTriggerPlayableAsset>& type);
 
     std::shared_ptr<Engine::PlayableBehaviour> CreatePlayable(const Engine::PlayableGraph& graph) override;
 

@@ -17,17 +17,11 @@ class Tweener : public Engine::Component {
 public:
     enum class PlayMode { Once = 0, Loop = 1, PingPongOnce = 2, PingPongLoop = 3 };
     friend DESCRIBE_ENUM(PlayMode, Once, Loop, PingPongOnce, PingPongLoop)
-        /// `Idle` and `IdleR` wait for the delay before a forward and a reverse leg.
-        enum class State {
-            Off = 0,
-            Idle = 1,
-            IdleR = 2,
-            Forward = 3,
-            Reverse = 4
-        };
+    /// `Idle` and `IdleR` wait for the delay before a forward and a reverse leg.
+    enum class State { Off = 0, Idle = 1, IdleR = 2, Forward = 3, Reverse = 4 };
     friend DESCRIBE_ENUM(State, Off, Idle, IdleR, Forward, Reverse)
 
-        static void Describe(Base::TypeBuilder<Tweener>& type);
+    static void Describe(Base::TypeBuilder<Tweener>& type);
 
     /// The eased factor.
     float GetFactor() const { return m_Curve.Evaluate(m_Factor); }

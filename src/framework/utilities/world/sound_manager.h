@@ -15,7 +15,7 @@ public:
     enum class MixerGroup { Master, Music, Sfx, UiSfx, Loud, Quiet };
     friend DESCRIBE_ENUM(MixerGroup, Master, Music, Sfx, UiSfx, Loud, Quiet)
 
-        static void Describe(Base::TypeBuilder<SoundManager>& type);
+    static void Describe(Base::TypeBuilder<SoundManager>& type);
 
     /// None while no scene has one.
     static Engine::Handle<SoundManager> GetCurrent();

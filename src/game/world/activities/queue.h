@@ -37,6 +37,8 @@ public:
     int GetSize() const { return numSpaces; }
     virtual void SetSize(int value);
     bool IsEmpty() const { return characters.empty(); }
+    /// Those in the line, arrivals not included.
+    const Characters& GetCharacters() const { return characters; }
     bool HasSpace() const { return GetSpaces() > 0; }
     int GetSpaces() const { return numSpaces - static_cast<int>(characters.size()); }
     /// With the arrivals counted as if they were in it.

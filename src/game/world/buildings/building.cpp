@@ -1,8 +1,12 @@
 #include "game/world/buildings/building.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "base/field_range.h"
 #include "base/number_format.h"
+#include "base/numbers.h"
+#include "base/payment.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/transform.h"
@@ -31,7 +35,7 @@ void Building::Describe(Base::TypeBuilder<Building>& type) {
         .Field("OverrideQueueSize", &Building::overrideQueueSize)
         .Field("OverrideActivityDuration", &Building::overrideActivityDuration)
         .Field("overrideUnlockedAtStart", &Building::overrideUnlockedAtStart)
-        .Field("overrideUnlockCost", &Building::overrideUnlockCost)
+        .Field("overrideUnlockCost", &Building::overrideUnlockCost, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("entrance", &Building::entrance)
         .Field("joinActivityGraph", &Building::joinActivityGraph)
         .Field("failToJoinActivityGraph", &Building::failToJoinActivityGraph)
@@ -113,7 +117,7 @@ void Building::SetupUiCamera() {
 }
 
 void Building::ShowPrices() const {
-    if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(static_cast<int>(upgrade.GetCost(GetLevelOfUpgrade())));
+    if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(Base::TruncateToInt(upgrade.GetCost(GetLevelOfUpgrade())));
     if (unlockMenu) unlockMenu->UpdateCost(overrideUnlockCost);
 }
 
@@ -166,7 +170,7 @@ void Building::RefreshVisualLevels() {
     const int count = upgrade.GetLevelCount();
     if (count == 0) return;
     for (int index = count - 1; index >= 0; --index) SwitchLevel(index, false);
-    const int shown = std::min(GetLevelOfUpgrade() + 1, count);
+    const int shown = GetLevelOfUpgrade() + 1;
     for (int index = 0; index < shown; ++index) SwitchLevel(index, true);
 }
 
@@ -204,7 +208,7 @@ std::optional<double> Building::GetNextPrice() const {
     if (!IsInitialised()) return std::nullopt;
     if (!IsBuilt()) return overrideUnlockCost;
     const int level = GetLevelOfUpgrade();
-    if (level + 1 >= upgrade.GetLevelCount()) return std::nullopt;
+    if (level >= upgrade.GetLevelCount() - 1) return std::nullopt;
     return upgrade.GetCost(level);
 }
 
@@ -214,15 +218,16 @@ void Building::BuyPressed() {
     const std::string area = Base::NameOf(areaId);
     if (IsBuilt()) {
         const int level = GetLevelOfUpgrade();
+        if (level >= upgrade.GetLevelCount() - 1) return;
         const double cost = upgrade.GetCost(level);
-        if (gameManager->GetCurrency() < cost || level + 1 >= upgrade.GetLevelCount()) return;
+        if (!Base::CanPay(gameManager->GetCurrency(), cost)) return;
         gameManager->ChangeSoftCurrency(-cost, "upgrade", area, Template::CurrencyAwardEffect::None);
         SetLevelOfUpgrade(level + 1);
-        if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(static_cast<int>(upgrade.GetCost(level + 1)));
+        if (upgrade.upgradeMenu) upgrade.upgradeMenu->UpdateCost(Base::TruncateToInt(upgrade.GetCost(level + 1)));
         RefreshVisualLevels();
         return;
     }
-    if (gameManager->GetCurrency() < overrideUnlockCost) return;
+    if (!Base::CanPay(gameManager->GetCurrency(), overrideUnlockCost)) return;
     // The controller hears of the unlock, and this building is built before the call returns.
     gameManager->UnlockArea(area);
     if (unlockMenu) unlockMenu->Close();
@@ -243,7 +248,9 @@ std::string Building::GetWorldKey(std::string_view id) const {
 }
 
 int Building::GetLevelOfUpgrade() const {
-    return GetSaveGameManager()->GetInt("levelOfUpgrade_" + Base::NameOf(areaId));
+    // A level beyond the last, which only an edited save holds, counts as the last; one below the first as the first.
+    const int stored = GetSaveGameManager()->GetInt("levelOfUpgrade_" + Base::NameOf(areaId));
+    return std::clamp(stored, 0, std::max(upgrade.GetLevelCount() - 1, 0));
 }
 
 void Building::SetLevelOfUpgrade(int value) {

@@ -1,7 +1,9 @@
 #include "game/world/buildings/buildings_controller.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "base/field_range.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -24,7 +26,7 @@ namespace Game {
 void BuildingsController::Describe(Base::TypeBuilder<BuildingsController>& type) {
     type.Extends<IdleController>()
         .Field("SaveGameVersionString", &BuildingsController::saveGameVersionString)
-        .Field("MaxCharacters", &BuildingsController::maxCharacters)
+        .Field("MaxCharacters", &BuildingsController::maxCharacters, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("buildings", &BuildingsController::buildings)
         .Field("progressMeterPrefab", &BuildingsController::progressMeterPrefab)
         .Field("CarPark", &BuildingsController::carPark)
@@ -231,6 +233,8 @@ void BuildingsController::PauseTraining(bool pause) const {
 
 void BuildingsController::ResetAllBuildings() const {
     for (const auto& building : GetComponentsInChildren<Building>(Engine::Inactive::Include)) {
+        // A building whose area has no row was switched off at set-up, and has nothing to reset.
+        if (!building->IsInitialised()) continue;
         building->ResetQueuesAndActivities();
         building->RefreshMetadata();
         building->RefreshVisualLevels();

@@ -1,5 +1,8 @@
 #include "game/world/buildings/upgrade.h"
 
+#include <limits>
+
+#include "base/field_range.h"
 #include "engine/core/game_object.h"
 
 namespace Game {
@@ -22,8 +25,9 @@ bool UpgradeLevel::Switch(bool on) const {
 
 void Upgrade::Describe(Base::TypeBuilder<Upgrade>& type) {
     type.Field("upgradeLevels", &Upgrade::upgradeLevels)
-        .Field("upgradeStartingCost", &Upgrade::upgradeStartingCost)
-        .Field("upgradeCostMultiplier", &Upgrade::upgradeCostMultiplier);
+        // Bounds that keep every price a finite number that the popup can show.
+        .Field("upgradeStartingCost", &Upgrade::upgradeStartingCost, Base::InRange(0, std::numeric_limits<int>::max()))
+        .Field("upgradeCostMultiplier", &Upgrade::upgradeCostMultiplier, Base::InRange(-1e6, 1e6));
 }
 
 float Upgrade::GetCost(int level) const {

@@ -140,6 +140,7 @@ void Character::Setup(BuildingsController& owner, Engine::Handle<Queue> initialQ
     actionGraph = Actions::RuntimeActionGraph(this);
     buildingsController = &owner;
     localCounters = {};
+    lastFinishTime = Engine::Time::GetTime();
 
     buildingGroupsToVisit.clear();
     for (const auto& group : owner.GetBuildingGroups()) {

@@ -133,6 +133,8 @@ public:
     const std::vector<Engine::Handle<BuildingGroup>>& GetBuildingGroupsToVisit() const { return buildingGroupsToVisit; }
     Engine::Handle<BuildingGroup> GetCurrentBuildingGroup() const;
     Engine::Handle<Activity> GetCurrentActivity() const { return activity; }
+    /// The game time at which it last finished an activity, or arrived.
+    double GetLastFinishTime() const { return lastFinishTime; }
     Engine::Handle<WorldExitController> GetCurrentExitController() const { return currentExitController; }
     void SetCurrentExitController(Engine::Handle<WorldExitController> value) { currentExitController = value; }
 
@@ -213,6 +215,7 @@ private:
     Base::OrderedMap<std::string, float> localTimers;
     Counters localCounters;
     double productEarnings = 0;
+    double lastFinishTime = 0;
     int currentEnergyPoints = 0;
     bool needsToSleep = false;
     bool selfDestroying = false;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/machine/logger.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "framework/utilities/extensions/tovik_extensions.h"
 #include "game/world/activities/activity.h"
@@ -75,6 +76,7 @@ void Character::RepeatActivity(Activity& repeated) {
 
 void Character::FinishedActivity(Building& building, Activity& finished) {
     activity = nullptr;
+    lastFinishTime = Engine::Time::GetTime();
     ClearLocalTimers();
     SetAgentSpeedMultiplier(1);
     actionGraph.LoadGraph(building.GetFinishActivityGraph(), &building, &finished);

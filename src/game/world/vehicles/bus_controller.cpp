@@ -19,6 +19,7 @@ void BusController::Describe(Base::TypeBuilder<BusController>& type) {
 void BusAnimationHelper::Describe(Base::TypeBuilder<BusAnimationHelper>& type) {
     type.Extends<Engine::Component>()
         .Field("busController", &BusAnimationHelper::busController, Base::Required)
+        .Method("Spawn", &BusAnimationHelper::Spawn)
         .Method("ResetBus", &BusAnimationHelper::ResetBus);
 }
 
@@ -43,6 +44,10 @@ void BusController::Drive(bool in) const {
 void BusController::DisableBus() {
     animator->GetGameObject().SetActive(false);
     timeTillNextBus = timeBetweenRecruits;
+}
+
+void BusController::SpawnRecruits() const {
+    spawner->Spawn();
 }
 
 void BusController::SetSpawnCount(int count) const {

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-/// Sends the bus in, and off again when its spawner is done. The drive-in clip starts that spawner, and the drive-off
-/// clip ends with BusAnimationHelper's ResetBus.
+/// Sends the bus in, and off again when its spawner is done. The drive-in clip ends with BusAnimationHelper's Spawn,
+/// which starts that spawner, and the drive-off clip with its ResetBus. The spawner must not sit on the bus's object:
+/// a spawner also starts a run each time it is switched on again, which would bring a second load.
 class BusController : public Engine::Component {
 public:
     static void Describe(Base::TypeBuilder<BusController>& type);
@@ -15,6 +16,7 @@ public:
     /// The next bus comes in a second.
     void SetSpawnBus() { timeTillNextBus = 1; }
     void SetSpawnCount(int count) const;
+    void SpawnRecruits() const;
 
 protected:
     void Awake() override;
@@ -36,6 +38,7 @@ class BusAnimationHelper : public Engine::Component {
 public:
     static void Describe(Base::TypeBuilder<BusAnimationHelper>& type);
 
+    void Spawn() const { busController->SpawnRecruits(); }
     void ResetBus() const { busController->DisableBus(); }
 
 private:

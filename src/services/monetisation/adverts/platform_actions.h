@@ -24,8 +24,8 @@ public:
     }
 
 protected:
-    template <class Call>
-    static void Call(Call&& call, bool present) {
+    template <class Body>
+    static void Call(Body&& call, bool present) {
         if (!present) return;
         try {
             call();

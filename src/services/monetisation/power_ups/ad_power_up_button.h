@@ -41,7 +41,7 @@ public:
     enum class Mode { Offer = 1, Timer = 2 };
     friend DESCRIBE_ENUM(Mode, Offer, Timer)
 
-        static void Describe(Base::TypeBuilder<AdPowerUpButton>& type);
+    static void Describe(Base::TypeBuilder<AdPowerUpButton>& type);
 
     static bool HasFlags(Mode mode, Mode flags) {
         return (static_cast<int>(mode) & static_cast<int>(flags)) == static_cast<int>(flags);

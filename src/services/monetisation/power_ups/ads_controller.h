@@ -58,7 +58,7 @@ public:
     void RegisterPowerUpAdvertButton(Engine::Handle<AdPowerUpButton> adPowerUp);
 
     Engine::Handle<Template::IdleTemplateGameManager> GetGameManager() const { return gameManager; }
-    float GetTotalTime() const { return totalTime; }
+    double GetTotalTime() const { return totalTime; }
     Type GetNextOfferType() const { return nextOfferType; }
     const std::vector<Engine::Handle<AdPowerUpButton>>& GetPowerupButtons() const { return powerupButtons; }
     /// None for a type that has no offer.
@@ -84,7 +84,7 @@ private:
     bool refreshPositions = false;
     Base::OrderedMap<Type, std::shared_ptr<AdsControllerOffer>> offers;
     Engine::Handle<AdPowerUpButton> lastPowerUpShown;
-    float totalTime = 0;
+    double totalTime = 0;
     Type nextOfferType = Type::Undefined;
     bool isSetup = false;
 };

@@ -17,15 +17,15 @@ const Template::MetaDataStorageIdleRewardedVideo& AdsControllerOffer::GetRvData(
     return adsController->GetGameManager()->GetRewardedVideoData(type);
 }
 
-float AdsControllerOffer::GetTotalTime() const {
+double AdsControllerOffer::GetTotalTime() const {
     return adsController->GetTotalTime();
 }
 
 void AdsControllerOffer::GenerateOfferTime() {
-    nextOfferTime = Engine::Service<Base::Random>().Range(GetTotalTime(), GetTotalTime() + 8.0f);
+    nextOfferTime = GetTotalTime() + Engine::Service<Base::Random>().Range(0.0f, 8.0f);
 }
 
-void AdsControllerOffer::SetOfferTime(float time) {
+void AdsControllerOffer::SetOfferTime(double time) {
     lastActiveTime = time - 1;
     nextOfferTime = time;
 }

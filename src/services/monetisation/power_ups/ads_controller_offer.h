@@ -18,7 +18,7 @@ public:
 
     /// Draws the next offer time within the next 8 s.
     void GenerateOfferTime();
-    void SetOfferTime(float time);
+    void SetOfferTime(double time);
     void ExtendOffer(float extraSeconds);
     /// Starts the lock-out again from now.
     void Reset();
@@ -40,18 +40,18 @@ public:
 
     Type GetType() const { return type; }
     const std::string& GetPlacementTag() const { return placementTag; }
-    float GetNextOfferTime() const { return nextOfferTime; }
-    float GetLastActiveTime() const { return lastActiveTime; }
-    void SetLastActiveTime(float value) { lastActiveTime = value; }
+    double GetNextOfferTime() const { return nextOfferTime; }
+    double GetLastActiveTime() const { return lastActiveTime; }
+    void SetLastActiveTime(double value) { lastActiveTime = value; }
 
 private:
-    float GetTotalTime() const;
+    double GetTotalTime() const;
 
     Engine::Handle<AdsController> adsController;
-    float nextOfferTime = 0;
+    double nextOfferTime = 0;
     std::string placementTag;
     Type type;
-    float lastActiveTime = 0;
+    double lastActiveTime = 0;
 };
 
 }  // namespace Game

@@ -40,12 +40,10 @@ void TemplatePiggyBankManager::SetPiggyBank(double value) {
     // The saved amount is read first, so that a change made before anything read it is not lost.
     const double old = GetPiggyBank();
     if (value == old) return;
-    double kept = value;
-    if (kept > GetCap()) {
-        kept = GetCap();
-        PiggyBankFull.Raise(kept - GetCap());
-    }
+    const double kept = value > GetCap() ? GetCap() : value;
+    // Kept before anyone hears that it is full, so that a listener reads the full amount.
     piggyBank = kept;
+    if (value > GetCap()) PiggyBankFull.Raise(kept - GetCap());
     if (kept == old) return;
     // The capped amount, so that the next run reads no more than the cap.
     PiggyBankHasChanged.Raise(old, kept);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/errors.h"
+#include "base/payment.h"
 #include "framework/data/save/save_game_manager.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "framework/runtime/hierarchy/scene_initialiser.h"
@@ -85,7 +86,7 @@ bool TemplateStoreManagerProduct::GetAvailable() const {
 }
 
 bool TemplateStoreManagerProduct::GetAffordable() const {
-    return GetManager().GetCurrency() >= GetCost();
+    return Base::CanPay(GetManager().GetCurrency(), GetCost());
 }
 
 void TemplateStoreManagerProduct::Purchase() {
@@ -253,7 +254,7 @@ int TemplateStoreManager::GetAffordableProductCount(ProductClass productClass) {
 }
 
 bool TemplateStoreManager::IsProductClassAffordable(ProductClass productClass) const {
-    return GetCurrency() >= GetProductClassCost(productClass);
+    return Base::CanPay(GetCurrency(), GetProductClassCost(productClass));
 }
 
 void TemplateStoreManager::OnProductSelected(const Product& product) {

@@ -34,16 +34,14 @@ public:
     using ProductPointer = std::shared_ptr<Product>;
     using ProductList = std::vector<ProductPointer>;
     enum class ProductClass { Basic, Premium, Special, Environment };
-    friend DESCRIBE_ENUM(ProductClass, Basic, Premium, Special, Environment) enum class SelectMode {
-        None,
-        Single,
-        Multiple
-    };
-    friend DESCRIBE_ENUM(SelectMode, None, Single, Multiple) enum class PageMode { Nine, Four };
+    friend DESCRIBE_ENUM(ProductClass, Basic, Premium, Special, Environment)
+    enum class SelectMode { None, Single, Multiple };
+    friend DESCRIBE_ENUM(SelectMode, None, Single, Multiple)
+    enum class PageMode { Nine, Four };
     friend DESCRIBE_ENUM(PageMode, Nine, Four)
 
-        /// A class cost of this means that each of its products has a cost of its own.
-        static constexpr int IndividualCost = 0;
+    /// A class cost of this means that each of its products has a cost of its own.
+    static constexpr int IndividualCost = 0;
     static constexpr const char* Key = "StoreManager";
     static constexpr const char* CurrencyKey = "StoreManager_Currency";
     static constexpr const char* PurchasedKeyPrefix = "StoreManager_Purchased_";

@@ -14,7 +14,7 @@ public:
     enum class State { Start, Forward, End, Backward };
     friend DESCRIBE_ENUM(State, Start, Forward, End, Backward)
 
-        static void Describe(Base::TypeBuilder<UiDataStorageNodeAnimate>& type);
+    static void Describe(Base::TypeBuilder<UiDataStorageNodeAnimate>& type);
 
     State GetAnimateState() const { return animateState; }
     /// Setting Start or End jumps there without raising a reached event.

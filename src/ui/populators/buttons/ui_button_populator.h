@@ -20,7 +20,7 @@ public:
     enum class ClickState { PressedUp, PressedDown, Clicked };
     friend DESCRIBE_ENUM(ClickState, PressedUp, PressedDown, Clicked)
 
-        static void Describe(Base::TypeBuilder<UiButtonPopulator>& type);
+    static void Describe(Base::TypeBuilder<UiButtonPopulator>& type);
 
     Engine::Handle<UiDataStorageNode> GetNode() const override { return buttonData; }
     /// Throws InvalidCastError for a node that is no button.

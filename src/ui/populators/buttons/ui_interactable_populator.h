@@ -53,7 +53,7 @@ public:
     enum class ImageChangeFlags { Colour = 1, Material = 2 };
     friend DESCRIBE_ENUM(ImageChangeFlags, Colour, Material)
 
-        static void Describe(Base::TypeBuilder<UiInteractablePopulator>& type);
+    static void Describe(Base::TypeBuilder<UiInteractablePopulator>& type);
 
     virtual Engine::Handle<UiDataStorageNodeInteractable> GetInteractableData() const = 0;
 

@@ -29,7 +29,7 @@ public:
     enum class SmoothingDirection { Both, Positive, Negative };
     friend DESCRIBE_ENUM(SmoothingDirection, Both, Positive, Negative)
 
-        static void Describe(Base::TypeBuilder<UiProgressPopulator>& type);
+    static void Describe(Base::TypeBuilder<UiProgressPopulator>& type);
 
     void Refresh() override;
     /// What is shown now.

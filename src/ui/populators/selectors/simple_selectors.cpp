@@ -98,7 +98,8 @@ void UiSelectorPopulatorAlpha::Refresh() {
     if (!canvasGroup) return;
     const std::string& state = GetCurrentStateString();
     const State* found = FindState(stateList, state);
-    const float target = found ? found->alphaValue.GetValue() : defaultAlpha;
+    // A group holds no alpha outside 0..1, so a fade towards one would never arrive.
+    const float target = std::clamp(found ? found->alphaValue.GetValue() : defaultAlpha, 0.0f, 1.0f);
     if (target != targetAlpha) {
         targetAlpha = target;
         OnStateChangeStarted(state);

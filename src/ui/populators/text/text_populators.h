@@ -20,7 +20,7 @@ public:
     enum class DisplayMode { AsIs, UpperCase, LowerCase };
     friend DESCRIBE_ENUM(DisplayMode, AsIs, UpperCase, LowerCase)
 
-        static void Describe(Base::TypeBuilder<UiTextPopulatorCommon>& type);
+    static void Describe(Base::TypeBuilder<UiTextPopulatorCommon>& type);
 
     /// Throws InvalidOperationError for a mode outside the enumeration.
     std::string ModeFormat(const std::string& text) const;

@@ -99,7 +99,8 @@ void UiBaseTransformPopulator::RefreshTransform(bool allowChanges) {
                 float scale = 1.0f / distance;
                 if (!scaleCurve.IsEmpty()) scale = scaleCurve.Evaluate(scale);
                 scale *= node->scaleMultiplier;
-                if (std::isnan(scale)) scale = 1.0f;
+                // An offset of no length has no size to scale by.
+                if (!std::isfinite(scale)) scale = 1.0f;
                 GetTransform().SetLocalScale({scale, scale, 1.0f});
             }
         }

@@ -10,7 +10,7 @@ public:
     enum class Orientation { Vertical, Horizontal };
     friend DESCRIBE_ENUM(Orientation, Vertical, Horizontal)
 
-        static void Describe(Base::TypeBuilder<GradientImage>& type);
+    static void Describe(Base::TypeBuilder<GradientImage>& type);
 
     /// These show after the next `UpdateProperties`.
     void SetPrimaryTint(Base::Color value) { primaryTint = value; }

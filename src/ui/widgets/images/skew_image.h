@@ -9,15 +9,11 @@ class SkewImage : public Engine::Image {
 public:
     enum class SkewMode { Horizontal, Vertical };
     friend DESCRIBE_ENUM(SkewMode, Horizontal, Vertical)
-        /// What stays in place: the middle, the upper or right edge, or the lower or left one.
-        enum class UniformSide {
-            Center,
-            SideOne,
-            SideTwo
-        };
+    /// What stays in place: the middle, the upper or right edge, or the lower or left one.
+    enum class UniformSide { Center, SideOne, SideTwo };
     friend DESCRIBE_ENUM(UniformSide, Center, SideOne, SideTwo)
 
-        static constexpr float maxSkewAngle = 45.0f;
+    static constexpr float maxSkewAngle = 45.0f;
 
     static void Describe(Base::TypeBuilder<SkewImage>& type);
 

@@ -34,10 +34,11 @@ private:
 class IPhoneXNotchLayoutElement : public PointLayoutElement {
 public:
     enum class Placement { Top, Bottom };
-    friend DESCRIBE_ENUM(Placement, Top, Bottom) enum class Orientation { Portrait, Landscape };
+    friend DESCRIBE_ENUM(Placement, Top, Bottom)
+    enum class Orientation { Portrait, Landscape };
     friend DESCRIBE_ENUM(Orientation, Portrait, Landscape)
 
-        static void Describe(Base::TypeBuilder<IPhoneXNotchLayoutElement>& type);
+    static void Describe(Base::TypeBuilder<IPhoneXNotchLayoutElement>& type);
 
 private:
     Placement placement = Placement::Top;

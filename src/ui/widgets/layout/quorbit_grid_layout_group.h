@@ -10,7 +10,7 @@ public:
     enum class Mode { Default, Orientation };
     friend DESCRIBE_ENUM(Mode, Default, Orientation)
 
-        static void Describe(Base::TypeBuilder<QuorbitGridLayoutGroup>& type);
+    static void Describe(Base::TypeBuilder<QuorbitGridLayoutGroup>& type);
 
     void Setup();
 

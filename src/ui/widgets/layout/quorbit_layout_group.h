@@ -11,7 +11,7 @@ public:
     enum class Mode { Vertical, Horizontal, VerticalUnrotated, HorizontalUnrotated };
     friend DESCRIBE_ENUM(Mode, Vertical, Horizontal, VerticalUnrotated, HorizontalUnrotated)
 
-        static void Describe(Base::TypeBuilder<QuorbitLayoutGroup>& type);
+    static void Describe(Base::TypeBuilder<QuorbitLayoutGroup>& type);
 
     bool IsVertical() const override;
     int GetLayoutPriority() override { return priority; }

@@ -10,7 +10,7 @@ public:
     enum class Mode { Default, Orientation };
     friend DESCRIBE_ENUM(Mode, Default, Orientation)
 
-        static void Describe(Base::TypeBuilder<QuorbitAspectRatioFitter>& type);
+    static void Describe(Base::TypeBuilder<QuorbitAspectRatioFitter>& type);
 
     void Setup();
 

@@ -10,7 +10,7 @@ public:
     enum class Mode { Default, Auto1080p, Auto1440p };
     friend DESCRIBE_ENUM(Mode, Default, Auto1080p, Auto1440p)
 
-        static void Describe(Base::TypeBuilder<QuorbitCanvasScaler>& type);
+    static void Describe(Base::TypeBuilder<QuorbitCanvasScaler>& type);
 
     void Setup();
     /// Takes the resolution as it is in landscape.

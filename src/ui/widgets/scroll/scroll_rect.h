@@ -26,7 +26,7 @@ public:
     friend DESCRIBE_ENUM(AdaptiveMode, None, TopLeft, TopCentre, TopRight, MiddleLeft, MiddleRight, BottomLeft,
                          BottomCentre, BottomRight)
 
-        static void Describe(Base::TypeBuilder<ScrollRect>& type);
+    static void Describe(Base::TypeBuilder<ScrollRect>& type);
 
     /// Whether a drag with the primary button is going on.
     bool IsDragging() const { return draggingValue; }

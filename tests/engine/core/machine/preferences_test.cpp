@@ -3,15 +3,18 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "support/base/paths.h"
 #include "support/engine/engine_test.h"
 
@@ -200,6 +203,37 @@ TEST_F(PreferencesTest, AnUnreadableFileIsNeverAFirstStart) {
     fs::remove(file);
     fs::create_directory(file);
     EXPECT_THAT([this] { Open(); }, isRefused);
+}
+
+TEST_F(PreferencesTest, WhatIsNoSaveFileIsReportedAsDamagedAtOnceAndLeftAsItIs) {
+    const auto makers = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"a pipe", [this] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a device", [this] { fs::create_symlink("/dev/zero", file); }},
+        {"a huge file",
+         [this] { Base::WriteFileAtomically(file, "{}" + std::string(Preferences::MaximumFileSize - 1, ' ')); }}};
+    for (const auto& [name, make] : makers) {
+        make();
+        const fs::file_status before = fs::symlink_status(file);
+        // A start that waits or fills the memory is stopped, and fails.
+        const int status = RunInChild([this] {
+            alarm(5);
+#ifndef __SANITIZE_ADDRESS__
+            const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
+            setrlimit(RLIMIT_AS, &memory);
+#endif
+            try {
+                Open();
+            } catch (const Base::FormatError& damage) {
+                const std::string message = damage.what();
+                return Base::Contains(message, file.string() + "' is damaged, and has been left as it is") ? 0 : 1;
+            } catch (...) {
+            }
+            return 2;
+        });
+        EXPECT_EQ(status, 0) << name;
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << name;
+        fs::remove(file);
+    }
 }
 
 }  // namespace

@@ -23,20 +23,20 @@ public:
     enum class BackButtonMode { None, Back, BackOnly };
     friend DESCRIBE_ENUM(BackButtonMode, None, Back, BackOnly)
 
-        enum class HapticMode {
-            None,
-            Selection,
-            LightImpact,
-            MediumImpact,
-            HeavyImpact,
-            SuccessNotification,
-            WarningNotification,
-            ErrorNotification
-        };
+    enum class HapticMode {
+        None,
+        Selection,
+        LightImpact,
+        MediumImpact,
+        HeavyImpact,
+        SuccessNotification,
+        WarningNotification,
+        ErrorNotification
+    };
     friend DESCRIBE_ENUM(HapticMode, None, Selection, LightImpact, MediumImpact, HeavyImpact, SuccessNotification,
                          WarningNotification, ErrorNotification)
 
-        static void Describe(Base::TypeBuilder<UiDataStorageNodeButton>& type);
+    static void Describe(Base::TypeBuilder<UiDataStorageNodeButton>& type);
 
     virtual void OnPressedDown(PointerData data = nullptr);
     virtual void OnPressedUp(PointerData data = nullptr);

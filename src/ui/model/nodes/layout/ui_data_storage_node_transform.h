@@ -24,7 +24,7 @@ public:
     enum class FollowMode { Rectangle, Position };
     friend DESCRIBE_ENUM(FollowMode, Rectangle, Position)
 
-        static void Describe(Base::TypeBuilder<UiDataStorageNodeTransform>& type);
+    static void Describe(Base::TypeBuilder<UiDataStorageNodeTransform>& type);
 
     /// An empty identifier is ignored.
     void RegisterInstance(const std::string& id, bool isEnabled, Base::Vec3 position, const Base::Rect& rectangle,

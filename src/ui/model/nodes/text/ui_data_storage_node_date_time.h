@@ -44,7 +44,7 @@ public:
     enum class TimeMask { None = 0, Milliseconds = 1, Seconds = 2, Minutes = 4, All = 7 };
     friend DESCRIBE_ENUM(TimeMask, None, Milliseconds, Seconds, Minutes, All)
 
-        static void Describe(Base::TypeBuilder<UiDataStorageNodeTimeSpanText>& type);
+    static void Describe(Base::TypeBuilder<UiDataStorageNodeTimeSpanText>& type);
 
     Base::TimeSpan GetDuration() const { return duration; }
     /// Also rewrites the text slot, so that its observers redraw.

@@ -10,7 +10,7 @@ public:
     enum class ValueRoundingOption { None, Floor, Ceiling, Round, RoundToNearest10 };
     friend DESCRIBE_ENUM(ValueRoundingOption, None, Floor, Ceiling, Round, RoundToNearest10)
 
-        static void Describe(Base::TypeBuilder<UiDataStorageNodeNumberText>& type);
+    static void Describe(Base::TypeBuilder<UiDataStorageNodeNumberText>& type);
 
     double GetNumber() const { return number; }
     /// A count that is under way overwrites it in its next frame.

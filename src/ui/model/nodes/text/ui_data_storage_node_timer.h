@@ -11,7 +11,7 @@ public:
     enum class Mode { None, Epoch, Duration, Relative };
     friend DESCRIBE_ENUM(Mode, None, Epoch, Duration, Relative)
 
-        static constexpr int secondsPerMinute = 60;
+    static constexpr int secondsPerMinute = 60;
     static constexpr int secondsPerHour = 3600;
     static constexpr int secondsPerDay = 86400;
 

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "base/serialisation.h"
+#include "engine/camera/follow_zoom.h"
+#include "engine/core/scene.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "support/app/camp_run.h"
+#include "support/base/paths.h"
+
+namespace Testing {
+namespace {
+
+constexpr int DrawCallBudget = 100;
+constexpr int TriangleBudget = 60000;
+
+/// The camp's zoom, as a share of the way from fully in to fully out.
+float GetZoomOut() {
+    const auto cameras = Engine::GetScenes().FindComponents<Engine::FollowZoom>();
+    if (cameras.empty()) return -1;
+    const Engine::FollowZoom& zoom = *cameras.front();
+    return (zoom.GetWidth() - zoom.GetMinimum()) / (zoom.GetMaximum() - zoom.GetMinimum());
+}
+
+/// The camp with everything bought and a full crowd, seen as it is left, at each zoom on the way right out, and then
+/// right out over each building in turn, draws every frame within the budget of a phone.
+TEST(Views, EveryViewOfAFullCampKeepsWithinTheBudget) {
+    TemporaryFolder data;
+    CampRun run(data.GetPath());
+    run.Must("ready");
+    run.BuyEverything();
+    ASSERT_EQ(CampRun::CountUnbought(), 0);
+    run.Must("wait 180");
+    ASSERT_GE(run.Must("state").Find("characters")->AsInteger(), Game::BuildingsController::Find()->GetMaxCharacters());
+
+    const std::string shot = "shot " + (data.GetPath() / "view.png").string();
+    int mostTriangles = 0;
+    const auto expectWithinBudget = [&](const std::string& view) {
+        SCOPED_TRACE(view);
+        run.Must(shot);
+        const Base::Json state = run.Must("state");
+        EXPECT_LE(state.Find("drawCalls")->AsInteger(), DrawCallBudget);
+        EXPECT_LE(state.Find("triangles")->AsInteger(), TriangleBudget);
+        mostTriangles = std::max(mostTriangles, static_cast<int>(state.Find("triangles")->AsInteger()));
+    };
+
+    expectWithinBudget("as left");
+    for (int pinch = 1; pinch <= 6; ++pinch) {
+        run.Must("pinch 0.4");
+        expectWithinBudget(fmt::format("after {} pinches out, zoomed {:.0f}% out", pinch, GetZoomOut() * 100));
+    }
+    ASSERT_EQ(GetZoomOut(), 1.0f);
+    for (const auto& building : Game::BuildingsController::Find()->GetBuildings()) {
+        if (!building || !building->IsInitialised()) continue;
+        const std::string area = Base::NameOf(building->GetAreaId());
+        run.Must("visit " + area);
+        run.Must("press Close");
+        run.Must("wait 2");
+        ASSERT_EQ(GetZoomOut(), 1.0f) << area;
+        expectWithinBudget("right out over " + area);
+    }
+    RecordProperty("mostTriangles", mostTriangles);
+}
+
+}  // namespace
+}  // namespace Testing
