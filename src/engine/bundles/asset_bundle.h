@@ -1,4 +1,4 @@
-// Content files that come from outside the game. Only the asset-bundle manager opens them, and the game does not start it.
+// Content files from outside the game. Only the asset-bundle manager opens them, and the game does not start it.
 #pragma once
 
 #include <cstdint>
