@@ -29,7 +29,6 @@ public:
     static TimeSpan FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
     static TimeSpan FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
     static TimeSpan FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
-    static TimeSpan FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
     static TimeSpan FromDays(double days) { return FromUnits(days, TicksPerDay); }
 
     constexpr std::int64_t GetTicks() const { return ticks; }
@@ -41,11 +40,7 @@ public:
     int GetSeconds() const { return static_cast<int>(ticks % TicksPerMinute / TicksPerSecond); }
     int GetMilliseconds() const { return static_cast<int>(ticks % TicksPerSecond / TicksPerMillisecond); }
 
-    double GetTotalDays() const { return ToUnits(TicksPerDay); }
-    double GetTotalHours() const { return ToUnits(TicksPerHour); }
-    double GetTotalMinutes() const { return ToUnits(TicksPerMinute); }
     double GetTotalSeconds() const { return ToUnits(TicksPerSecond); }
-    double GetTotalMilliseconds() const { return ToUnits(TicksPerMillisecond); }
 
     /// Runs of d, h, m, s and f write the components, without a sign; other characters, 'quoted text' and \escapes
     /// are kept. The empty pattern gives [-][d.]hh:mm:ss[.fffffff].

@@ -55,10 +55,4 @@ Vec3 Random::InsideUnitSphere() {
     return DrawInsideUnitBall<3>(*this);
 }
 
-Vec3 Random::OnUnitSphere() {
-    for (;;) {
-        if (const Vec3 direction = Normalised(InsideUnitSphere()); direction != Zero) return direction;
-    }
-}
-
 }  // namespace Base

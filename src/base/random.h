@@ -28,7 +28,6 @@ public:
 
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
-    Vec3 OnUnitSphere();
 
     /// One of the items. Raises ArgumentOutOfRangeError when there are none.
     template <class Items>

@@ -7,15 +7,16 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "game/world/characters/character.h"
+#include "game/world/vehicles/character_spawner.h"
 #include "support/app/camp_run.h"
 #include "support/base/paths.h"
 
 namespace Testing {
 namespace {
 
-/// The real bus, in a camp with room for everyone it brings: each visit lets out one load of four recruits, at the
-/// stop, and nobody steps off while the bus is on the road or away. A second run on a later visit would send the bus
-/// off while it still spawns, and bring eight.
+/// The real bus, in a camp with room for everyone it brings: each visit lets out one load, as many recruits as its
+/// spawner names, at the stop, and nobody steps off while the bus is on the road or away. A second run on a later
+/// visit would send the bus off while it still spawns, and bring twice as many.
 TEST(Bus, EachVisitBringsOneLoadAtTheStop) {
     TemporaryFolder data;
     CampRun run(data.GetPath());
@@ -27,6 +28,9 @@ TEST(Bus, EachVisitBringsOneLoadAtTheStop) {
     const auto bus = stop->FindChild("Bus");
     const auto body = bus->FindChild("Body");
     ASSERT_TRUE(body);
+    const auto spawner = stop->GetComponent<Game::CharacterSpawner>();
+    ASSERT_TRUE(spawner);
+    const int load = spawner->GetCharactersToSpawn();
 
     // Counted from the first arrival seen whole.
     std::unordered_set<Engine::Handle<Game::Character>> seen;
@@ -55,7 +59,7 @@ TEST(Bus, EachVisitBringsOneLoadAtTheStop) {
     }
     ASSERT_EQ(loads.size(), 6U) << "the bus keeps coming";
     loads.pop_back();  // the last visit may not be over
-    EXPECT_THAT(loads, testing::Each(4));
+    EXPECT_THAT(loads, testing::Each(load));
     EXPECT_EQ(awayArrivals, 0) << "recruits stepped off a bus that was not at the stop";
     EXPECT_EQ(run.GetErrorCount(), 0);
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/serialisation.h"
+#include "drive/driver.h"
 #include "engine/camera/follow_zoom.h"
 #include "engine/core/scene.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/character.h"
 #include "support/app/camp_run.h"
 #include "support/base/paths.h"
 
@@ -22,8 +24,9 @@ float GetZoomOut() {
     return (zoom.GetWidth() - zoom.GetMinimum()) / (zoom.GetMaximum() - zoom.GetMinimum());
 }
 
-/// The camp with everything bought and a full crowd, seen as it is left, at each zoom on the way right out, and then
-/// right out over each building in turn, draws every frame within the budget of a phone.
+/// The camp with everything bought and a full crowd after at least three minutes of play, seen as it is left, at each
+/// zoom on the way right out, and then right out over each building in turn, draws every frame within the budget of a
+/// phone.
 TEST(Views, EveryViewOfAFullCampKeepsWithinTheBudget) {
     TemporaryFolder data;
     CampRun run(data.GetPath());
@@ -31,7 +34,10 @@ TEST(Views, EveryViewOfAFullCampKeepsWithinTheBudget) {
     run.BuyEverything();
     ASSERT_EQ(CampRun::CountUnbought(), 0);
     run.Must("wait 180");
-    ASSERT_GE(run.Must("state").Find("characters")->AsInteger(), Game::BuildingsController::Find()->GetMaxCharacters());
+    // The bus brings one load a visit, so a crowd at the cap can take a few minutes more than three.
+    const auto cap = Game::BuildingsController::Find()->GetMaxCharacters();
+    ASSERT_TRUE(run.GetDriver().StepUntil([&] { return Game::Character::GetNumberOfActiveCharacters() >= cap; }, 1800))
+        << Game::Character::GetNumberOfActiveCharacters() << " characters";
 
     const std::string shot = "shot " + (data.GetPath() / "view.png").string();
     int mostTriangles = 0;

@@ -1,3 +1,4 @@
+// Content files from outside the game. Only the asset-bundle manager opens them, and the game does not start it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The immediate-mode GUI, for debug panels. The game does not use it: no component of the game draws in the GUI pass.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Timelines and their playables. The game does not play any: no scene carries a PlayableDirector.
 #pragma once
 
 #include <memory>

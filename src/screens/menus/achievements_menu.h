@@ -45,7 +45,6 @@ public:
     Engine::Handle<Achievement> GetAchievementData() const { return achievementData; }
     Engine::Handle<Engine::Button> GetClaimButtonTransform() const { return buyButton; }
     bool IsAchievementFinished() const { return achievementFinished; }
-    bool IsRetiring() const { return retiring; }
 
     Base::Event<Engine::Handle<AchievementsCell>> claimPressed;
 

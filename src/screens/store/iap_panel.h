@@ -1,3 +1,5 @@
+// The store panel. The game does not load it: "uiscene_iap" opens only for a game manager that sells in-app
+// purchases, and the camp's does not.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The first-time tutorial. The game does not start it: no scene carries a controller, and nothing calls its Setup.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Sound by name, music and mixers. The game does not start the AudioManager: no initialiser acquires it, so the play
+// requests of UI nodes go unheard.
 #pragma once
 
 #include <functional>

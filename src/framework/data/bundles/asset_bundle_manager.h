@@ -1,3 +1,5 @@
+// Asset bundles, asset mapping, asset names and virtual children. The game does not start them: nothing sets up the
+// AssetBundleManager, and no scene carries a VirtualPrefabChild.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Camera helpers for scenes that place them: the sphere rig, and the horizontal view in horizontal_view.h. The camp's
+// scenes place none; its camera is the drag camera.
 #pragma once
 
 #include "engine/render/camera.h"

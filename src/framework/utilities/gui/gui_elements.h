@@ -1,3 +1,4 @@
+// Debug panels built as element trees over the immediate-mode GUI. The game builds none.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Clips for timelines. The game does not play any timeline, so none of them runs.
 #pragma once
 
 #include <memory>

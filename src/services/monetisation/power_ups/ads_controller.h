@@ -1,3 +1,5 @@
+// Rewarded power-ups and their buttons. The game does not start them: the camp's scene carries no AdsController, so
+// nothing calls its Setup.
 #pragma once
 
 #include <memory>

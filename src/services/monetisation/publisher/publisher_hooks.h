@@ -8,7 +8,8 @@ class GameObject;
 class RectTransform;
 }  // namespace Engine
 
-// For builds that a publisher brings out with its own kit. They act only where a scene carries them.
+// For builds that a publisher brings out with its own kit. They act only where a scene carries them, and no scene of
+// this game does.
 namespace Template::BrakkaHelper {
 
 /// Puts the publisher's kit into the scene, and then removes itself.

@@ -1,3 +1,4 @@
+// The REST client layer and command sessions. The game does not start them: no initialiser acquires these managers.
 #pragma once
 
 #include <any>
