@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -57,6 +58,33 @@ TEST_F(IdleDriveTest, AnUnreadableSaveHaltsAndTheDriverSaysSo) {
     EXPECT_TRUE(result.Get(1, "halted").AsBool());
     EXPECT_FALSE(result.Get(1, "ready").AsBool());
     EXPECT_THAT(Base::ReadFile(data.GetPath() / "preferences.json"), HasSubstr(R"(\"cut)"));
+}
+
+TEST_F(IdleDriveTest, ASavedBalanceThatIsNotAFiniteNumberHaltsAsAnUnreadableSaveAndTheFileIsLeftAsItWas) {
+    const std::string_view games[] = {
+        R"({\"IdleGameManager_SoftCurrency_0\":{\"$real\":\"NaN\"}})",
+        R"({\"IdleGameManager_SoftCurrency_0\":{\"$real\":\"Infinity\"}})",
+        R"({\"IdleGameManager_HardCurrency_0\":{\"$real\":\"-Infinity\"},\"IdleGameManager_SoftCurrency_0\":5.0})",
+        R"({\"cut)",
+    };
+    for (const std::string_view game : games) {
+        SCOPED_TRACE(game);
+        // As the game writes it, so that a run that wrote anything at all would show.
+        const std::string preferences = fmt::format(R"({{
+  "BaseTemplateInitialiser_FirstSessionVersion": "1.0.0",
+  "BaseTemplateInitialiser_Launched": 1,
+  "TemplateSaveGameManager_Contents": "{}"
+}}
+)",
+                                                    game);
+        Base::WriteFileAtomically(data.GetPath() / "preferences.json", preferences);
+
+        const DriveResult result = Run("ready\nstate");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.Get(0, "error").AsString(), HasSubstr("halted"));
+        EXPECT_TRUE(result.Get(1, "halted").AsBool());
+        EXPECT_EQ(Base::ReadFile(data.GetPath() / "preferences.json"), preferences);
+    }
 }
 
 }  // namespace

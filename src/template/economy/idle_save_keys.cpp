@@ -8,6 +8,12 @@ std::string IdleSaveKeys::GetWorldSuffix(int world, const std::string* worldId) 
     return worldId ? *worldId : fmt::format("_{}", world);
 }
 
+bool IdleSaveKeys::IsBalanceKey(std::string_view prefix, std::string_view key) {
+    if (!key.starts_with(prefix) || !key.substr(prefix.size()).starts_with('_')) return false;
+    const std::string_view id = key.substr(prefix.size() + 1);
+    return id.starts_with("SoftCurrency") || id.starts_with("HardCurrency") || id.starts_with("Tokens");
+}
+
 std::string IdleSaveKeys::GetKey(std::string_view id) const {
     return fmt::format("{}_{}", prefix, id);
 }

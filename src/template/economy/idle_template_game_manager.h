@@ -105,7 +105,9 @@ public:
 
     // ---- Save keys (_keys) ------------------------------------------------------------------------------------------
 
-    std::string GetGameManagerKey() const override { return "IdleGameManager"; }
+    /// What the economy's save keys begin with.
+    static constexpr std::string_view GameManagerKey = "IdleGameManager";
+    std::string GetGameManagerKey() const override { return std::string(GameManagerKey); }
     /// The names of what is saved for a world.
     IdleSaveKeys GetSaveKeys(int world) const;
     /// The manager's key for a value that all worlds share.

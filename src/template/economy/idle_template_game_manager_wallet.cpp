@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include <execinfo.h>
@@ -56,7 +57,7 @@ double IdleTemplateGameManager::GetCurrency() const {
 }
 
 void IdleTemplateGameManager::SetCurrency(double value) {
-    if (currency == value) return;
+    if (!std::isfinite(value) || currency == value) return;
     const double previous = currency.value_or(value);
     if (value < 0) {
         GetAnalyticsManager()->LogDebugEvent(
@@ -92,7 +93,7 @@ double IdleTemplateGameManager::LoadHardCurrency() const {
 }
 
 void IdleTemplateGameManager::SetHardCurrency(double value) {
-    if (hardCurrency == value) return;
+    if (!std::isfinite(value) || hardCurrency == value) return;
     const double previous = std::exchange(hardCurrency, value).value_or(value);
     GetSaveGameManager()->SetDouble(GetHardCurrencyKey(SharedWorld), value);
     HardCurrencyHasChanged.Raise(previous, value);
@@ -105,7 +106,7 @@ double IdleTemplateGameManager::GetTokens() const {
 }
 
 void IdleTemplateGameManager::SetTokens(double value) {
-    if (tokens == value) return;
+    if (!std::isfinite(value) || tokens == value) return;
     const double previous = std::exchange(tokens, value).value_or(value);
     GetSaveGameManager()->SetDouble(GetTokensKey(SharedWorld), value);
     TokensHasChanged.Raise(previous, value);
@@ -117,7 +118,7 @@ double IdleTemplateGameManager::GetDeferredCurrency() const {
 }
 
 void IdleTemplateGameManager::SetDeferredCurrency(double value) {
-    if (std::exchange(deferredCurrency, value) == value) return;
+    if (!std::isfinite(value) || std::exchange(deferredCurrency, value) == value) return;
     GetSaveGameManager()->SetDouble(GetDeferredCurrencyKey(GetWorld()), value);
 }
 
@@ -129,7 +130,7 @@ double IdleTemplateGameManager::GetDeferredHardCurrency() const {
 }
 
 void IdleTemplateGameManager::SetDeferredHardCurrency(double value) {
-    if (std::exchange(deferredHardCurrency, value) == value) return;
+    if (!std::isfinite(value) || std::exchange(deferredHardCurrency, value) == value) return;
     GetSaveGameManager()->SetDouble(GetDeferredHardCurrencyKey(GetWorld()), value);
 }
 
@@ -139,7 +140,7 @@ double IdleTemplateGameManager::GetDeferredTokens() const {
 }
 
 void IdleTemplateGameManager::SetDeferredTokens(double value) {
-    if (std::exchange(deferredTokens, value) == value) return;
+    if (!std::isfinite(value) || std::exchange(deferredTokens, value) == value) return;
     GetSaveGameManager()->SetDouble(GetDeferredTokensKey(SharedWorld), value);
 }
 

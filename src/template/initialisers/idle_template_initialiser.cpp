@@ -1,11 +1,15 @@
 #include "template/initialisers/idle_template_initialiser.h"
 
+#include <cmath>
+
+#include "base/number_format.h"
 #include "base/random.h"
 #include "engine/core/instantiate.h"
 #include "framework/data/localisation/locale.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_game_manager.h"
+#include "template/economy/idle_save_keys.h"
 #include "template/experiments/idle_template_experiment_manager.h"
 
 namespace Template {
@@ -31,6 +35,19 @@ Engine::Handle<BaseTemplateGameManager> IdleTemplateInitialiser::GetBaseGameMana
 
 Engine::Handle<BaseTemplateExperimentManager> IdleTemplateInitialiser::GetBaseExperimentManager() const {
     return experimentManager;
+}
+
+void IdleTemplateInitialiser::CheckStoredGame(const SaveGame& game) const {
+    for (const auto& [key, value] : game.GetDatabase()) {
+        const double* real = value.Find<double>();
+        const float* single = value.Find<float>();
+        const double number = real ? *real : single ? *single : 0;
+        if (!std::isfinite(number) && IdleSaveKeys::IsBalanceKey(IdleTemplateGameManager::GameManagerKey, key)) {
+            throw Base::FormatError(
+                "The save is damaged, and has been left as it is: \"{}\" holds {}, not a finite number", key,
+                Base::FormatNumber(number));
+        }
+    }
 }
 
 std::string IdleTemplateInitialiser::GetVersionText() const {

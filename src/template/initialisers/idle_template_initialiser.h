@@ -20,6 +20,9 @@ public:
     Experiment::Sheet GetMetaDataStorage() const { return metaDataStorage; }
     Engine::Handle<IdleTemplateInitialiserData> GetEmbeddedData() const { return embeddedData; }
     std::string GetVersionText() const override;
+    /// The economy never stores a balance that is not a finite number, so one in the save is damage: it is refused
+    /// with the key named, before anything has been written.
+    void CheckStoredGame(const SaveGame& game) const override;
 
     // Local experiments
 

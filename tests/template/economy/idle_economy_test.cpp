@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_listener.h"
@@ -102,6 +104,75 @@ TEST_F(IdleEconomyTest, ASaveHoldingANullWhereAValueIsReadHaltsTheGameAndIsLeftA
 
     ExpectHaltedLeaving(damaged);
     EXPECT_EQ(TakeErrors().size(), 1) << "Only the refused read is reported";
+}
+
+TEST_F(IdleEconomyTest, ASavedBalanceThatIsNotAFiniteNumberHaltsTheGameAndIsLeftAlone) {
+    ChangeContent("Data/balance", R"({ "components": { "MetaDataStorageIdle": { "asset": { "rows": {
+        "MetaDataStorageIdleWorld": [{ "world": "Camp", "id": "camp" }, { "world": "Camp", "id": "camp2" }] } } } } })");
+    Boot();
+    const struct {
+        std::string key;
+        std::string_view value;
+    } cases[] = {
+        {GetGame().GetCurrencyKey(0), "NaN"},           {GetGame().GetCurrencyKey(1), "Infinity"},
+        {GetGame().GetHardCurrencyKey(0), "-Infinity"}, {GetGame().GetHardCurrencyKey(1), "NaN"},
+        {GetGame().GetTokensKey(0), "Infinity"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        QuitToNewRun();
+        const std::string damaged = fmt::format(R"({{"{}": {{"$real": "{}"}}, "Other": 3}})", key, value);
+        BootOnDamagedSave(damaged);
+        GetRuntime().SetPaused(true);
+        StepSeconds(1);
+
+        ExpectHaltedLeaving(damaged);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "As for an unreadable save";
+        EXPECT_THAT([&] { GetInitialiser()->CheckStoredGame(Template::SaveGame(damaged)); },
+                    testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr(fmt::format(R"("{}" holds)", key))))
+            << "The report names the key";
+    }
+
+    QuitToNewRun();
+    Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey,
+                                                     fmt::format(R"({{"{}": 12.5}})", cases[0].key));
+    Boot();
+    EXPECT_EQ(GetGame().GetCurrency(), 12.5) << "A finite balance is taken as it is";
+}
+
+TEST_F(IdleEconomyTest, ABalanceIsNeverSetToANumberThatIsNotFinite) {
+    using Manager = Template::IdleTemplateGameManager;
+    const struct {
+        const char* name;
+        double (Manager::*get)() const;
+        void (Manager::*set)(double);
+        double afterReload;
+    } balances[] = {
+        // The deferred soft and hard currency are paid at the start.
+        {"Currency", &Manager::GetCurrency, &Manager::SetCurrency, 14},
+        {"HardCurrency", &Manager::GetHardCurrency, &Manager::SetHardCurrency, 14},
+        {"Tokens", &Manager::GetTokens, &Manager::SetTokens, 7},
+        {"DeferredCurrency", &Manager::GetDeferredCurrency, &Manager::SetDeferredCurrency, 0},
+        {"DeferredHardCurrency", &Manager::GetDeferredHardCurrency, &Manager::SetDeferredHardCurrency, 0},
+        {"DeferredTokens", &Manager::GetDeferredTokens, &Manager::SetDeferredTokens, 7},
+    };
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    Boot();
+    for (const auto& [name, get, set, afterReload] : balances) {
+        (GetGame().*set)(7);
+        for (const double value : {std::numeric_limits<double>::quiet_NaN(), Infinity, -Infinity}) {
+            (GetGame().*set)(value);
+            EXPECT_EQ((GetGame().*get)(), 7) << name << " set to " << value;
+        }
+    }
+    GetGame().SetCurrency(-3);
+    EXPECT_EQ(GetGame().GetCurrency(), 0) << "A finite value below nothing still stops at nothing";
+    GetGame().SetCurrency(7);
+
+    Reload();
+    for (const auto& [name, get, set, afterReload] : balances) {
+        EXPECT_EQ((GetGame().*get)(), afterReload) << name << " as stored";
+    }
 }
 
 TEST_F(IdleEconomyTest, AnAreaOfAnUnboughtOfferIsNeverSoldForCurrency) {

@@ -110,9 +110,11 @@ TEST_F(UpgradesTest, NothingIsPaidForALevelBeyondTheLastOrFromABalanceThatIsNotA
     }
 
     StoreLevel(0, 2);
+    game.SetCurrency(1);
     for (const double balance : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(balance);
         game.SetCurrency(balance);
+        EXPECT_EQ(game.GetCurrency(), 1) << "The balance is never set to it";
         EXPECT_FALSE(game.CanAffordUpgrade(Drill, "drill"));
         EXPECT_THROW(game.Upgrade("drill", Drill, false), Base::InvalidOperationError);
         EXPECT_EQ(game.GetUpgradeLevel(Drill, "drill", 0), 2);

@@ -31,7 +31,17 @@ void TemplateSaveGameManager::Load(bool firstSession) {
     }
 
     auto game = std::make_shared<Game>(SaveGameManager::GetString(ContentsKey));
-    if (const std::exception_ptr& damage = game->GetDeserialiseException()) {
+    std::exception_ptr damage = game->GetDeserialiseException();
+    if (const auto host = GetTemplateInitialiser(); host && !damage) {
+        try {
+            host->CheckStoredGame(*game);
+        } catch (const std::exception&) {
+            damage = std::current_exception();
+        }
+    }
+    if (damage) {
+        // Nothing else is written either, so that the file stays as it was found.
+        DisableSaving();
         GetInitialiser()->InitialisationException(damage, /*forceHalt=*/true);
     } else {
         currentGame = std::move(game);

@@ -23,12 +23,14 @@ public:
     virtual bool GetFirstSession() const = 0;
     /// Loads the first scene again, keeping the store.
     virtual void Restart() = 0;
+    /// Throws for a stored game that holds what the game never stores, which is then damaged as an unreadable one.
+    virtual void CheckStoredGame([[maybe_unused]] const SaveGame& game) const {}
 };
 
 /// The save game: one dictionary, stored as one JSON text in one preference at every pause and every Save.
 ///
-/// A separate preference serves for a key that the game lacks. When the stored text cannot be read, start-up halts,
-/// there is no current game, and the text is left as it is.
+/// A separate preference serves for a key that the game lacks. When the stored text cannot be read, or the host finds
+/// it damaged, start-up halts, there is no current game, and the text is left as it is.
 class TemplateSaveGameManager : public Quorbit::SaveGameManager {
 public:
     using Game = SaveGame;
