@@ -3,6 +3,7 @@
 #include "engine/camera/spline_cart.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/core/machine/screen.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "support/base/maths_matchers.h"
 #include "support/engine/engine_test.h"

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/canvas/sprite.h"
+#include "engine/core/transform.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/texture.h"
 #include "framework/runtime/diagnostics/debug_manager.h"

@@ -1,3 +1,4 @@
+#include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/runtime/hierarchy/hierarchy_helper.h"
 #include "framework/runtime/hierarchy/quorbit_root.h"
