@@ -195,8 +195,9 @@ TEST_F(AssetBundleTest, WithoutAnErrorHandlerAFailedDownloadIsTriedAgainAfterAGr
     StartReady();
     bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("tent"));
     for (const auto& [attempt, quiet] : {std::pair{1, 0.9}, {2, 1.9}, {3, 3.9}}) {
-        ASSERT_TRUE(Await([&] { return RequestsFor("/bundles/props") >= attempt && !bundles->IsDownloading("props"); }))
-            << attempt;
+        ASSERT_TRUE(Await([&, wanted = attempt] {
+            return RequestsFor("/bundles/props") >= wanted && !bundles->IsDownloading("props");
+        })) << attempt;
         Wait(quiet);
         EXPECT_EQ(RequestsFor("/bundles/props"), attempt) << attempt;
     }
