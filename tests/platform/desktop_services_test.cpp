@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "engine/core/transform.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/plugins/plugin_messages.h"
 #include "support/base/paths.h"

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "engine/core/machine/gestures.h"
 #include "engine/core/scene.h"
+#include "template/initialisers/base_template_initialiser.h"
 
 namespace Drive {
 

@@ -5,7 +5,7 @@
 #include "app/game_run.h"
 #include "base/maths.h"
 #include "engine/core/machine/input.h"
-#include "template/initialisers/base_template_initialiser.h"
+#include "template/fwd.h"
 
 namespace Drive {
 

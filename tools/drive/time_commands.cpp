@@ -2,6 +2,7 @@
 #include "base/errors.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "template/initialisers/base_template_initialiser.h"
 
 namespace Drive {
 namespace {

@@ -1,6 +1,7 @@
 #include "template/experiments/local_experiment.h"
 
 #include "base/text.h"
+#include "framework/data/sheets/sheet_kinds.h"
 #include "platform/encoding/cryptography.h"
 
 namespace Template {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/type_builder.h"
-#include "framework/data/sheets/sheet_kinds.h"
+#include "framework/data/fwd.h"
 #include "template/experiments/experiment_mode.h"
 
 namespace Template {

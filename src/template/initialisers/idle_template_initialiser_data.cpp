@@ -1,5 +1,7 @@
 #include "template/initialisers/idle_template_initialiser_data.h"
 
+#include "framework/data/sheets/sheet_kinds.h"
+
 namespace Template {
 
 void IdleTemplateInitialiserData::Describe(Base::TypeBuilder<IdleTemplateInitialiserData>& type) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/canvas/rect_transform.h"
+#include "base/maths.h"
+#include "base/type_builder.h"
+#include "engine/canvas/fwd.h"
 
 namespace Quorbit::Ui {
 
@@ -14,10 +16,7 @@ struct RectTransformInset {
     }
 
     RectTransformInset() = default;
-    explicit RectTransformInset(const Engine::RectTransform& rectTransform) {
-        SetOffsetMinimum(rectTransform.GetOffsetMin());
-        SetOffsetMaximum(rectTransform.GetOffsetMax());
-    }
+    explicit RectTransformInset(const Engine::RectTransform& rectTransform);
 
     Base::Vec2 GetOffsetMinimum() const { return {left, top}; }
     void SetOffsetMinimum(Base::Vec2 offset) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/transform.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/screenshot.h"
 

@@ -3,6 +3,7 @@
 #include "engine/camera/spline_cart.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/core/machine/screen.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "support/base/maths_matchers.h"
 #include "support/engine/engine_test.h"
@@ -100,7 +101,8 @@ TEST_F(CameraRigTest, AReferenceResolutionFitsTheLensToTheScreensShape) {
         EXPECT_NEAR(shownHeight(), shown, 1e-3f);
         EXPECT_NEAR(camera->GetOrthographicSize(), 20 * shown, 1e-2f);
         // The canvas of that screen: its height in units over the height of the world shown.
-        const float canvasHeight = height / CanvasScaler::MatchScale({width, height}, {540, 960}, 0.75f);
+        const float canvasHeight =
+            static_cast<float>(height) / CanvasScaler::MatchScale({width, height}, {540, 960}, 0.75f);
         EXPECT_NEAR(canvasHeight / shown, 960, 1);
     }
     brain->SetReferenceResolution({0, 0});

@@ -1,6 +1,8 @@
 #include "engine/canvas/layout/layout_element.h"
 #include "engine/canvas/layout/layout_rebuilder.h"
 #include "engine/canvas/layout/linear_layout_group.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/transform.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/ui_rects.h"
 

@@ -1,3 +1,5 @@
+#include "engine/core/instantiate.h"
+#include "engine/core/transform.h"
 #include "engine/core/wired_call.h"
 #include "probe.h"
 

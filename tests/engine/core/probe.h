@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/component.h"
 #include "support/engine/engine_test.h"
 
 namespace Testing {

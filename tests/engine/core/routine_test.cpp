@@ -1,3 +1,4 @@
+#include "engine/core/transform.h"
 #include "probe.h"
 
 namespace Testing {

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
+#include "engine/core/transform.h"
 #include "engine/navigation/navigation.h"
 #include "support/base/maths_matchers.h"
 #include "support/engine/engine_test.h"

@@ -1,3 +1,4 @@
+#include "engine/core/transform.h"
 #include "engine/particles/ui_particles.h"
 #include "support/engine/engine_test.h"
 

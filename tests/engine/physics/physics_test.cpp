@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "support/engine/engine_test.h"
 

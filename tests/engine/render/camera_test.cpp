@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/machine/screen.h"
+#include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine/engine_test.h"
 

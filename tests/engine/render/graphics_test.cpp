@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include "engine/core/instantiate.h"
 #include "engine/core/machine/screen.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/material.h"

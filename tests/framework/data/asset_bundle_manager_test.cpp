@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/canvas/sprite.h"
+#include "engine/core/transform.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/texture.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
@@ -194,8 +195,9 @@ TEST_F(AssetBundleTest, WithoutAnErrorHandlerAFailedDownloadIsTriedAgainAfterAGr
     StartReady();
     bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("tent"));
     for (const auto& [attempt, quiet] : {std::pair{1, 0.9}, {2, 1.9}, {3, 3.9}}) {
-        ASSERT_TRUE(Await([&] { return RequestsFor("/bundles/props") >= attempt && !bundles->IsDownloading("props"); }))
-            << attempt;
+        ASSERT_TRUE(Await([&, wanted = attempt] {
+            return RequestsFor("/bundles/props") >= wanted && !bundles->IsDownloading("props");
+        })) << attempt;
         Wait(quiet);
         EXPECT_EQ(RequestsFor("/bundles/props"), attempt) << attempt;
     }

@@ -1,3 +1,5 @@
+#include "framework/data/assets/asset_manager.h"
+
 #include "framework/data/assets/asset_cache.h"
 #include "support/framework/framework_test.h"
 

@@ -1,6 +1,8 @@
 #include "framework/data/bundles/asset_mapping.h"
 
+#include "engine/core/instantiate.h"
 #include "engine/core/text_asset.h"
+#include "engine/core/transform.h"
 #include "framework/data/bundles/asset_name_helper.h"
 #include "framework/data/bundles/virtual_prefab_child.h"
 #include "framework/runtime/scenes/scene_nested_object.h"

@@ -1,5 +1,6 @@
 #include "framework/utilities/pool/pool.h"
 
+#include "engine/core/transform.h"
 #include "framework/utilities/helpers/transform_helper.h"
 #include "framework/utilities/pool/pooled_particle_system.h"
 #include "support/framework/framework_test.h"

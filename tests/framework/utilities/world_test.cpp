@@ -1,3 +1,4 @@
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "framework/utilities/extensions/component_extensions.h"
 #include "framework/utilities/extensions/tovik_extensions.h"

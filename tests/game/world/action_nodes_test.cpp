@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/core/transform.h"
 #include "game/world/actions/movement_nodes.h"
 #include "game/world/activities/activity.h"
 #include "game/world/buildings/building.h"

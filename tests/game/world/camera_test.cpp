@@ -3,6 +3,7 @@
 #include "engine/camera/follow_zoom.h"
 #include "engine/core/machine/screen.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/register_types.h"
 #include "support/engine/engine_test.h"

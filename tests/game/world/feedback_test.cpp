@@ -1,3 +1,5 @@
+#include "engine/core/instantiate.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "game/world/feedback/cash_ui_feedback.h"

@@ -1,5 +1,6 @@
 #include "game/world/activities/queue.h"
 
+#include "engine/core/transform.h"
 #include "game/world/buildings/building.h"
 #include "world_fixture.h"
 

@@ -1,6 +1,7 @@
 #include "game/world/activities/theme_activities.h"
 
 #include "engine/core/resources.h"
+#include "engine/core/transform.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/animation_helpers.h"

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/resources.h"
+#include "engine/core/transform.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
 #include "game/world/register_types.h"

@@ -11,14 +11,12 @@
 #include "base/temporary_folder.h"
 #include "base/type_registry.h"
 #include "engine/core/content_files.h"
-#include "engine/core/instantiate.h"
 #include "engine/core/machine/input.h"
 #include "engine/core/machine/machine.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/core/transform.h"
 
 namespace Testing {
 

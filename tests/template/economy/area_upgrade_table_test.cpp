@@ -1,5 +1,6 @@
 #include "template/economy/area_upgrade_table.h"
 
+#include "engine/core/instantiate.h"
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "support/framework/framework_test.h"
 

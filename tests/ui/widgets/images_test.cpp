@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "support/base/paths.h"
 #include "support/engine/engine_test.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/layout/layout_rebuilder.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/machine/screen.h"
+#include "engine/core/transform.h"
 #include "engine/text/rich_text.h"
 #include "support/engine/ui_rects.h"
 #include "support/framework/framework_test.h"

@@ -1,3 +1,4 @@
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "support/framework/framework_test.h"

@@ -1,4 +1,6 @@
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/transform.h"
 #include "support/framework/framework_test.h"
 #include "ui/widgets/scroll/register_types.h"
 #include "ui/widgets/scroll/scroll_rect.h"

@@ -2,27 +2,12 @@
 
 #include <string>
 
+#include "engine/canvas/controls/input_content_type.h"
 #include "engine/canvas/controls/selectable.h"
 
 namespace Engine {
 
 class TextGraphic;
-
-/// Which characters an input field takes. Passwords and pins are shown as dots.
-enum class InputContentType {
-    Standard,
-    Autocorrected,
-    IntegerNumber,
-    DecimalNumber,
-    Alphanumeric,
-    Name,
-    EmailAddress,
-    Password,
-    Pin,
-    Custom,
-};
-DESCRIBE_ENUM(InputContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
-              Password, Pin, Custom)
 
 /// A text that the player types at the end of. Selecting or tapping it starts the editing; Enter, Back or a touch
 /// elsewhere ends it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/layout/aspect_mode.h"
 #include "engine/canvas/layout/layout_behaviour.h"
 #include "engine/canvas/layout/layout_rebuilder.h"
 
@@ -8,8 +9,7 @@ namespace Engine {
 /// Keeps its rectangle at one ratio of width to height.
 class AspectRatioFitter : public LayoutBehaviour, public ILayoutSelfController {
 public:
-    enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
-    friend DESCRIBE_ENUM(AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent)
+    using AspectMode = Engine::AspectMode;
 
     static void Describe(Base::TypeBuilder<AspectRatioFitter>& type);
 

@@ -1,5 +1,7 @@
 #include "framework/data/assets/asset_cache.h"
 
+#include "framework/data/assets/asset_manager.h"
+
 namespace Quorbit::AssetManagement {
 
 void AssetNameGathering::Add(const std::string& name) {

@@ -2,10 +2,14 @@
 
 #include "base/ordered_map.h"
 #include "base/ordered_set.h"
-#include "framework/data/assets/asset_manager.h"
+#include "engine/core/game_object.h"
+#include "framework/runtime/fwd.h"
 #include "framework/runtime/objects/vantle_scriptable_object.h"
+#include "framework/runtime/operations/asynchronous_operation.h"
 
 namespace Quorbit::AssetManagement {
+
+class AssetManager;
 
 using AssetsByName = Base::OrderedMap<std::string, Engine::Handle<Engine::Object>>;
 

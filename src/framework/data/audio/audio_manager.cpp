@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "framework/data/assets/asset_cache.h"
+#include "framework/data/assets/asset_manager.h"
 #include "framework/data/audio/audio_notifications.h"
 #include "framework/runtime/hierarchy/hierarchy_helper.h"
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "framework/data/assets/asset_cache.h"
+#include "framework/data/assets/asset_manager.h"
 
 namespace Quorbit::AudioManagement {
 

@@ -4,6 +4,7 @@
 #include "framework/data/balance/idle_store_rows.h"
 #include "framework/data/balance/idle_upgrade_rows.h"
 #include "framework/data/balance/idle_world_rows.h"
+#include "framework/data/sheets/sheet_kinds.h"
 
 namespace Template {
 

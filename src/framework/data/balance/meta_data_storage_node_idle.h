@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/sheets/sheet_kinds.h"
+#include "framework/data/sheets/sheet_rows.h"
 
 namespace Template {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "framework/runtime/hierarchy/quorbit_root.h"
 
 namespace Quorbit::Hierarchy::HierarchyHelper {
 
@@ -29,6 +30,10 @@ Handle<QuorbitRoot> GetQuorbitRoot() {
     const Handle<GameObject> object = GameObject::Create("Quorbit");
     Engine::GetScenes().GetPersistent().Adopt(*object);
     return object->AddComponent<QuorbitRoot>();
+}
+
+GameObject& GetQuorbitRootObject() {
+    return GetQuorbitRoot()->GetGameObject();
 }
 
 Handle<GameObject> CreateGameObject(std::string name) {

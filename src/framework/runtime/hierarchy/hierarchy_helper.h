@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "base/maths.h"
-#include "framework/runtime/hierarchy/quorbit_root.h"
+#include "engine/core/game_object.h"
 
 namespace Quorbit::Hierarchy {
+
+class QuorbitRoot;
 
 /// Finding and making the well-known objects of a scene.
 namespace HierarchyHelper {
@@ -24,11 +26,13 @@ std::string GetSimpleName(const Base::TypeInfo& type);
 
 /// Made on first use.
 Engine::Handle<QuorbitRoot> GetQuorbitRoot();
+/// The object that holds it.
+Engine::GameObject& GetQuorbitRootObject();
 
 /// The first active T on or below the framework root; a new child is made for it if need be.
 template <class T>
 Engine::Handle<T> GetChildOfQuorbitRoot() {
-    Engine::GameObject& root = GetQuorbitRoot()->GetGameObject();
+    Engine::GameObject& root = GetQuorbitRootObject();
     if (const auto present = root.GetComponentInChildren<T>()) return present;
     return Engine::GameObject::Create(GetSimpleName(Base::TypeOf<T>()), &root)->template AddComponent<T>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/layout/aspect_ratio_fitter.h"
+#include "engine/canvas/layout/aspect_mode.h"
 #include "framework/data/cache/cache_url.h"
 #include "ui/model/ui_data_storage_node.h"
 #include "ui/model/values/text_substitution.h"
@@ -34,7 +34,7 @@ class UiDataStorageNodeInputContentTypeValue : public UiDataStorageNodeValue<Eng
 class UiDataStorageNodeFontStyleValue : public UiDataStorageNodeValue<Engine::FontStyle> {};
 class UiDataStorageNodeLettrixFontStyleValue : public UiDataStorageNodeValue<Engine::FontStyle> {};
 class UiDataStorageNodeTextAnchorValue : public UiDataStorageNodeValue<Engine::TextAnchor> {};
-class UiDataStorageNodeAspectModeValue : public UiDataStorageNodeValue<Engine::AspectRatioFitter::AspectMode> {};
+class UiDataStorageNodeAspectModeValue : public UiDataStorageNodeValue<Engine::AspectMode> {};
 
 /// A shared value that can also fill the placeholder named after it.
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "base/curve.h"
 #include "engine/canvas/ui_behaviour.h"
+#include "engine/core/transform.h"
 #include "ui/model/nodes/layout/layout_nodes.h"
 #include "ui/model/nodes/layout/ui_data_storage_node_rect_transform.h"
 #include "ui/model/nodes/layout/ui_data_storage_node_screen_position.h"

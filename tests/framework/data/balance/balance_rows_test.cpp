@@ -1,3 +1,4 @@
+#include "engine/core/instantiate.h"
 #include "framework/data/balance/meta_data_storage_changelog.h"
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "framework/data/balance/meta_data_storage_sale.h"

@@ -1,5 +1,7 @@
+#include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/runtime/hierarchy/hierarchy_helper.h"
+#include "framework/runtime/hierarchy/quorbit_root.h"
 #include "framework/runtime/objects/base_notification_object.h"
 #include "framework/runtime/objects/behaviour_setup_handler.h"
 #include "framework/runtime/scenes/lightmap_merger.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/input_content_type.h"
 #include "ui/model/ui_data_storage_node.h"
 
 namespace Quorbit::Ui {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/anchors.h"
-#include "engine/canvas/layout/aspect_ratio_fitter.h"
+#include "engine/canvas/layout/aspect_mode.h"
 #include "ui/model/ui_data_storage_node.h"
 #include "ui/widgets/rect_transform_inset.h"
 
@@ -39,7 +39,7 @@ public:
 
 class UiDataStorageNodeAspectRatioFitter : public UiDataStorageNode {
 public:
-    using AspectModeValue = EnumerationValue<Engine::AspectRatioFitter::AspectMode>;
+    using AspectModeValue = EnumerationValue<Engine::AspectMode>;
 
     static void Describe(Base::TypeBuilder<UiDataStorageNodeAspectRatioFitter>& type);
 
