@@ -3,6 +3,7 @@
 #include "engine/core/content_files.h"
 #include "game/world/register_types.h"
 #include "platform/register_types.h"
+#include "screens/main_menu/idle_screen_presenter.h"
 #include "screens/register_types.h"
 #include "services/monetisation/register_types.h"
 #include "services/telemetry/register_types.h"
@@ -38,6 +39,7 @@ GameTest::GameTest() {
     Quorbit::RegisterMonetisationTypes(Base::GetTypes());
     Game::RegisterScreenTypes(Base::GetTypes());
     AddContentFolder("game");
+    AtEachRun(&Template::IdleScreenPresenter::Provide);
 }
 
 void GameTest::ChangeContent(const std::string& path, const std::string& fieldsJson) {
