@@ -1,6 +1,7 @@
 #include "screens/main_menu/idle_screen_presenter.h"
 
 #include "engine/core/services.h"
+#include "screens/achievements/achievement_manager.h"
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/main_menu_panel.h"
 #include "screens/store/iap_panel.h"
@@ -43,6 +44,16 @@ void IdleScreenPresenter::LoadStore(Engine::Handle<IdleTemplateGameManager> mana
         panel->Setup(manager);
     };
     manager->GetUiManager()->UiManager::Load<IapPanel>("uiscene_iap", onLoaded, parentHandle);
+}
+
+Engine::Handle<Game::AchievementManager> IdleScreenPresenter::AcquireAchievementManager(
+    Quorbit::Initialiser& initialiser) {
+    return initialiser.AcquireManager<Game::AchievementManager>();
+}
+
+void IdleScreenPresenter::InitialiseAchievements(Engine::Handle<Game::AchievementManager> achievements,
+                                                 Engine::Handle<IdleTemplateGameManager> manager) {
+    achievements->Initialise(manager);
 }
 
 // The main menu

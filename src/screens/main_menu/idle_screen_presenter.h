@@ -22,6 +22,10 @@ public:
     void LoadStore(Engine::Handle<IdleTemplateGameManager> manager,
                    const Quorbit::AssetLoadHandle& parentHandle) override;
 
+    Engine::Handle<Game::AchievementManager> AcquireAchievementManager(Quorbit::Initialiser& initialiser) override;
+    void InitialiseAchievements(Engine::Handle<Game::AchievementManager> achievements,
+                                Engine::Handle<IdleTemplateGameManager> manager) override;
+
     bool HasMainMenu() const override { return !!mainMenuPanel; }
     Engine::Handle<Quorbit::Ui::UiPanel> GetMainMenuUiPanel() const override;
     CountText GetSoftCurrencyText() const override;

@@ -11,6 +11,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Game {
+class AchievementManager;
+}
+
 namespace Quorbit::Ui {
 class UiDataStorageNodeNumberCountText;
 }
@@ -21,8 +25,9 @@ class IdleTemplateGameManager;
 class MetaDataStorageIdleNonConsumable;
 
 /// What the idle game manager shows through the menus above it: the main menu with its counters, prompts and buttons,
-/// and the store. The screens implement it and hand one to the manager at start-up (see IdlePresenterMaker). This one
-/// shows nothing: it has no main menu and no store, and every prompt counts as not shown.
+/// and the store; and the achievements that the menus keep. The screens implement it and hand one to the manager at
+/// start-up (see IdlePresenterMaker). This one shows nothing: it has no main menu and no store, and every prompt counts
+/// as not shown.
 class IdlePresenter {
 public:
     using Action = std::function<void()>;
@@ -33,6 +38,12 @@ public:
     /// Load the panels under the scene's assets and, once each is loaded, set it up for the manager.
     virtual void LoadMainMenu(Engine::Handle<IdleTemplateGameManager>, const Quorbit::AssetLoadHandle&) {}
     virtual void LoadStore(Engine::Handle<IdleTemplateGameManager>, const Quorbit::AssetLoadHandle&) {}
+
+    /// The achievements, acquired as the manager initialises so that they are registered before it. None here.
+    virtual Engine::Handle<Game::AchievementManager> AcquireAchievementManager(Quorbit::Initialiser&) { return {}; }
+    /// Once the manager's scene is set up.
+    virtual void InitialiseAchievements(Engine::Handle<Game::AchievementManager>,
+                                        Engine::Handle<IdleTemplateGameManager>) {}
 
     // The main menu. Each call below does nothing, and gives false or nothing, while there is none.
 

@@ -11,7 +11,6 @@
 #include "game/world/buildings/idle_controller.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
-#include "screens/achievements/achievement_manager.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
@@ -88,7 +87,7 @@ void IdleTemplateGameManager::OnInitialise() {
     SetupEarningsAverage();
     InitialiseIapExperiments();
     // So that achievements are registered before this manager.
-    achievementManager = GetInitialiser()->AcquireManager<Game::AchievementManager>();
+    achievementManager = presenter->AcquireAchievementManager(*GetInitialiser());
 }
 
 /// A second row for an area in either area sheet throws ArgumentError.
@@ -146,7 +145,7 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
     mark("ApplyDeferredCurrencies");
     ApplyDeferredCurrencies();
     mark("Online");
-    achievementManager->Initialise(Engine::Handle<IdleTemplateGameManager>(this));
+    presenter->InitialiseAchievements(achievementManager, Engine::Handle<IdleTemplateGameManager>(this));
     Online();
 
     FindCollectBursts();

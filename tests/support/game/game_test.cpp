@@ -1,13 +1,9 @@
 #include "support/game/game_test.h"
 
+#include "app/game_types.h"
 #include "engine/core/content_files.h"
-#include "game/world/register_types.h"
 #include "platform/register_types.h"
 #include "screens/main_menu/idle_screen_presenter.h"
-#include "screens/register_types.h"
-#include "services/monetisation/register_types.h"
-#include "services/telemetry/register_types.h"
-#include "template/register_types.h"
 #include "ui/register_types.h"
 
 namespace Testing {
@@ -32,12 +28,7 @@ void Merge(Base::Json& target, const Base::Json& changes) {
 GameTest::GameTest() {
     Platform::RegisterTypes(Base::GetTypes());
     Quorbit::Ui::RegisterTypes(Base::GetTypes());
-    // In the order that the game registers them.
-    Quorbit::RegisterTelemetryTypes(Base::GetTypes());
-    Template::RegisterTemplateTypes(Base::GetTypes());
-    Game::RegisterWorldTypes(Base::GetTypes());
-    Quorbit::RegisterMonetisationTypes(Base::GetTypes());
-    Game::RegisterScreenTypes(Base::GetTypes());
+    App::RegisterGameTypes(Base::GetTypes());
     AddContentFolder("game");
     AtEachRun(&Template::IdleScreenPresenter::Provide);
 }
