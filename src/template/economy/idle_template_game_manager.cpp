@@ -8,12 +8,12 @@
 #include "engine/core/services.h"
 #include "engine/render/camera.h"
 #include "game/world/buildings/buildings_controller.h"
-#include "game/world/buildings/idle_controller.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
+#include "template/economy/idle_controller.h"
 #include "template/initialisers/idle_template_initialiser.h"
 #include "template/ui/template_ui_manager.h"
 
