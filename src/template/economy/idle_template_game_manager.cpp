@@ -66,8 +66,8 @@ auto IdleTemplateGameManager::GetAchievementList() const -> const Rows<MetaDataS
 // Lifecycle
 
 void IdleTemplateGameManager::OnInitialise() {
-    if (const auto* maker = Engine::FindService<IdlePresenterMaker>()) presenter = maker->make();
     BasicTemplateGameManager::OnInitialise();
+    if (const auto* maker = Engine::FindService<IdlePresenterMaker>()) presenter = maker->make();
     SetupData();
 
     // A stored "off" takes effect at once.
