@@ -95,11 +95,10 @@ public:
     void SetAdsController(Engine::Handle<Game::AdsController> value) { adsController = value; }
     Engine::Handle<Engine::Camera> GetMainCam() const { return mainCam; }
     void SetMainCam(Engine::Handle<Engine::Camera> value) { mainCam = value; }
-    /// Null until the panel has loaded.
-    /// Null until the main menu has loaded, and in a game without the screens.
+    /// Null until the main menu has loaded, and in a game without the screens, which define this.
     std::shared_ptr<MainMenuPanel> GetMainMenuPanel() const;
     /// What the manager shows through: the screens' when the run provides an IdlePresenterMaker, else one that
-    /// shows nothing.
+    /// shows nothing. Its store is there only when the game supports purchases.
     IdlePresenter& GetIdlePresenter() const { return *presenter; }
     void LoadMainMenu(const AssetLoadHandle& parentHandle);
 
@@ -1024,7 +1023,6 @@ private:
 
     mutable RowCache<MetaDataStorageIdleIap> iapList;
     mutable RowCache<MetaDataStorageIdleNonConsumable> cachedNonConsumableList;
-    /// Null unless the game supports purchases.
 
     // Special offers
     IdSet LoadIdSet(std::string_view key) const;
