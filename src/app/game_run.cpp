@@ -8,6 +8,7 @@
 #include "engine/core/machine/thread_pool.h"
 #include "engine/core/scene.h"
 #include "platform/desktop/desktop_services.h"
+#include "screens/main_menu/idle_screen_presenter.h"
 
 namespace App {
 namespace {
@@ -39,6 +40,7 @@ GameRun::GameRun(const GameSetup& setup) {
                                       .launchLink = setup.launchLink,
                                       .localeName = setup.localeName,
                                       .mayOpenLinks = setup.mayOpenLinks});
+    Template::IdleScreenPresenter::Provide();
     // What the game stores on hearing of the quit is then safe, whatever happens while it is torn down.
     runtime.Quitting.Connect([] { Engine::Service<Engine::Preferences>().Flush(); }).Detach();
 

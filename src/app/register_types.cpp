@@ -1,8 +1,8 @@
 #include "app/register_types.h"
 
+#include "app/game_types.h"
 #include "engine/register_types.h"
 #include "framework/register_types.h"
-#include "game/register_types.h"
 #include "platform/register_types.h"
 #include "ui/register_types.h"
 
@@ -13,7 +13,7 @@ void RegisterTypes(Base::TypeRegistry& types) {
     Platform::RegisterTypes(types);
     Quorbit::RegisterTypes(types);
     Quorbit::Ui::RegisterTypes(types);
-    Game::RegisterTypes(types);
+    RegisterGameTypes(types);
 }
 
 }  // namespace App

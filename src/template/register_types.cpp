@@ -2,11 +2,10 @@
 
 #include "base/type_registry.h"
 #include "framework/data/balance/meta_data_storage_template.h"
-#include "template/economy/register_types.h"
 #include "template/experiments/game_experiment_manager.h"
 #include "template/experiments/idle_template_experiment_manager.h"
 #include "template/game_managers/standalone_game_manager.h"
-#include "template/initialisers/game_idle_template_initialiser.h"
+#include "template/initialisers/idle_template_initialiser.h"
 #include "template/initialisers/logo_splash.h"
 #include "template/initialisers/platform_splash_selector.h"
 #include "template/initialisers/restart_initialiser.h"
@@ -17,8 +16,7 @@
 namespace Template {
 
 void RegisterTemplateTypes(Base::TypeRegistry& types) {
-    types.Add<Game::GameIdleTemplateInitialiser>("GameIdleTemplateInitialiser")
-        .Add<IdleTemplateInitialiserData>("IdleTemplateInitialiserData")
+    types.Add<IdleTemplateInitialiserData>("IdleTemplateInitialiserData")
         .Add<RestartInitialiser>("RestartInitialiser")
         .Add<StandaloneTemplateInitialiser>("StandaloneTemplateInitialiser")
         .Add<LogoSplash>("LogoSplash")
@@ -29,7 +27,6 @@ void RegisterTemplateTypes(Base::TypeRegistry& types) {
         .Add<Game::GameExperimentManager>("GameExperimentManager")
         .Add<Game::StandaloneGameManager>("StandaloneGameManager")
         .Add<TemplateUiManager>("TemplateUiManager");
-    RegisterEconomyTypes(types);
 }
 
 }  // namespace Template

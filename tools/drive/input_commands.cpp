@@ -12,8 +12,8 @@
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/camera/drag_camera_controller.h"
-#include "template/economy/idle_game_manager.h"
-#include "template/initialisers/game_idle_template_initialiser.h"
+#include "game/world/game_idle_template_initialiser.h"
+#include "game/world/idle_game_manager.h"
 
 namespace Drive {
 namespace {

@@ -18,10 +18,10 @@
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
+#include "game/world/game_idle_template_initialiser.h"
+#include "game/world/idle_game_manager.h"
 #include "game/world/vehicles/tank.h"
 #include "screens/main_menu/main_menu_panel.h"
-#include "template/economy/idle_game_manager.h"
-#include "template/initialisers/game_idle_template_initialiser.h"
 #include "template/initialisers/idle_template_initialiser.h"
 
 namespace Drive {

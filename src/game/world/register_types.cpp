@@ -21,6 +21,8 @@
 #include "game/world/feedback/cash_ui_feedback.h"
 #include "game/world/feedback/character_money_collect.h"
 #include "game/world/feedback/progress_meter.h"
+#include "game/world/game_idle_template_initialiser.h"
+#include "game/world/idle_game_manager.h"
 #include "game/world/vehicles/bus_controller.h"
 #include "game/world/vehicles/car_park.h"
 #include "game/world/vehicles/character_spawner.h"
@@ -146,6 +148,14 @@ void RegisterWorldTypes(Base::TypeRegistry& types) {
     types.Add<TankCannonTrainingSpot>("TankCannonTrainingSpot");
     types.Add<BoothAnimations>("BoothAnimations");
     // End of action graphs, the camera, vehicles and tanks
+}
+
+void RegisterInitialiserTypes(Base::TypeRegistry& types) {
+    types.Add<GameIdleTemplateInitialiser>("GameIdleTemplateInitialiser");
+}
+
+void RegisterGameManagerTypes(Base::TypeRegistry& types) {
+    types.Add<IdleGameManager>("IdleGameManager");
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "framework/data/save/save_game_manager.h"
 #include "framework/runtime/hierarchy/scene_initialiser.h"
-#include "template/economy/idle_game_manager.h"
+#include "game/world/idle_game_manager.h"
 
 namespace Game {
 const std::array<AchievementManager::Counter, 8> AchievementManager::counters{{

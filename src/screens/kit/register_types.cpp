@@ -8,7 +8,7 @@
 #include "screens/kit/ui_data_storage_node_bounce.h"
 #include "screens/kit/ui_data_storage_node_tab_view.h"
 #include "screens/kit/web_view.h"
-#include "screens/main_menu/data/template_panel_data.h"
+#include "template/ui/template_panel_data.h"
 
 namespace Game {
 

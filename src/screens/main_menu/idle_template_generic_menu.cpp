@@ -1,7 +1,7 @@
 #include "screens/main_menu/idle_template_generic_menu.h"
 
 #include "framework/runtime/hierarchy/initialiser.h"
-#include "template/economy/idle_game_manager.h"
+#include "game/world/idle_game_manager.h"
 #include "ui/model/ui_manager.h"
 
 namespace Template {

@@ -5,16 +5,15 @@
 #include "engine/animation/animator.h"
 #include "engine/core/machine/clock.h"
 #include "engine/core/scene.h"
+#include "engine/core/services.h"
 #include "engine/render/camera.h"
 #include "game/world/buildings/buildings_controller.h"
-#include "game/world/buildings/idle_controller.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
-#include "screens/achievements/achievement_manager.h"
-#include "screens/main_menu/main_menu_panel.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
+#include "template/economy/idle_controller.h"
 #include "template/initialisers/idle_template_initialiser.h"
 #include "template/ui/template_ui_manager.h"
 
@@ -68,6 +67,7 @@ auto IdleTemplateGameManager::GetAchievementList() const -> const Rows<MetaDataS
 
 void IdleTemplateGameManager::OnInitialise() {
     BasicTemplateGameManager::OnInitialise();
+    if (const auto* maker = Engine::FindService<IdlePresenterMaker>()) presenter = maker->make();
     SetupData();
 
     // A stored "off" takes effect at once.
@@ -87,7 +87,7 @@ void IdleTemplateGameManager::OnInitialise() {
     SetupEarningsAverage();
     InitialiseIapExperiments();
     // So that achievements are registered before this manager.
-    achievementManager = GetInitialiser()->AcquireManager<Game::AchievementManager>();
+    achievementManager = presenter->AcquireAchievementManager(*GetInitialiser());
 }
 
 /// A second row for an area in either area sheet throws ArgumentError.
@@ -107,12 +107,7 @@ void IdleTemplateGameManager::OnLoadSceneAssets(const AssetLoadHandle& parentHan
 }
 
 void IdleTemplateGameManager::LoadMainMenu(const AssetLoadHandle& parentHandle) {
-    const auto onLoaded =
-        [self = Engine::Handle<IdleTemplateGameManager>(this)](const std::shared_ptr<MainMenuPanel>& panel) {
-            self->mainMenuPanel = panel;
-            panel->Setup(self);
-        };
-    GetUiManager()->UiManager::Load<MainMenuPanel>("uiscene_idle", onLoaded, parentHandle);
+    presenter->LoadMainMenu(Engine::Handle<IdleTemplateGameManager>(this), parentHandle);
 }
 
 void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
@@ -150,7 +145,7 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
     mark("ApplyDeferredCurrencies");
     ApplyDeferredCurrencies();
     mark("Online");
-    achievementManager->Initialise(Engine::Handle<IdleTemplateGameManager>(this));
+    presenter->InitialiseAchievements(achievementManager, Engine::Handle<IdleTemplateGameManager>(this));
     Online();
 
     FindCollectBursts();

@@ -18,6 +18,7 @@
 #include "template/economy/area_upgrade_table.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
+#include "template/economy/idle_presenter.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
 
@@ -94,8 +95,11 @@ public:
     void SetAdsController(Engine::Handle<Game::AdsController> value) { adsController = value; }
     Engine::Handle<Engine::Camera> GetMainCam() const { return mainCam; }
     void SetMainCam(Engine::Handle<Engine::Camera> value) { mainCam = value; }
-    /// Null until the panel has loaded.
-    const std::shared_ptr<MainMenuPanel>& GetMainMenuPanel() const { return mainMenuPanel; }
+    /// Null until the main menu has loaded, and in a game without the screens, which define this.
+    std::shared_ptr<MainMenuPanel> GetMainMenuPanel() const;
+    /// What the manager shows through: the screens' when the run provides an IdlePresenterMaker, else one that
+    /// shows nothing. Its store is there only when the game supports purchases.
+    IdlePresenter& GetIdlePresenter() const { return *presenter; }
     void LoadMainMenu(const AssetLoadHandle& parentHandle);
 
     /// For games with a scene for each world, named IdleGame_01 and so on.
@@ -900,7 +904,7 @@ private:
 
     mutable Engine::Handle<MetaDataStorageIdleGlobals> globals;
     mutable RowCache<MetaDataStorageIdleAchievement> achievementList;
-    std::shared_ptr<MainMenuPanel> mainMenuPanel;
+    std::shared_ptr<IdlePresenter> presenter = std::make_shared<IdlePresenter>();
     std::shared_ptr<IScene> splitScene;
     /// Those of a split scene that came before SetupScene, which ends the wait.
     std::optional<Base::OrderedSet<Engine::Handle<Game::IdleController>>> idleControllerSet;
@@ -1021,8 +1025,6 @@ private:
 
     mutable RowCache<MetaDataStorageIdleIap> iapList;
     mutable RowCache<MetaDataStorageIdleNonConsumable> cachedNonConsumableList;
-    /// Null unless the game supports purchases.
-    std::shared_ptr<IapPanel> iapPanel;
 
     // Special offers
     IdSet LoadIdSet(std::string_view key) const;

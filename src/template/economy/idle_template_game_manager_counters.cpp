@@ -3,12 +3,9 @@
 #include "base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/scene.h"
-#include "screens/main_menu/data/idle_panel_data.h"
-#include "screens/main_menu/main_menu_panel.h"
-#include "screens/store/iap_panel.h"
-#include "screens/store/iap_panel_data.h"
 #include "template/economy/collect_burst.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "ui/model/nodes/text/ui_data_storage_node_number_text.h"
 #include "ui/model/nodes/ui_data_storage_node_animate.h"
 #include "ui/model/ui_panel.h"
 
@@ -29,23 +26,23 @@ void RestartCount(const CountText& text) {
 
 void IdleTemplateGameManager::OnIncrementSoftCurrency(double increment, bool animate) {
     softCurrencyDisplay += increment;
-    if (!mainMenuPanel) return;
-    const auto& text = mainMenuPanel->GetPanelData()->currencyText;
+    if (!presenter->HasMainMenu()) return;
+    const auto text = presenter->GetSoftCurrencyText();
     const double start = Base::Round(animate ? text->GetRawCurrentValue() : softCurrencyDisplay);
     const double end = Base::Round(std::min(softCurrencyDisplay, GetCurrency()));
     text->SetCountValues(start, end);
-    if (iapPanel) iapPanel->GetPanelData()->softCurrencyText->SetNumber(end);
+    presenter->SetStoreSoftCurrency(end);
     if (animate) RestartCount(*text);
 }
 
 void IdleTemplateGameManager::OnIncrementHardCurrency(double increment, bool animate) {
     hardCurrencyDisplay += increment;
-    if (!mainMenuPanel) return;
-    const auto& text = mainMenuPanel->GetPanelData()->hardCurrencyText;
+    if (!presenter->HasMainMenu()) return;
+    const auto text = presenter->GetHardCurrencyText();
     const double start = Base::Round(animate ? text->GetRawCurrentValue() : hardCurrencyDisplay);
     const double end = Base::Round(GetHardCurrency());
     text->SetCountValues(start, end);
-    if (iapPanel) iapPanel->GetPanelData()->hardCurrencyText->SetNumber(end);
+    presenter->SetStoreHardCurrency(end);
     RestartCount(*text);
 }
 
@@ -66,7 +63,7 @@ void IdleTemplateGameManager::ShowHardCurrency() {
 
 /// From the first of the panel's canvases that has any, one of each kind. Without any, changes show at once.
 void IdleTemplateGameManager::FindCollectBursts() {
-    const auto panel = mainMenuPanel ? FindUiPanel(*mainMenuPanel->GetScene()) : nullptr;
+    const auto panel = presenter->GetMainMenuUiPanel();
     if (!panel) return;
 
     std::vector<Engine::Handle<CollectBurst>> bursts;

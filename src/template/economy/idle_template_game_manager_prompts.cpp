@@ -7,7 +7,6 @@
 #include "framework/data/localisation/template_data_manager.h"
 #include "framework/data/save/save_game_manager.h"
 #include "platform/sdk/rate_prompt.h"
-#include "screens/main_menu/main_menu_panel.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_template_game_manager.h"
 
@@ -101,10 +100,10 @@ void IdleTemplateGameManager::ShowDialog() {
 
     const int today = GetToday();
     if (!GetSeenJoinDiscord() && GetHasBeenOffline() && !GetRuntimeConfiguration()->discordUrl.empty()) {
-        if (mainMenuPanel && mainMenuPanel->ShowJoinDiscord()) SetSeenJoinDiscord(true);
+        if (presenter->ShowJoinDiscord()) SetSeenJoinDiscord(true);
         return;
     }
-    if (GetReviewLastSeenDay() != today && mainMenuPanel && mainMenuPanel->ShowReview()) SetReviewLastSeenDay(today);
+    if (GetReviewLastSeenDay() != today && presenter->ShowReview()) SetReviewLastSeenDay(today);
 }
 
 bool IdleTemplateGameManager::ShowSurveyDialog() {
@@ -114,7 +113,7 @@ bool IdleTemplateGameManager::ShowSurveyDialog() {
         GetSurveySeenCount() > SurveyMaximumSeenCount)
         return false;
 
-    if (mainMenuPanel && mainMenuPanel->ShowSurveyDialog()) {
+    if (presenter->ShowSurveyDialog()) {
         GetAnalyticsManager()->LogDesignEvent(daysPlayed, {"Survey", "Offer"});
         SetSurveyLastSeenDay(today);
         SetSurveySeenCount(GetSurveySeenCount() + 1);
@@ -126,7 +125,7 @@ bool IdleTemplateGameManager::ShowSpecialEventDialog() {
     const int today = GetToday();
     if (!SupportsSpecialEventDialog() || GetSpecialEventLastSeenDay() == today || !SaleSpecialEventActive())
         return false;
-    if (mainMenuPanel && mainMenuPanel->ShowSpecialEventDialog()) SetSpecialEventLastSeenDay(today);
+    if (presenter->ShowSpecialEventDialog()) SetSpecialEventLastSeenDay(today);
     return true;
 }
 
@@ -163,19 +162,19 @@ void IdleTemplateGameManager::SetDebugForceReviewDialog(bool) {
 }
 
 void IdleTemplateGameManager::SetDebugForceCampaignDialog(bool) {
-    if (mainMenuPanel) mainMenuPanel->ShowCampaign();
+    presenter->ShowCampaign();
 }
 
 void IdleTemplateGameManager::SetDebugForceOfflineRewardsDialog(bool) {
-    if (mainMenuPanel) mainMenuPanel->DebugForceOfflineRewardsDialog();
+    presenter->DebugForceOfflineRewardsDialog();
 }
 
 void IdleTemplateGameManager::SetDebugShowSurveyDialog(bool) {
-    if (mainMenuPanel) mainMenuPanel->ShowSurveyDialog();
+    presenter->ShowSurveyDialog();
 }
 
 void IdleTemplateGameManager::SetDebugShowSpecialEventDialog(bool) {
-    if (mainMenuPanel) mainMenuPanel->ShowSpecialEventDialog();
+    presenter->ShowSpecialEventDialog();
 }
 
 }  // namespace Template

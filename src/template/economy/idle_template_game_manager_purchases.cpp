@@ -2,8 +2,6 @@
 
 #include "base/numbers.h"
 #include "framework/runtime/operations/disposable.h"
-#include "screens/main_menu/main_menu_panel.h"
-#include "screens/store/iap_panel.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_template_game_manager.h"
@@ -324,8 +322,8 @@ void IdleTemplateGameManager::UpdateNonConsumables() {
     StartRoutine(RunNextFrame([self = Self(this)] {
         if (!self) return;
         for (const auto& row : self->GetNonConsumableList()) {
-            if (self->CanShowNonConsumable(*row, DisplayArea::MainHUD) && self->mainMenuPanel)
-                self->mainMenuPanel->LoadNonConsumable(row);
+            if (self->CanShowNonConsumable(*row, DisplayArea::MainHUD) && self->presenter->HasMainMenu())
+                self->presenter->LoadNonConsumable(row);
         }
     }));
 }
@@ -334,45 +332,27 @@ void IdleTemplateGameManager::UpdateNonConsumables() {
 // be shown is taken as dismissed at once, so that its caller still hears the end.
 
 void IdleTemplateGameManager::LoadIap(const AssetLoadHandle& parentHandle) {
-    const auto onLoaded = [self = Self(this)](const std::shared_ptr<IapPanel>& panel) {
-        self->iapPanel = panel;
-        panel->Setup(self);
-    };
-    GetUiManager()->UiManager::Load<IapPanel>("uiscene_iap", onLoaded, parentHandle);
+    presenter->LoadStore(Self(this), parentHandle);
 }
 
 bool IdleTemplateGameManager::GetIapVisible() const {
-    return iapPanel && iapPanel->GetVisible();
+    return presenter->IsStoreVisible();
 }
 
 void IdleTemplateGameManager::SetIapVisible(bool visible) {
-    if (iapPanel) iapPanel->SetVisible(visible);
+    presenter->SetStoreVisible(visible);
 }
 
 void IdleTemplateGameManager::ShowIapStorePanel(IapPanelSection section) {
-    if (!iapPanel) return;
-    if (!iapPanel->GetVisible()) {
-        iapPanel->ClearMode();
-        iapPanel->SetMode(IapPanelMode::Store);
-        iapPanel->SetVisible(true);
-    }
-    iapPanel->ShowBestSpecialIap();
-    iapPanel->SetSection(section);
-    iapPanel->RefreshStorePanels();
+    presenter->ShowStore(section);
 }
 
 void IdleTemplateGameManager::ShowFailedDialog(IapDialogText text, Action buttonAction) {
-    if (!iapPanel) {
+    if (!presenter->HasStore()) {
         Run(buttonAction);
         return;
     }
-    iapPanel->ShowDialog();
-    iapPanel->SetVisible(true);
-    iapPanel->SetDialogText(text);
-    iapPanel->SetDialogButtonAction([panel = std::weak_ptr<IapPanel>(iapPanel), buttonAction] {
-        if (const auto shown = panel.lock()) shown->HideDialog();
-        Run(buttonAction);
-    });
+    presenter->ShowStoreDialog(text, std::move(buttonAction));
 }
 
 void IdleTemplateGameManager::ShowManagerIapError(Action buttonAction) {
@@ -405,24 +385,19 @@ void IdleTemplateGameManager::ShowDoubleMoneyIapError(Action buttonAction) {
 
 void IdleTemplateGameManager::ShowIapError(const std::string& title, const std::string& body,
                                            const std::string& buttonText, Action buttonAction) {
-    if (!iapPanel) {
+    if (!presenter->HasStore()) {
         Run(buttonAction);
         return;
     }
-    iapPanel->ShowDialog();
-    iapPanel->SetVisible(true);
-    iapPanel->SetDialogText(title, body, buttonText);
-    iapPanel->SetDialogButtonAction(std::move(buttonAction));
+    presenter->ShowStoreDialog(title, body, buttonText, std::move(buttonAction));
 }
 
 void IdleTemplateGameManager::ShowIapRetry(Action buttonAction, Action closeAction) {
-    if (!iapPanel) {
+    if (!presenter->HasStore()) {
         Run(closeAction);
         return;
     }
-    iapPanel->HideDialog();
-    iapPanel->SetVisible(true);
-    iapPanel->ShowRetry(std::move(buttonAction), std::move(closeAction));
+    presenter->ShowStoreRetry(std::move(buttonAction), std::move(closeAction));
 }
 
 }  // namespace Template

@@ -3,7 +3,6 @@
 #include "base/errors.h"
 #include "base/number_format.h"
 #include "framework/data/save/save_game_manager.h"
-#include "screens/main_menu/main_menu_panel.h"
 #include "services/monetisation/adverts/template_advert_manager.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "template/economy/idle_template_game_manager.h"
@@ -147,7 +146,7 @@ void IdleTemplateGameManager::SetCampaignOfflineTime(int value) {
 }
 
 bool IdleTemplateGameManager::ShowCampaign() {
-    return mainMenuPanel && mainMenuPanel->ShowCampaign();
+    return presenter->ShowCampaign();
 }
 
 // Spins

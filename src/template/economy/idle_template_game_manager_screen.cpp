@@ -5,8 +5,6 @@
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
-#include "screens/main_menu/data/idle_panel_data.h"
-#include "screens/main_menu/main_menu_panel.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "template/economy/idle_template_game_manager.h"
 
@@ -60,33 +58,33 @@ void IdleTemplateGameManager::UnlockCamera() {
 
 void IdleTemplateGameManager::SetShowUIButtons(bool value) {
     if (adsController) adsController->GetGameObject().SetActive(value);
-    if (mainMenuPanel) mainMenuPanel->GetPanelData()->uAButtonsActiveSelector->SetCurrentBooleanState(value);
+    presenter->SetUiButtonsShown(value);
     showUIButtons = value;
 }
 
 void IdleTemplateGameManager::SetSettingsButtonEnabled(bool value) {
-    if (mainMenuPanel) mainMenuPanel->GetPanelData()->settingsButton->pressEnabled.SetValue(value);
+    presenter->SetSettingsButtonEnabled(value);
 }
 
 bool IdleTemplateGameManager::IsDisplayingMenu() const {
-    return mainMenuPanel && mainMenuPanel->GetCurrentMenuState() != MenuState::None;
+    return presenter->IsDisplayingMenu();
 }
 
 bool IdleTemplateGameManager::ShowJoinDiscord() {
-    return mainMenuPanel && mainMenuPanel->ShowJoinDiscord();
+    return presenter->ShowJoinDiscord();
 }
 
 bool IdleTemplateGameManager::ShowNoAdvertsIAP() {
-    return mainMenuPanel && mainMenuPanel->ShowNoAdvertsIAP();
+    return presenter->ShowNoAdvertsIAP();
 }
 
 bool IdleTemplateGameManager::ShowDoubleMoneyIAP() {
-    return mainMenuPanel && mainMenuPanel->ShowDoubleMoneyIAP();
+    return presenter->ShowDoubleMoneyIAP();
 }
 
 bool IdleTemplateGameManager::ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab,
                                         Action onClose) {
-    return mainMenuPanel && mainMenuPanel->ShowPopup(title, prefab, std::move(onClose));
+    return presenter->ShowPopup(title, prefab, std::move(onClose));
 }
 
 void IdleTemplateGameManager::OpenPanel(AreaId area) {

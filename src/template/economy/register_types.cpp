@@ -2,12 +2,11 @@
 
 #include "base/type_registry.h"
 #include "template/economy/collect_burst.h"
-#include "template/economy/idle_game_manager.h"
 
 namespace Template {
 
 void RegisterEconomyTypes(Base::TypeRegistry& types) {
-    types.Add<Game::IdleGameManager>("IdleGameManager").Add<CollectBurst>("CollectBurst");
+    types.Add<CollectBurst>("CollectBurst");
 }
 
 }  // namespace Template

@@ -8,7 +8,6 @@
 #include "framework/data/localisation/locale.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
-#include "template/economy/idle_game_manager.h"
 #include "template/economy/idle_save_keys.h"
 #include "template/experiments/idle_template_experiment_manager.h"
 
@@ -27,10 +26,6 @@ void IdleTemplateInitialiser::Describe(Base::TypeBuilder<IdleTemplateInitialiser
         .Field("embeddedData", &IdleTemplateInitialiser::embeddedData, Base::Required)
         .Method("SetDebugExperiment", &IdleTemplateInitialiser::SetDebugExperiment)
         .Method("ClearDebugExperiment", &IdleTemplateInitialiser::ClearDebugExperiment);
-}
-
-Engine::Handle<BaseTemplateGameManager> IdleTemplateInitialiser::GetBaseGameManager() const {
-    return gameManager;
 }
 
 Engine::Handle<BaseTemplateExperimentManager> IdleTemplateInitialiser::GetBaseExperimentManager() const {
@@ -64,7 +59,7 @@ void IdleTemplateInitialiser::OnInitialise() {
     metaDataStorage = Engine::Instantiate(ownSheet ? ownSheet : embeddedData->defaultMetaData);
     GetAnalyticsManager()->SetExperiment(experiment.GetModeName());
     GetAnalyticsManager()->SetSegment(GetSegment());
-    gameManager = AcquireManager<Game::IdleGameManager>();
+    gameManager = AcquireGameManager();
 }
 
 void IdleTemplateInitialiser::OnPause(bool paused) {

@@ -14,7 +14,6 @@ public:
 
     Engine::Handle<Game::IdleGameManager> GetGameManager() const { return gameManager; }
     Engine::Handle<IdleTemplateExperimentManager> GetExperimentManager() const { return experimentManager; }
-    Engine::Handle<BaseTemplateGameManager> GetBaseGameManager() const override;
     Engine::Handle<BaseTemplateExperimentManager> GetBaseExperimentManager() const override;
     /// The balance sheet.
     Experiment::Sheet GetMetaDataStorage() const { return metaDataStorage; }
@@ -49,6 +48,8 @@ public:
 protected:
     void OnInitialise() override;
     void OnPause(bool paused) override;
+    /// The game's own manager, acquired last as this initialises.
+    virtual Engine::Handle<Game::IdleGameManager> AcquireGameManager() = 0;
 
 private:
     const Experiment& FindStoredExperiment(std::string_view key) const;

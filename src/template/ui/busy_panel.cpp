@@ -1,6 +1,6 @@
 #include "template/ui/busy_panel.h"
 
-#include "screens/main_menu/data/template_panel_data.h"
+#include "template/ui/template_panel_data.h"
 
 namespace Template {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/data/balance/meta_data_storage_changelog.h"
-#include "screens/main_menu/data/template_panel_data.h"
 #include "template/game_managers/basic_template_game_manager.h"
+#include "template/ui/template_panel_data.h"
 
 namespace Template {
 

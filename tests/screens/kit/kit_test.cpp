@@ -18,9 +18,9 @@
 #include "screens/kit/ui_data_storage_node_bounce.h"
 #include "screens/kit/ui_data_storage_node_tab_view.h"
 #include "screens/kit/web_view.h"
-#include "screens/main_menu/data/template_panel_data.h"
 #include "support/base/paths.h"
 #include "support/ui/ui_test.h"
+#include "template/ui/template_panel_data.h"
 
 namespace Game {
 namespace {

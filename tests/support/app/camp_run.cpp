@@ -11,8 +11,8 @@
 #include "drive/script.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/idle_game_manager.h"
 #include "support/base/paths.h"
-#include "template/economy/idle_game_manager.h"
 #include "template/initialisers/idle_template_initialiser.h"
 
 namespace Testing {

@@ -99,6 +99,11 @@ std::vector<std::string> EngineTest::GetVisibleTexts() {
     return Engine::ScreenQueries::GetTexts();
 }
 
+void EngineTest::AtEachRun(std::function<void()> action) {
+    contentAdditions.push_back(std::move(action));
+    contentAdditions.back()();
+}
+
 void EngineTest::AddContent(const std::string& path, std::string json) {
     const std::string fileName = path + std::string(Engine::ContentFiles::jsonExtension);
     contentAdditions.emplace_back(

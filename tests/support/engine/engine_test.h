@@ -85,6 +85,9 @@ protected:
         return Find(name)->GetComponent<T>();
     }
 
+    /// Does that now, and again at the start of each new run.
+    void AtEachRun(std::function<void()> action);
+
     /// What the engine has caught since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
@@ -92,7 +95,7 @@ private:
     void StartRun();
 
     Engine::Machine machine;
-    /// Each adds something to the current run's content.
+    /// Each adds something to the current run: content, or what AtEachRun was given.
     std::vector<std::function<void()>> contentAdditions;
     std::vector<std::string> errors;
     int sceneCount = 0;

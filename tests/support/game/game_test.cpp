@@ -1,8 +1,9 @@
 #include "support/game/game_test.h"
 
+#include "app/game_types.h"
 #include "engine/core/content_files.h"
-#include "game/register_types.h"
 #include "platform/register_types.h"
+#include "screens/main_menu/idle_screen_presenter.h"
 #include "ui/register_types.h"
 
 namespace Testing {
@@ -27,8 +28,9 @@ void Merge(Base::Json& target, const Base::Json& changes) {
 GameTest::GameTest() {
     Platform::RegisterTypes(Base::GetTypes());
     Quorbit::Ui::RegisterTypes(Base::GetTypes());
-    Game::RegisterTypes(Base::GetTypes());
+    App::RegisterGameTypes(Base::GetTypes());
     AddContentFolder("game");
+    AtEachRun(&Template::IdleScreenPresenter::Provide);
 }
 
 void GameTest::ChangeContent(const std::string& path, const std::string& fieldsJson) {

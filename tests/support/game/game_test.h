@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/world/game_idle_template_initialiser.h"
+#include "game/world/idle_game_manager.h"
 #include "support/framework/framework_test.h"
-#include "template/economy/idle_game_manager.h"
-#include "template/initialisers/game_idle_template_initialiser.h"
 
 namespace Testing {
 

@@ -3,11 +3,11 @@
 #include "base/type_registry.h"
 #include "engine/core/machine/clock.h"
 #include "platform/register_types.h"
-#include "screens/main_menu/data/template_panel_data.h"
 #include "services/telemetry/register_types.h"
 #include "template/initialisers/logo_splash.h"
 #include "template/initialisers/restart_initialiser.h"
 #include "template/initialisers/tracking_request.h"
+#include "template/ui/template_panel_data.h"
 #include "ui/register_types.h"
 
 namespace Testing {

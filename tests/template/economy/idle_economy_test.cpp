@@ -17,6 +17,7 @@
 #include "screens/achievements/achievement_manager.h"
 #include "support/game/game_test.h"
 #include "support/game/template_managers.h"
+#include "template/economy/idle_presenter.h"
 #include "template/initialisers/logo_splash.h"
 
 namespace Testing {
@@ -390,6 +391,27 @@ TEST_F(IdleEconomyTest, WithoutOverlayOrStorePanelNothingShowsAndEveryCallerHear
     GetGame().ShowIapError("Title", "Body", "OK", count);
     GetGame().ShowIapRetry([] { ADD_FAILURE() << "Nobody could press retry"; }, count);
     EXPECT_EQ(completed, 4);
+}
+
+// A run whose presenter shows nothing, as a game without the screens has: the economy goes on, no prompt counts as
+// shown, and a store dialog that cannot be shown is taken as dismissed at once.
+TEST_F(IdleEconomyTest, WithoutMenusTheEconomyRunsAndNothingIsShown) {
+    Engine::Provide(std::make_shared<Template::IdlePresenterMaker>(
+        Template::IdlePresenterMaker{[] { return std::make_shared<Template::IdlePresenter>(); }}));
+    Boot();
+    Earn(25);
+    GetGame().SetShowUIButtons(false);
+    StepSeconds(1);
+
+    EXPECT_EQ(GetGame().GetCurrency(), 25);
+    EXPECT_FALSE(GetGame().GetMainMenuPanel());
+    EXPECT_FALSE(GetGame().IsDisplayingMenu());
+    EXPECT_FALSE(GetGame().ShowPopup("Title", nullptr, [] {}));
+    EXPECT_FALSE(GetGame().ShowCampaign());
+    int dismissed = 0;
+    GetGame().ShowIapError("Title", "Body", "OK", [&dismissed] { ++dismissed; });
+    GetGame().ShowIapRetry([] {}, [&dismissed] { ++dismissed; });
+    EXPECT_EQ(dismissed, 2);
 }
 
 }  // namespace

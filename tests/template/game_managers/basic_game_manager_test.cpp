@@ -5,12 +5,12 @@
 #include "engine/core/machine/input.h"
 #include "engine/core/time.h"
 #include "framework/data/save/template_save_game_manager.h"
-#include "screens/main_menu/data/template_panel_data.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "support/game/template_test.h"
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/ui/busy_panel.h"
 #include "template/ui/overlay_panel.h"
+#include "template/ui/template_panel_data.h"
 
 namespace Template {
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "framework/utilities/world/navigation_target.h"
-#include "game/world/buildings/idle_controller.h"
+#include "game/world/fwd.h"
+#include "template/economy/idle_controller.h"
 
 namespace Engine {
 class SphereCollider;

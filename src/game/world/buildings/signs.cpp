@@ -6,8 +6,8 @@
 #include "framework/data/localisation/template_data_manager.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
-#include "template/economy/idle_game_manager.h"
-#include "template/initialisers/game_idle_template_initialiser.h"
+#include "game/world/game_idle_template_initialiser.h"
+#include "game/world/idle_game_manager.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "framework/utilities/pool/pool.h"
-#include "template/economy/idle_game_manager.h"
+#include "game/world/idle_game_manager.h"
 
 namespace Game {
 namespace {

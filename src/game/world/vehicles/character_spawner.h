@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "game/world/buildings/idle_controller.h"
 #include "game/world/characters/looks.h"
+#include "game/world/fwd.h"
+#include "template/economy/idle_controller.h"
 
 namespace Game {
 

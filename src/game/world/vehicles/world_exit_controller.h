@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/world/buildings/custom_locations.h"
-#include "game/world/buildings/idle_controller.h"
+#include "game/world/fwd.h"
+#include "template/economy/idle_controller.h"
 
 namespace Game {
 

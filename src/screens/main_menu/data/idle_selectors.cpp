@@ -1,7 +1,7 @@
 #include "base/text.h"
+#include "game/world/idle_game_manager.h"
 #include "platform/encoding/cryptography.h"
 #include "screens/main_menu/data/idle_panel_data.h"
-#include "template/economy/idle_game_manager.h"
 #include "template/initialisers/idle_template_initialiser.h"
 #include "ui/model/ui_manager.h"
 

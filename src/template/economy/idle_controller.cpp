@@ -1,4 +1,4 @@
-#include "game/world/buildings/idle_controller.h"
+#include "template/economy/idle_controller.h"
 
 #include "template/economy/idle_template_game_manager.h"
 

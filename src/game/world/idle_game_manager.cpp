@@ -1,4 +1,4 @@
-#include "template/economy/idle_game_manager.h"
+#include "game/world/idle_game_manager.h"
 
 #include "engine/canvas/events/event_system.h"
 #include "engine/core/machine/input.h"

@@ -1,4 +1,4 @@
-#include "screens/main_menu/data/template_panel_data.h"
+#include "template/ui/template_panel_data.h"
 
 #include <fmt/format.h>
 

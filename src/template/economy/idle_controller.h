@@ -3,15 +3,18 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/world/fwd.h"
+#include "framework/data/balance/idle_enums.h"
+#include "template/fwd.h"
 
 namespace Template {
+class IdleTemplateGameManager;
 class MetaDataStorageIdleHardCurrencyItem;
-}
+}  // namespace Template
 
 namespace Game {
 
-/// A part of the world that the game manager finds in the asset scene and sets up. It stays disabled until then.
+/// A part of the world that the game manager finds in the asset scene and sets up. It stays disabled until then. The
+/// game's controllers derive from it.
 class IdleController : public Engine::Component {
 public:
     using HardCurrencyItem = Engine::Handle<Template::MetaDataStorageIdleHardCurrencyItem>;
@@ -33,7 +36,7 @@ protected:
     void OnDestroy() override;
 
     virtual void OnUpgradeLevelChanged(Template::IdleUpgrade, int /*level*/) {}
-    virtual void OnAreaUpgradeLevelChanged(const std::string& /*upgradeId*/, AreaId, int /*level*/) {}
+    virtual void OnAreaUpgradeLevelChanged(const std::string& /*upgradeId*/, Template::AreaId, int /*level*/) {}
     virtual void OnHardCurrencyItemLevelChanged(HardCurrencyItem, int /*level*/) {}
 
 private:

@@ -8,6 +8,11 @@ namespace Game {
 class GameIdleTemplateInitialiser : public Template::IdleTemplateInitialiser {
 public:
     using ExperimentMode = Game::ExperimentMode;
+
+    Engine::Handle<Template::BaseTemplateGameManager> GetBaseGameManager() const override;
+
+protected:
+    Engine::Handle<IdleGameManager> AcquireGameManager() override;
 };
 
 }  // namespace Game
