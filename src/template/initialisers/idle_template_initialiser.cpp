@@ -6,9 +6,11 @@
 #include "base/random.h"
 #include "engine/core/instantiate.h"
 #include "framework/data/localisation/locale.h"
+#include "framework/data/sheets/sheet_kinds.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_save_keys.h"
+#include "template/economy/idle_template_game_manager.h"
 #include "template/experiments/idle_template_experiment_manager.h"
 
 namespace Template {
