@@ -92,7 +92,7 @@ void BuyEverything(Drive::Driver& driver) {
 void RaiseCap(int characters) {
     Game::BuildingsController::Find()->SetMaxCharacters(characters);
     for (const auto& spawner : Engine::GetScenes().FindComponents<Game::CharacterSpawner>()) {
-        spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), 25));
+        spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), 60));
     }
 }
 
