@@ -15,6 +15,7 @@
 #include "base/temporary_folder.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "engine/core/machine/screen.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
 #include "game/world/buildings/building.h"
@@ -91,7 +92,7 @@ void BuyEverything(Drive::Driver& driver) {
 void RaiseCap(int characters) {
     Game::BuildingsController::Find()->SetMaxCharacters(characters);
     for (const auto& spawner : Engine::GetScenes().FindComponents<Game::CharacterSpawner>()) {
-        spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), 25));
+        spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), 60));
     }
 }
 
@@ -167,7 +168,8 @@ void CampMemory(benchmark::State& state) {
 }
 
 /// Draw calls and triangles of the camp's worst views: everything bought and a full crowd after three minutes of play,
-/// as left, at each zoom on the way right out, and right out over each building in turn.
+/// as left, at each zoom on the way right out, and right out over each building in turn, each seen in every window
+/// size: phones in portrait and laptops in landscape.
 void CampViews(benchmark::State& state) {
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
@@ -185,12 +187,20 @@ void CampViews(benchmark::State& state) {
     }
     int mostDrawCalls = 0;
     int mostTriangles = 0;
+    const std::vector<Base::Vec2i> sizes{{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+    auto& screen = Engine::Service<Engine::Screen>();
     for (auto _ : state) {
         for (const std::string& view : views) {
-            Run(driver, view + shot);
-            const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
-            mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(stats.drawCalls));
-            mostTriangles = std::max(mostTriangles, static_cast<int>(stats.triangles));
+            Run(driver, view);
+            for (const Base::Vec2i& size : sizes) {
+                screen.SetSize(size.x, size.y);
+                driver.Step();
+                Run(driver, shot);
+                const Engine::RenderStats stats = Engine::Shared<Engine::Graphics>().GetStats();
+                mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(stats.drawCalls));
+                mostTriangles = std::max(mostTriangles, static_cast<int>(stats.triangles));
+            }
+            screen.SetSize(sizes.front().x, sizes.front().y);
         }
     }
     state.counters["drawCalls"] = mostDrawCalls;

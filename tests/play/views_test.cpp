@@ -1,8 +1,11 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/serialisation.h"
 #include "drive/driver.h"
 #include "engine/camera/follow_zoom.h"
+#include "engine/core/machine/screen.h"
 #include "engine/core/scene.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
@@ -16,6 +19,13 @@ namespace {
 constexpr int DrawCallBudget = 100;
 constexpr int TriangleBudget = 60000;
 
+struct Size {
+    int width, height;
+};
+
+/// Phones in portrait, and laptops in landscape; the first is the one the game starts at.
+constexpr Size Sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+
 /// The camp's zoom, as a share of the way from fully in to fully out.
 float GetZoomOut() {
     const auto cameras = Engine::GetScenes().FindComponents<Engine::FollowZoom>();
@@ -26,7 +36,7 @@ float GetZoomOut() {
 
 /// The camp with everything bought and a full crowd after at least three minutes of play, seen as it is left, at each
 /// zoom on the way right out, and then right out over each building in turn, draws every frame within the budget of a
-/// phone.
+/// phone, at every size of window.
 TEST(Views, EveryViewOfAFullCampKeepsWithinTheBudget) {
     TemporaryFolder data;
     CampRun run(data.GetPath());
@@ -40,14 +50,22 @@ TEST(Views, EveryViewOfAFullCampKeepsWithinTheBudget) {
         << Game::Character::GetNumberOfActiveCharacters() << " characters";
 
     const std::string shot = "shot " + (data.GetPath() / "view.png").string();
-    int mostTriangles = 0;
+    std::map<std::string, int> mostTriangles;
     const auto expectWithinBudget = [&](const std::string& view) {
-        SCOPED_TRACE(view);
-        run.Must(shot);
-        const Base::Json state = run.Must("state");
-        EXPECT_LE(state.Find("drawCalls")->AsInteger(), DrawCallBudget);
-        EXPECT_LE(state.Find("triangles")->AsInteger(), TriangleBudget);
-        mostTriangles = std::max(mostTriangles, static_cast<int>(state.Find("triangles")->AsInteger()));
+        for (const Size& size : Sizes) {
+            const std::string name = fmt::format("{}x{}", size.width, size.height);
+            SCOPED_TRACE(fmt::format("{} at {}", view, name));
+            Engine::Service<Engine::Screen>().SetSize(size.width, size.height);
+            run.GetDriver().Step();
+            run.Must(shot);
+            const Base::Json state = run.Must("state");
+            EXPECT_LE(state.Find("drawCalls")->AsInteger(), DrawCallBudget);
+            EXPECT_LE(state.Find("triangles")->AsInteger(), TriangleBudget);
+            int& most = mostTriangles[name];
+            most = std::max(most, static_cast<int>(state.Find("triangles")->AsInteger()));
+        }
+        Engine::Service<Engine::Screen>().SetSize(Sizes[0].width, Sizes[0].height);
+        run.GetDriver().Step();
     };
 
     expectWithinBudget("as left");
@@ -65,7 +83,7 @@ TEST(Views, EveryViewOfAFullCampKeepsWithinTheBudget) {
         ASSERT_EQ(GetZoomOut(), 1.0f) << area;
         expectWithinBudget("right out over " + area);
     }
-    RecordProperty("mostTriangles", mostTriangles);
+    for (const auto& [size, most] : mostTriangles) RecordProperty("mostTriangles" + size, most);
 }
 
 }  // namespace

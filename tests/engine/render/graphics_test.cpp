@@ -125,8 +125,9 @@ TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunAlsoFromOutOfView) {
     EXPECT_EQ(PixelAt(10, 70), sunlit);
 }
 
-/// A model is drawn at its far level where that strays from it by less than a pixel of a phone's picture, however
-/// many pixels the window has, and casts its shadow at the far level where that is finer than the shadow map.
+/// A model is drawn at its far level where that strays from it by less than a pixel of a phone's picture as large as
+/// the picture, however many pixels the window has, and casts its shadow at the far level where that is finer than the
+/// small shadow map.
 TEST_F(GraphicsTest, AModelFarAwayIsDrawnAtItsFarLevel) {
     const auto trianglesAt = [&](float orthographicSize, bool castShadows, float scale = 1) {
         const Handle<MeshRenderer> ball =
@@ -141,15 +142,29 @@ TEST_F(GraphicsTest, AModelFarAwayIsDrawnAtItsFarLevel) {
         return GetStats().triangles;
     };
     const int near = trianglesAt(5, false);
-    EXPECT_EQ(trianglesAt(30, false), near);
+    EXPECT_EQ(trianglesAt(25, false), near);
     EXPECT_LT(trianglesAt(60, false), near / 2);
     EXPECT_EQ(trianglesAt(60, false, 10), near);
     Shared<Screen>().SetSize(1000, 1000);
     EXPECT_LT(trianglesAt(60, false), near / 2);
 
+    // A picture is judged by its area: a landscape one shows more beside the same height, and counts as larger.
+    Shared<Screen>().SetSize(900, 1600);
+    EXPECT_EQ(trianglesAt(36, false), near);
+    EXPECT_LT(trianglesAt(40, false), near / 2);
+    Shared<Screen>().SetSize(1600, 900);
+    EXPECT_LT(trianglesAt(27, false), near / 2);
+
+    Shared<Screen>().SetSize(1000, 1000);
     const int nearShadow = trianglesAt(5, true) - near;
     EXPECT_GT(nearShadow, near / 2);
-    EXPECT_LT(trianglesAt(200, true) - trianglesAt(200, false), nearShadow / 2);
+    // The large shadow map, for a larger picture, casts the same shadows as the small one.
+    for (const int size : {1000, 2000}) {
+        SCOPED_TRACE(size);
+        Shared<Screen>().SetSize(size, size);
+        EXPECT_EQ(trianglesAt(40, true) - trianglesAt(40, false), nearShadow);
+        EXPECT_LT(trianglesAt(60, true) - trianglesAt(60, false), nearShadow / 2);
+    }
 }
 
 TEST_F(GraphicsTest, OverlayListsAreSortedClippedAndShadedInOneCall) {

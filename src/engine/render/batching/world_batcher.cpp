@@ -58,10 +58,12 @@ Base::Bounds MeasureReceivers(const Camera& camera, Base::Quat worldToSun) {
     return *bounds;
 }
 
-/// A mesh is drawn at its far level where the far level strays from the full one by less than this share of the
-/// picture's height, a pixel of a phone's picture in portrait, at the point of the mesh nearest the camera. The
-/// share, rather than pixels, keeps the triangles of a view alike at every size of the window.
-constexpr float FarShareOfHeight = 1.0f / 960.0f;
+/// A mesh is drawn at its far level where the far level strays from the full one by less than a pixel of a phone's
+/// picture in portrait, 540 by 960, as large as the picture, at the point of the mesh nearest the camera. Judged by the
+/// picture's share rather than by pixels, the triangles of a view stay alike at every size of the window; judged by
+/// its area rather than its height, a landscape picture, which shows more of the world beside the same height, counts
+/// as the larger picture that it is.
+constexpr float ReferencePixels = 540.0f * 960.0f;
 
 /// The largest factor by which the renderer's object stretches its mesh.
 float GetLargestScale(const MeshRenderer& renderer) {
@@ -76,18 +78,20 @@ MeshDetail ChooseDetail(const MeshRenderer& renderer, const Camera& camera) {
     const Transform& eye = camera.GetTransform();
     const float depth =
         glm::dot(renderer.GetBounds().ClosestPoint(eye.GetPosition()) - eye.GetPosition(), eye.GetForward());
-    const float height = 2.0f * camera.GetHalfSizeAt(std::max(depth, camera.GetNearClipPlane())).y;
-    return tolerance * GetLargestScale(renderer) < height * FarShareOfHeight ? MeshDetail::Far : MeshDetail::Full;
+    const Vec2 half = camera.GetHalfSizeAt(std::max(depth, camera.GetNearClipPlane()));
+    const float pixel = 2.0f * std::sqrt(half.x * half.y / ReferencePixels);
+    return tolerance * GetLargestScale(renderer) < pixel ? MeshDetail::Far : MeshDetail::Full;
 }
 
-/// The far level casts shadows where it strays by less than this share of a texel of the shadow map, finer than the
-/// map can show.
+/// The far level casts shadows where it strays by less than this share of a texel of the small shadow map, finer
+/// than that map can show. The large map is for a larger picture, which shows the same view larger, so its shadows
+/// are judged by the texels that the small map would have over the same ground.
 constexpr float FarShareOfShadowTexel = 0.75f;
 
-MeshDetail ChooseShadowDetail(const MeshRenderer& renderer, float texelSize) {
+MeshDetail ChooseShadowDetail(const MeshRenderer& renderer, float smallMapTexelSize) {
     const float tolerance = renderer.GetSharedMesh()->GetFarTolerance();
     const bool isFinerThanTexel =
-        tolerance > 0.0f && tolerance * GetLargestScale(renderer) < texelSize * FarShareOfShadowTexel;
+        tolerance > 0.0f && tolerance * GetLargestScale(renderer) < smallMapTexelSize * FarShareOfShadowTexel;
     return isFinerThanTexel ? MeshDetail::Far : MeshDetail::Full;
 }
 
@@ -132,9 +136,11 @@ void WorldBatcher::FitShadowMap(const Camera& camera) {
 
 void WorldBatcher::AddShadowCasters(const Camera& camera) {
     const Viewpoint sun = Viewpoint::OfSun(world.lighting.direction, camera);
+    const float smallMapTexelSize =
+        world.shadowTexelSize * static_cast<float>(world.shadowMapSize) / static_cast<float>(SmallShadowMap);
     Shared<RenderScene>().meshRenderers.ForEach([&](MeshRenderer& renderer) {
         if (renderer.CastsShadows() && IsInView(renderer, camera, sun) && !renderer.IsBlended())
-            renderer.Bake(ChooseShadowDetail(renderer, world.shadowTexelSize)).CollectTriangles(sun, world.indices);
+            renderer.Bake(ChooseShadowDetail(renderer, smallMapTexelSize)).CollectTriangles(sun, world.indices);
     });
 }
 
