@@ -18,6 +18,7 @@
 #include "template/economy/area_upgrade_table.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
+#include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
 
@@ -141,6 +142,9 @@ public:
         double currentDifferenceBetweenCostAndCurrency = 0;
     };
 
+    /// The balances of every world, which the operations below read and change in the current one.
+    Wallet& GetWallet() { return wallet; }
+    const Wallet& GetWallet() const { return wallet; }
     /// Each world has its own. It never goes below 0.
     double GetCurrency() const;
     void SetCurrency(double value);
@@ -876,7 +880,7 @@ private:
     class ScreenCoveredHandle;
 
     /// What all worlds share, such as hard currency, is kept with the first.
-    static constexpr int SharedWorld = 0;
+    static constexpr int SharedWorld = Wallet::SharedWorld;
 
     /// Sheet rows are fetched on first use and then kept.
     template <class Row>
@@ -910,14 +914,9 @@ private:
     bool setupSceneComplete = false;
 
     // Wallet
-    double LoadHardCurrency() const;
+    Wallet::Sources GetWalletSources();
 
-    mutable std::optional<double> currency;
-    mutable std::optional<double> hardCurrency;
-    mutable std::optional<double> tokens;
-    mutable std::optional<double> deferredCurrency;
-    mutable std::optional<double> deferredHardCurrency;
-    mutable std::optional<double> deferredTokens;
+    Wallet wallet{GetWalletSources()};
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
     // Currency counters

@@ -39,8 +39,6 @@ void IdleTemplateGameManager::SetWorld(int world) {
 void IdleTemplateGameManager::SelectWorld(int world) {
     const int previous = GetWorld();
     SetWorld(world);
-    currency.reset();
-    deferredCurrency.reset();
     WorldHasChanged.Raise(previous, world);
     GetAnalyticsManager()->LogIdleSelectWorld(world);
 }
