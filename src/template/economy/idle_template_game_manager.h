@@ -16,6 +16,7 @@
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "framework/utilities/values/moving_average.h"
 #include "template/economy/area_upgrade_table.h"
+#include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
 #include "template/economy/wallet.h"
@@ -882,14 +883,8 @@ private:
     /// What all worlds share, such as hard currency, is kept with the first.
     static constexpr int SharedWorld = Wallet::SharedWorld;
 
-    /// Sheet rows are fetched on first use and then kept.
-    template <class Row>
-    using RowCache = std::optional<Rows<Row>>;
-    template <class Row>
-    const Rows<Row>& GetRows(RowCache<Row>& cache) const {
-        if (!cache) cache = GetBalanceSheet()->GetDataStorage<Row>();
-        return *cache;
-    }
+    /// The rows of the balance sheet, fetched on first use.
+    BalanceRows balanceRows{[this] { return GetBalanceSheet(); }};
 
     // Set-up, scene and frame
     void SetupData();
@@ -900,8 +895,6 @@ private:
     void SaveBuildings();
     Engine::Routine ReplaceSplitScene(int world, Hold busy);
 
-    mutable Engine::Handle<MetaDataStorageIdleGlobals> globals;
-    mutable RowCache<MetaDataStorageIdleAchievement> achievementList;
     std::shared_ptr<MainMenuPanel> mainMenuPanel;
     std::shared_ptr<IScene> splitScene;
     /// Those of a split scene that came before SetupScene, which ends the wait.
@@ -944,8 +937,6 @@ private:
     void BuyArea(const std::string& areaId, double cost, const std::string& type);
     void AnnounceAreaUnlocked(const std::string& areaId);
 
-    mutable RowCache<MetaDataStorageIdleWorld> cachedWorldList;
-    mutable RowCache<MetaDataStorageIdleZone> cachedZoneList;
     /// By area name, in row order.
     Base::OrderedMap<std::string, Engine::Handle<MetaDataStorageIdleAreasModifier>> areaModifyMap;
     Base::OrderedMap<std::string, Engine::Handle<AreaRow>> areaControllerMap;
@@ -980,7 +971,6 @@ private:
     // Hard-currency items and modifiers
     void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);
 
-    mutable RowCache<HardCurrencyItem> cachedHardCurrencyItemList;
     Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
 
     // Time away, sessions and days
@@ -1016,8 +1006,6 @@ private:
     void OnConsumablePurchased(const std::string& id);
     void OnNonConsumablePurchased(const std::string& id);
 
-    mutable RowCache<MetaDataStorageIdleIap> iapList;
-    mutable RowCache<MetaDataStorageIdleNonConsumable> cachedNonConsumableList;
     /// Null unless the game supports purchases.
     std::shared_ptr<IapPanel> iapPanel;
 
@@ -1031,8 +1019,7 @@ private:
 
     mutable std::optional<IdSet> completedSpecialOfferSet;
     mutable std::optional<IdSet> purchasedSpecialOfferSet;
-    mutable RowCache<MetaDataStorageIdleSpecialOffer> specialOfferList;
-    mutable RowCache<MetaDataStorageIdleSpecialOffer> specialOfferAreaList;
+    mutable std::optional<Rows<MetaDataStorageIdleSpecialOffer>> specialOfferList;
     Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
     /// Whether this run has announced the running offer.
     bool restartedSpecialOffer = false;

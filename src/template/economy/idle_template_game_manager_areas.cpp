@@ -20,7 +20,7 @@ void RequireCurrency(std::string_view kind, const std::string& name, double bala
 }  // namespace
 
 auto IdleTemplateGameManager::GetWorldList() const -> const Rows<MetaDataStorageIdleWorld>& {
-    return GetRows(cachedWorldList);
+    return balanceRows.GetWorlds();
 }
 
 const MetaDataStorageIdleWorld& IdleTemplateGameManager::GetWorld(int world) const {
@@ -44,7 +44,7 @@ void IdleTemplateGameManager::SelectWorld(int world) {
 }
 
 auto IdleTemplateGameManager::GetZoneList() const -> const Rows<MetaDataStorageIdleZone>& {
-    return GetRows(cachedZoneList);
+    return balanceRows.GetZones();
 }
 
 const MetaDataStorageIdleZone& IdleTemplateGameManager::GetZone(int zone) const {

@@ -112,12 +112,7 @@ void IdleTemplateGameManager::RegenerateSpecialOfferList() {
 
 const IdleTemplateGameManager::Rows<MetaDataStorageIdleSpecialOffer>& IdleTemplateGameManager::GetSpecialOfferAreaList()
     const {
-    if (!specialOfferAreaList) {
-        specialOfferAreaList.emplace();
-        for (const auto& offer : GetBalanceSheet()->GetDataStorage<Offer>())
-            if (offer->GetUnlockArea()) specialOfferAreaList->push_back(offer);
-    }
-    return *specialOfferAreaList;
+    return balanceRows.GetAreaOffers();
 }
 
 std::string IdleTemplateGameManager::GetCurrentSpecialOfferId() const {
