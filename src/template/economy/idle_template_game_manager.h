@@ -19,6 +19,7 @@
 #include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
+#include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
@@ -701,7 +702,7 @@ public:
 
     // ---- Special offers (_offers) -----------------------------------------------------------------------------------
 
-    using IdSet = Base::OrderedSet<std::string>;
+    using IdSet = Offers::IdSet;
 
     /// The sheet's offers, less the one-off offers that have ended.
     const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferList() const;
@@ -1010,15 +1011,13 @@ private:
     std::shared_ptr<IapPanel> iapPanel;
 
     // Special offers
-    IdSet LoadIdSet(std::string_view key) const;
     void AddCompletedSpecialOffer(const std::string& id);
     /// The first listed offer that sells this product, if any.
     Engine::Handle<MetaDataStorageIdleSpecialOffer> FindSpecialOffer(const std::string& iap);
     void CheckSpecialOffer();
     void OnSpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
 
-    mutable std::optional<IdSet> completedSpecialOfferSet;
-    mutable std::optional<IdSet> purchasedSpecialOfferSet;
+    Offers offers{[this]() -> Quorbit::SaveGameManager& { return *GetSaveGameManager(); }};
     mutable std::optional<Rows<MetaDataStorageIdleSpecialOffer>> specialOfferList;
     Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
     /// Whether this run has announced the running offer.
