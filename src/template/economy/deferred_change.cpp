@@ -10,16 +10,21 @@ namespace {
 using Manager = IdleTemplateGameManager;
 
 struct BalanceAccess {
-    double (Manager::*getDeferred)() const;
-    void (Manager::*setDeferred)(double);
+    double (*getDeferred)(const Wallet&, int world);
+    void (*setDeferred)(Wallet&, int world, double);
     void (Manager::*change)(double, const std::string&, const std::string&, CurrencyAwardEffect);
 };
 
 const BalanceAccess& AccessTo(DeferredChange::Balance balance) {
     static constexpr std::array<BalanceAccess, 3> balances{{
-        {&Manager::GetDeferredCurrency, &Manager::SetDeferredCurrency, &Manager::ChangeSoftCurrency},
-        {&Manager::GetDeferredHardCurrency, &Manager::SetDeferredHardCurrency, &Manager::ChangeHardCurrency},
-        {&Manager::GetDeferredTokens, &Manager::SetDeferredTokens, &Manager::ChangeTokens},
+        {[](const Wallet& wallet, int world) { return wallet.GetDeferredCurrency(world); },
+         [](Wallet& wallet, int world, double value) { wallet.SetDeferredCurrency(world, value); },
+         &Manager::ChangeSoftCurrency},
+        {[](const Wallet& wallet, int world) { return wallet.GetDeferredHardCurrency(world); },
+         [](Wallet& wallet, int world, double value) { wallet.SetDeferredHardCurrency(world, value); },
+         &Manager::ChangeHardCurrency},
+        {[](const Wallet& wallet, int) { return wallet.GetDeferredTokens(); },
+         [](Wallet& wallet, int, double value) { wallet.SetDeferredTokens(value); }, &Manager::ChangeTokens},
     }};
     return balances.at(static_cast<std::size_t>(balance));
 }
@@ -27,7 +32,7 @@ const BalanceAccess& AccessTo(DeferredChange::Balance balance) {
 }  // namespace
 
 DeferredChange::DeferredChange(Balance kind, Engine::Handle<IdleTemplateGameManager> owner, double held)
-    : balance(kind), manager(owner), amount(held) {
+    : balance(kind), manager(owner), world(owner ? owner->GetWorld() : 0), amount(held) {
     AddToDeferredValue(amount);
 }
 
@@ -49,8 +54,8 @@ void DeferredChange::Release(CurrencyAwardEffect effect) {
 
 void DeferredChange::AddToDeferredValue(double delta) {
     const BalanceAccess& access = AccessTo(balance);
-    Manager& wallet = *manager;
-    (wallet.*access.setDeferred)((wallet.*access.getDeferred)() + delta);
+    Wallet& wallet = manager->GetWallet();
+    access.setDeferred(wallet, world, access.getDeferred(wallet, world) + delta);
 }
 
 void DeferredChange::Pay(CurrencyAwardEffect effect) {

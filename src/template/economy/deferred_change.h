@@ -10,7 +10,8 @@ namespace Template {
 class IdleTemplateGameManager;
 
 /// A reward that has been granted but not yet collected. It waits in a saved balance of its own, so closing the game
-/// does not lose it. Dropping a change releases nothing.
+/// does not lose it; that balance is the one of the world the change was made in, and it is paid into the balance of
+/// the current world. Dropping a change releases nothing.
 class DeferredChange {
 public:
     enum class Balance { Currency, HardCurrency, Tokens };
@@ -38,6 +39,7 @@ private:
 
     Balance balance;
     Engine::Handle<IdleTemplateGameManager> manager;
+    int world;
     double amount;
     std::shared_ptr<DeferredChange> link;
 };

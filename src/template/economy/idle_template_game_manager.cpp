@@ -51,8 +51,7 @@ std::optional<Game::ExperimentMode> IdleTemplateGameManager::GetExperimentMode()
 }
 
 const MetaDataStorageIdleGlobals& IdleTemplateGameManager::GetGlobals() const {
-    if (!globals) globals = GetBalanceSheet()->GetSingleDataStorage<MetaDataStorageIdleGlobals>();
-    return *globals;
+    return balanceRows.GetGlobals();
 }
 
 const MetaDataStorageIdleGameGlobals& IdleTemplateGameManager::GetGameGlobals() const {
@@ -60,7 +59,7 @@ const MetaDataStorageIdleGameGlobals& IdleTemplateGameManager::GetGameGlobals() 
 }
 
 auto IdleTemplateGameManager::GetAchievementList() const -> const Rows<MetaDataStorageIdleAchievement>& {
-    return GetRows(achievementList);
+    return balanceRows.GetAchievements();
 }
 
 // Lifecycle

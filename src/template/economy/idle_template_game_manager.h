@@ -16,9 +16,12 @@
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "framework/utilities/values/moving_average.h"
 #include "template/economy/area_upgrade_table.h"
+#include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
 #include "template/economy/idle_presenter.h"
+#include "template/economy/offers.h"
+#include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
 
@@ -147,6 +150,9 @@ public:
         double currentDifferenceBetweenCostAndCurrency = 0;
     };
 
+    /// The balances of every world, which the operations below read and change in the current one.
+    Wallet& GetWallet() { return wallet; }
+    const Wallet& GetWallet() const { return wallet; }
     /// Each world has its own. It never goes below 0.
     double GetCurrency() const;
     void SetCurrency(double value);
@@ -702,7 +708,7 @@ public:
 
     // ---- Special offers (_offers) -----------------------------------------------------------------------------------
 
-    using IdSet = Base::OrderedSet<std::string>;
+    using IdSet = Offers::IdSet;
 
     /// The sheet's offers, less the one-off offers that have ended.
     const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferList() const;
@@ -882,16 +888,10 @@ private:
     class ScreenCoveredHandle;
 
     /// What all worlds share, such as hard currency, is kept with the first.
-    static constexpr int SharedWorld = 0;
+    static constexpr int SharedWorld = Wallet::SharedWorld;
 
-    /// Sheet rows are fetched on first use and then kept.
-    template <class Row>
-    using RowCache = std::optional<Rows<Row>>;
-    template <class Row>
-    const Rows<Row>& GetRows(RowCache<Row>& cache) const {
-        if (!cache) cache = GetBalanceSheet()->GetDataStorage<Row>();
-        return *cache;
-    }
+    /// The rows of the balance sheet, fetched on first use.
+    BalanceRows balanceRows{[this] { return GetBalanceSheet(); }};
 
     // Set-up, scene and frame
     void SetupData();
@@ -902,8 +902,6 @@ private:
     void SaveBuildings();
     Engine::Routine ReplaceSplitScene(int world, Hold busy);
 
-    mutable Engine::Handle<MetaDataStorageIdleGlobals> globals;
-    mutable RowCache<MetaDataStorageIdleAchievement> achievementList;
     std::shared_ptr<IdlePresenter> presenter = std::make_shared<IdlePresenter>();
     std::shared_ptr<IScene> splitScene;
     /// Those of a split scene that came before SetupScene, which ends the wait.
@@ -916,14 +914,9 @@ private:
     bool setupSceneComplete = false;
 
     // Wallet
-    double LoadHardCurrency() const;
+    Wallet::Sources GetWalletSources();
 
-    mutable std::optional<double> currency;
-    mutable std::optional<double> hardCurrency;
-    mutable std::optional<double> tokens;
-    mutable std::optional<double> deferredCurrency;
-    mutable std::optional<double> deferredHardCurrency;
-    mutable std::optional<double> deferredTokens;
+    Wallet wallet{GetWalletSources()};
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
     // Currency counters
@@ -951,8 +944,6 @@ private:
     void BuyArea(const std::string& areaId, double cost, const std::string& type);
     void AnnounceAreaUnlocked(const std::string& areaId);
 
-    mutable RowCache<MetaDataStorageIdleWorld> cachedWorldList;
-    mutable RowCache<MetaDataStorageIdleZone> cachedZoneList;
     /// By area name, in row order.
     Base::OrderedMap<std::string, Engine::Handle<MetaDataStorageIdleAreasModifier>> areaModifyMap;
     Base::OrderedMap<std::string, Engine::Handle<AreaRow>> areaControllerMap;
@@ -987,7 +978,6 @@ private:
     // Hard-currency items and modifiers
     void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);
 
-    mutable RowCache<HardCurrencyItem> cachedHardCurrencyItemList;
     Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
 
     // Time away, sessions and days
@@ -1023,21 +1013,15 @@ private:
     void OnConsumablePurchased(const std::string& id);
     void OnNonConsumablePurchased(const std::string& id);
 
-    mutable RowCache<MetaDataStorageIdleIap> iapList;
-    mutable RowCache<MetaDataStorageIdleNonConsumable> cachedNonConsumableList;
-
     // Special offers
-    IdSet LoadIdSet(std::string_view key) const;
     void AddCompletedSpecialOffer(const std::string& id);
     /// The first listed offer that sells this product, if any.
     Engine::Handle<MetaDataStorageIdleSpecialOffer> FindSpecialOffer(const std::string& iap);
     void CheckSpecialOffer();
     void OnSpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
 
-    mutable std::optional<IdSet> completedSpecialOfferSet;
-    mutable std::optional<IdSet> purchasedSpecialOfferSet;
-    mutable RowCache<MetaDataStorageIdleSpecialOffer> specialOfferList;
-    mutable RowCache<MetaDataStorageIdleSpecialOffer> specialOfferAreaList;
+    Offers offers{[this]() -> Quorbit::SaveGameManager& { return *GetSaveGameManager(); }};
+    mutable std::optional<Rows<MetaDataStorageIdleSpecialOffer>> specialOfferList;
     Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
     /// Whether this run has announced the running offer.
     bool restartedSpecialOffer = false;

@@ -21,7 +21,7 @@ void RequireCurrency(std::string_view kind, const std::string& name, double bala
 }  // namespace
 
 auto IdleTemplateGameManager::GetWorldList() const -> const Rows<MetaDataStorageIdleWorld>& {
-    return GetRows(cachedWorldList);
+    return balanceRows.GetWorlds();
 }
 
 const MetaDataStorageIdleWorld& IdleTemplateGameManager::GetWorld(int world) const {
@@ -40,14 +40,12 @@ void IdleTemplateGameManager::SetWorld(int world) {
 void IdleTemplateGameManager::SelectWorld(int world) {
     const int previous = GetWorld();
     SetWorld(world);
-    currency.reset();
-    deferredCurrency.reset();
     WorldHasChanged.Raise(previous, world);
     GetAnalyticsManager()->LogIdleSelectWorld(world);
 }
 
 auto IdleTemplateGameManager::GetZoneList() const -> const Rows<MetaDataStorageIdleZone>& {
-    return GetRows(cachedZoneList);
+    return balanceRows.GetZones();
 }
 
 const MetaDataStorageIdleZone& IdleTemplateGameManager::GetZone(int zone) const {

@@ -84,7 +84,7 @@ const Item* FindItem(const std::vector<Engine::Handle<Item>>& items,
 }  // namespace
 
 auto IdleTemplateGameManager::GetHardCurrencyItemList() const -> const Rows<HardCurrencyItem>& {
-    return GetRows(cachedHardCurrencyItemList);
+    return balanceRows.GetHardCurrencyItems();
 }
 
 /// A level past the item's last, bought once too often or read from a damaged save, counts as the last.

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "base/text.h"
 #include "framework/data/save/save_game_manager.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "template/economy/idle_template_game_manager.h"
@@ -15,9 +14,6 @@ constexpr std::string_view StartedKey = "IdleGameManager_SpecialOfferStarted";
 constexpr std::string_view StartTimeKey = "IdleGameManager_SpecialOfferStartTime";
 constexpr std::string_view EndTimeKey = "IdleGameManager_SpecialOfferEndTime";
 constexpr std::string_view CurrentKey = "IdleGameManager_CurrentSpecialOffer";
-constexpr std::string_view CompletedKey = "IdleGameManager_CompletedSpecialOffer";
-constexpr std::string_view PurchasedKey = "IdleGameManager_PurchasedSpecialOffer";
-constexpr std::string_view IdSeparator = "|";
 
 std::string GetAreaName(const std::optional<AreaId>& area) {
     return area ? Base::NameOf(*area) : std::string();
@@ -60,30 +56,19 @@ int IdleTemplateGameManager::GetTimeSinceSpecialOfferEnd() const {
 }
 
 const IdleTemplateGameManager::IdSet& IdleTemplateGameManager::GetCompletedSpecialOfferSet() const {
-    if (!completedSpecialOfferSet) completedSpecialOfferSet = LoadIdSet(CompletedKey);
-    return *completedSpecialOfferSet;
+    return offers.GetCompleted();
 }
 
 void IdleTemplateGameManager::SetCompletedSpecialOfferSet(IdSet value) {
-    GetSaveGameManager()->SetString(CompletedKey, Base::Join(value, IdSeparator));
-    completedSpecialOfferSet = std::move(value);
+    offers.SetCompleted(std::move(value));
 }
 
 const IdleTemplateGameManager::IdSet& IdleTemplateGameManager::GetPurchasedSpecialOfferSet() const {
-    if (!purchasedSpecialOfferSet) purchasedSpecialOfferSet = LoadIdSet(PurchasedKey);
-    return *purchasedSpecialOfferSet;
+    return offers.GetPurchased();
 }
 
 void IdleTemplateGameManager::SetPurchasedSpecialOfferSet(IdSet value) {
-    GetSaveGameManager()->SetString(PurchasedKey, Base::Join(value, IdSeparator));
-    purchasedSpecialOfferSet = std::move(value);
-}
-
-IdleTemplateGameManager::IdSet IdleTemplateGameManager::LoadIdSet(std::string_view key) const {
-    IdSet ids;
-    for (std::string& id : Base::Split(GetSaveGameManager()->GetString(key), IdSeparator, Base::EmptyPieces::Remove))
-        ids.Add(std::move(id));
-    return ids;
+    offers.SetPurchased(std::move(value));
 }
 
 void IdleTemplateGameManager::AddCompletedSpecialOffer(const std::string& id) {
@@ -112,12 +97,7 @@ void IdleTemplateGameManager::RegenerateSpecialOfferList() {
 
 const IdleTemplateGameManager::Rows<MetaDataStorageIdleSpecialOffer>& IdleTemplateGameManager::GetSpecialOfferAreaList()
     const {
-    if (!specialOfferAreaList) {
-        specialOfferAreaList.emplace();
-        for (const auto& offer : GetBalanceSheet()->GetDataStorage<Offer>())
-            if (offer->GetUnlockArea()) specialOfferAreaList->push_back(offer);
-    }
-    return *specialOfferAreaList;
+    return balanceRows.GetAreaOffers();
 }
 
 std::string IdleTemplateGameManager::GetCurrentSpecialOfferId() const {

@@ -301,17 +301,12 @@ std::string IdleTemplateGameManager::GetCustomiseAllPrice() const {
 }
 
 const IdleTemplateGameManager::Rows<MetaDataStorageIdleIap>& IdleTemplateGameManager::GetIapList() const {
-    if (!iapList) {
-        iapList.emplace();
-        for (const auto& row : GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleIap>())
-            if (!row->disabled) iapList->push_back(row);
-    }
-    return *iapList;
+    return balanceRows.GetIaps();
 }
 
 const IdleTemplateGameManager::Rows<MetaDataStorageIdleNonConsumable>& IdleTemplateGameManager::GetNonConsumableList()
     const {
-    return GetRows(cachedNonConsumableList);
+    return balanceRows.GetNonConsumables();
 }
 
 bool IdleTemplateGameManager::CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& row, DisplayArea) const {

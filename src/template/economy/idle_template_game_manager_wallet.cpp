@@ -17,10 +17,6 @@ namespace {
 
 using Flow = TemplateAnalyticsManager::Flow;
 
-constexpr std::string_view HardCurrencyPatchedKey = "HardCurrencyPatched_1.5.0";
-constexpr std::string_view MaximumDailyCurrencyKey = "IdleGameManager_MaximumDailyCurrency";
-constexpr std::string_view MaximumDailyHardCurrencyKey = "IdleGameManager_MaximumDailyHardCurrency";
-
 bool IsNothing(double delta) {
     return !(std::abs(delta) > Base::SmallestFloat);
 }
@@ -48,116 +44,97 @@ CollectBurst::ParticleHit Forward(Engine::Handle<IdleTemplateGameManager> manage
 
 }  // namespace
 
+Wallet::Sources IdleTemplateGameManager::GetWalletSources() {
+    return {
+        .store = [this]() -> Quorbit::SaveGameManager& { return *GetSaveGameManager(); },
+        .worldKey = [this](std::string_view id, int world) { return GetWorldKey(id, world); },
+        .startingCurrency = [this](int world) { return GetStartingCurrency(world); },
+        .startingHardCurrency = [this](int world) { return GetStartingHardCurrency(world); },
+        .worldCount = [this] { return GetWorldCount(); },
+    };
+}
+
 double IdleTemplateGameManager::GetCurrency() const {
-    if (!currency) {
-        const int world = GetWorld();
-        currency = GetSaveGameManager()->GetDouble(GetCurrencyKey(world), GetStartingCurrency(world));
-    }
-    return *currency;
+    return wallet.GetCurrency(GetWorld());
 }
 
 void IdleTemplateGameManager::SetCurrency(double value) {
-    if (!std::isfinite(value) || currency == value) return;
-    const double previous = currency.value_or(value);
+    if (!std::isfinite(value)) return;  // a balance is never set to a number that is not finite
+    const std::optional<Wallet::Change> change = wallet.SetCurrency(GetWorld(), value);
+    if (!change) return;
     if (value < 0) {
         GetAnalyticsManager()->LogDebugEvent(
             fmt::format("Currency went negative. Current currency = {} Previous currency =  {} Stack Trace {}",
-                        Base::FormatNumber(value), Base::FormatNumber(previous), GetStackTrace()));
+                        Base::FormatNumber(value), Base::FormatNumber(change->previous), GetStackTrace()));
     }
-
-    const double balance = std::max(value, 0.0);
-    currency = balance;
-    GetSaveGameManager()->SetDouble(GetCurrencyKey(GetWorld()), balance);
-    CurrencyHasChanged.Raise(previous, balance);
+    CurrencyHasChanged.Raise(change->previous, change->current);
     SetMaximumDailyCurrency(std::max(GetMaximumDailyCurrency(), value));
 }
 
 double IdleTemplateGameManager::GetHardCurrency() const {
-    if (!hardCurrency) hardCurrency = LoadHardCurrency();
-    return *hardCurrency;
-}
-
-/// Older versions kept a balance in each world. Those are merged, once.
-double IdleTemplateGameManager::LoadHardCurrency() const {
-    Quorbit::SaveGameManager& save = *GetSaveGameManager();
-    double balance = save.GetDouble(GetHardCurrencyKey(SharedWorld), GetStartingHardCurrency(SharedWorld));
-    if (save.GetBoolean(HardCurrencyPatchedKey)) return balance;
-
-    for (int world = SharedWorld + 1; world < GetWorldCount(); ++world) {
-        balance += save.GetDouble(GetHardCurrencyKey(world));
-        save.SetDouble(GetHardCurrencyKey(world), 0);
-    }
-    save.SetDouble(GetHardCurrencyKey(SharedWorld), balance);
-    save.SetBoolean(HardCurrencyPatchedKey, true);
-    return balance;
+    return wallet.GetHardCurrency();
 }
 
 void IdleTemplateGameManager::SetHardCurrency(double value) {
-    if (!std::isfinite(value) || hardCurrency == value) return;
-    const double previous = std::exchange(hardCurrency, value).value_or(value);
-    GetSaveGameManager()->SetDouble(GetHardCurrencyKey(SharedWorld), value);
-    HardCurrencyHasChanged.Raise(previous, value);
+    if (!std::isfinite(value)) return;
+    const std::optional<Wallet::Change> change = wallet.SetHardCurrency(value);
+    if (!change) return;
+    HardCurrencyHasChanged.Raise(change->previous, change->current);
     SetMaximumDailyHardCurrency(std::max(GetMaximumDailyHardCurrency(), value));
 }
 
 double IdleTemplateGameManager::GetTokens() const {
-    if (!tokens) tokens = GetSaveGameManager()->GetDouble(GetTokensKey(SharedWorld));
-    return *tokens;
+    return wallet.GetTokens();
 }
 
 void IdleTemplateGameManager::SetTokens(double value) {
-    if (!std::isfinite(value) || tokens == value) return;
-    const double previous = std::exchange(tokens, value).value_or(value);
-    GetSaveGameManager()->SetDouble(GetTokensKey(SharedWorld), value);
-    TokensHasChanged.Raise(previous, value);
+    if (!std::isfinite(value)) return;
+    if (const std::optional<Wallet::Change> change = wallet.SetTokens(value)) {
+        TokensHasChanged.Raise(change->previous, change->current);
+    }
 }
 
 double IdleTemplateGameManager::GetDeferredCurrency() const {
-    if (!deferredCurrency) deferredCurrency = GetSaveGameManager()->GetDouble(GetDeferredCurrencyKey(GetWorld()));
-    return *deferredCurrency;
+    return wallet.GetDeferredCurrency(GetWorld());
 }
 
 void IdleTemplateGameManager::SetDeferredCurrency(double value) {
-    if (!std::isfinite(value) || std::exchange(deferredCurrency, value) == value) return;
-    GetSaveGameManager()->SetDouble(GetDeferredCurrencyKey(GetWorld()), value);
+    if (!std::isfinite(value)) return;
+    wallet.SetDeferredCurrency(GetWorld(), value);
 }
 
 double IdleTemplateGameManager::GetDeferredHardCurrency() const {
-    if (!deferredHardCurrency) {
-        deferredHardCurrency = GetSaveGameManager()->GetDouble(GetDeferredHardCurrencyKey(GetWorld()));
-    }
-    return *deferredHardCurrency;
+    return wallet.GetDeferredHardCurrency(GetWorld());
 }
 
 void IdleTemplateGameManager::SetDeferredHardCurrency(double value) {
-    if (!std::isfinite(value) || std::exchange(deferredHardCurrency, value) == value) return;
-    GetSaveGameManager()->SetDouble(GetDeferredHardCurrencyKey(GetWorld()), value);
+    if (!std::isfinite(value)) return;
+    wallet.SetDeferredHardCurrency(GetWorld(), value);
 }
 
 double IdleTemplateGameManager::GetDeferredTokens() const {
-    if (!deferredTokens) deferredTokens = GetSaveGameManager()->GetDouble(GetDeferredTokensKey(SharedWorld));
-    return *deferredTokens;
+    return wallet.GetDeferredTokens();
 }
 
 void IdleTemplateGameManager::SetDeferredTokens(double value) {
-    if (!std::isfinite(value) || std::exchange(deferredTokens, value) == value) return;
-    GetSaveGameManager()->SetDouble(GetDeferredTokensKey(SharedWorld), value);
+    if (!std::isfinite(value)) return;
+    wallet.SetDeferredTokens(value);
 }
 
 double IdleTemplateGameManager::GetMaximumDailyCurrency() const {
-    return GetSaveGameManager()->GetDouble(MaximumDailyCurrencyKey, GetCurrency());
+    return wallet.GetMaximumDailyCurrency(GetWorld());
 }
 
 void IdleTemplateGameManager::SetMaximumDailyCurrency(double value) {
-    GetSaveGameManager()->SetDouble(MaximumDailyCurrencyKey, value);
+    wallet.SetMaximumDailyCurrency(value);
 }
 
 double IdleTemplateGameManager::GetMaximumDailyHardCurrency() const {
-    return GetSaveGameManager()->GetDouble(MaximumDailyHardCurrencyKey, GetHardCurrency());
+    return wallet.GetMaximumDailyHardCurrency();
 }
 
 void IdleTemplateGameManager::SetMaximumDailyHardCurrency(double value) {
-    GetSaveGameManager()->SetDouble(MaximumDailyHardCurrencyKey, value);
+    wallet.SetMaximumDailyHardCurrency(value);
 }
 
 void IdleTemplateGameManager::ChangeSoftCurrency(double delta, const std::string& type, const std::string& id,

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
+#include "engine/core/machine/preferences.h"
+#include "framework/data/save/template_save_game_manager.h"
 #include "support/game/game_test.h"
 
 namespace Testing {
@@ -132,6 +134,65 @@ TEST_F(WorldsZonesAreasTest, EachWorldHasItsOwnCurrencyAndUnlocksWhileHardCurren
     EXPECT_EQ(GetGame().GetCurrency(), 10);
     EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_02"));
     EXPECT_TRUE(GetGame().GetZoneUnlocked(1));
+}
+
+TEST_F(WorldsZonesAreasTest, WhatIsHeldBackForAWorldStaysWithThatWorld) {
+    Boot();
+    auto& game = GetGame();
+    const Engine::Handle<Template::IdleTemplateGameManager> manager(&game);
+    const auto reward = Template::DeferredCurrencyChange::Create(manager, 7);
+    Template::DeferredHardCurrencyChange::Create(manager, 3);
+
+    game.SelectWorld(1);
+    EXPECT_EQ(game.GetDeferredCurrency(), 0);
+    EXPECT_EQ(game.GetDeferredHardCurrency(), 0) << "The first world's is not carried over";
+    Template::DeferredHardCurrencyChange::Create(manager, 2);
+    game.SetWorld(0);
+    EXPECT_EQ(game.GetDeferredHardCurrency(), 3) << "Choosing a world by its setter reads that world's too";
+    game.SetWorld(1);
+
+    EXPECT_EQ(GetSave().GetDouble(game.GetDeferredHardCurrencyKey(0)), 3);
+    EXPECT_EQ(GetSave().GetDouble(game.GetDeferredHardCurrencyKey(1)), 2);
+    EXPECT_EQ(GetSave().GetDouble(game.GetDeferredCurrencyKey(0)), 7);
+    EXPECT_FALSE(GetSave().HasKey(game.GetDeferredCurrencyKey(1)));
+
+    reward->Release(CurrencyAwardEffect::None);
+    EXPECT_EQ(game.GetCurrency(), 16) << "Paid where the player is";
+    EXPECT_EQ(GetSave().GetDouble(game.GetDeferredCurrencyKey(0)), 0) << "and taken from where it was held";
+    EXPECT_EQ(game.GetDeferredCurrency(), 0);
+}
+
+/// A save of two worlds as the game writes it, with balances held back in both.
+TEST_F(WorldsZonesAreasTest, ASaveOfTwoWorldsReadsBackTheSameBalances) {
+    Engine::Service<Engine::Preferences>().SetString(Template::TemplateSaveGameManager::ContentsKey, R"({
+        "BaseTemplateInitialiser_FirstLaunchTime": 1700000004.0333333, "Analytics_First_Launch": 1700000004,
+        "IdleGameManager_FirstLaunchDay": 19675, "IdleGameManager_World": 0, "HardCurrencyPatched_1.5.0": true,
+        "IdleGameManager_HardCurrency_0": 33.0, "IdleGameManager_HardCurrency_1": 0.0,
+        "IdleGameManager_Tokens_0": 4.0, "IdleGameManager_DeferredTokens_0": 2.0,
+        "IdleGameManager_SoftCurrency_0": 120.0, "IdleGameManager_DeferredSoftCurrency_0": 7.0,
+        "IdleGameManager_DeferredHardCurrency_0": 3.0,
+        "IdleGameManager_SoftCurrency_1": 250.0, "IdleGameManager_DeferredSoftCurrency_1": 11.0,
+        "IdleGameManager_DeferredHardCurrency_1": 6.0,
+        "IdleGameManager_MaximumDailyCurrency": 250.0, "IdleGameManager_MaximumDailyHardCurrency": 33.0})");
+    Boot();
+    auto& game = GetGame();
+
+    // Start-up pays what the current world held back, but not the tokens.
+    EXPECT_EQ(game.GetCurrency(), 127);
+    EXPECT_EQ(game.GetHardCurrency(), 36);
+    EXPECT_EQ(game.GetTokens(), 4);
+    EXPECT_EQ(game.GetDeferredCurrency(), 0);
+    EXPECT_EQ(game.GetDeferredHardCurrency(), 0);
+    EXPECT_EQ(game.GetDeferredTokens(), 2);
+    EXPECT_EQ(game.GetMaximumDailyCurrency(), 250);
+    EXPECT_EQ(game.GetMaximumDailyHardCurrency(), 36);
+
+    game.SelectWorld(1);
+    EXPECT_EQ(game.GetCurrency(), 250);
+    EXPECT_EQ(game.GetDeferredCurrency(), 11);
+    EXPECT_EQ(game.GetDeferredHardCurrency(), 6);
+    EXPECT_EQ(game.GetHardCurrency(), 36);
+    EXPECT_EQ(game.GetTokens(), 4);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "template/economy/offers.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/data/save/save_test.h"
+
+namespace Testing {
+namespace {
+
+using Template::Offers;
+using testing::ElementsAre;
+
+class OffersTest : public SaveTest {
+protected:
+    Engine::Handle<Store> store = Launch();
+    Offers offers{[this]() -> Quorbit::SaveGameManager& { return *store; }};
+};
+
+TEST_F(OffersTest, EachSetIsReadFromItsSavedIdsAndStoredAsItIsSet) {
+    store->SetString("IdleGameManager_CompletedSpecialOffer", "first||second|");
+    EXPECT_THAT(offers.GetCompleted(), ElementsAre("first", "second"));
+    EXPECT_EQ(offers.GetPurchased().size(), 0U);
+
+    offers.SetPurchased({"bought", "again"});
+    EXPECT_EQ(store->GetString("IdleGameManager_PurchasedSpecialOffer"), "bought|again");
+    EXPECT_THAT(offers.GetPurchased(), ElementsAre("bought", "again"));
+    offers.SetCompleted({});
+    EXPECT_EQ(store->GetString("IdleGameManager_CompletedSpecialOffer", "none"), "");
+    EXPECT_EQ(offers.GetCompleted().size(), 0U);
+}
+
+}  // namespace
+}  // namespace Testing
