@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/instantiate.h"
 #include "support/framework/framework_test.h"
 
 namespace Template {
