@@ -6,7 +6,7 @@
 namespace Engine {
 
 class AspectRatioFitter;
-class Button;
+class Button;  // NOLINT(bugprone-forward-declaration-namespace): the template has a Button of its own
 class Canvas;
 class CanvasGroup;
 class CanvasScaler;
