@@ -18,6 +18,8 @@ namespace Extensions = Quorbit::Ui::RectTransformExtensions;
 
 constexpr float Tiny = 0.00001f;
 constexpr int MaximumDraws = 100;
+/// The advert's flight visits this many random points, enough to wander without crossing the screen too often.
+constexpr int FlightPoints = 5;
 
 /// The zero vector for one too short to have a direction.
 Base::Vec2 Unit(Base::Vec2 vector) {
@@ -93,7 +95,7 @@ void UiIdleRandomRewardAdvertPopulator::Trigger() {
     scale = std::min(parent.width, parent.height);
     const Base::Vec2 start = GetStartCorner();
     SetPosition(start);
-    GenerateRandomPoints(parent, 5, start);
+    GenerateRandomPoints(parent, FlightPoints, start);
     targetPoint = 0;
     heading = Unit(parent.GetCenter() - start);
     waitTimer = 0;

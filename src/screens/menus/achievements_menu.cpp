@@ -82,10 +82,19 @@ void AchievementsCell::Retire() {
     StartRoutine(RemoveCell());
 }
 
+namespace {
+
+/// A claimed cell shows that it is claimed this long before it starts to leave...
+constexpr double claimedShowTime = 0.2;
+/// ...and is destroyed once its leaving animation has played.
+constexpr double cellLeaveTime = 1.0;
+
+}  // namespace
+
 Engine::Routine AchievementsCell::RemoveCell() {
-    co_await Engine::Seconds(0.2);
+    co_await Engine::Seconds(claimedShowTime);
     if (cellAnimator) cellAnimator->SetBool("Spawn", false);
-    co_await Engine::Seconds(1.0);
+    co_await Engine::Seconds(cellLeaveTime);
     Engine::Destroy(Engine::Handle<Engine::GameObject>(&GetGameObject()));
 }
 

@@ -115,6 +115,20 @@ float BuildingMenu::Progress() const {
     return Base::Clamp01((level - from) / (to - from));
 }
 
+namespace {
+
+/// The least that the product bar shows once there is any progress, so that a start is visible.
+constexpr float leastShownProgress = 0.05f;
+/// The bar fills at this rate per second, and faster by up to the second rate the further it has to go.
+constexpr float sliderFillSpeed = 0.3f;
+constexpr float sliderCatchUpSpeed = 0.2f;
+/// The filled bar's highlight stays on this long.
+constexpr double sliderHoldTime = 0.25;
+/// Cells slide across one after another, this far apart in seconds.
+constexpr double cellSlideStagger = 0.05;
+
+}  // namespace
+
 void BuildingMenu::UpdateSlider(bool canTriggerMilestone) {
     if (!canTriggerMilestone) return;
     ReadMilestones();
@@ -124,7 +138,7 @@ void BuildingMenu::UpdateSlider(bool canTriggerMilestone) {
     const float progress = Progress();
     if (progress != 0) {
         if (productSlider->GetValue() == progress) return;
-        lerpSliderCoroutine = StartRoutine(LerpSlider(std::max(progress, 0.05f), false));
+        lerpSliderCoroutine = StartRoutine(LerpSlider(std::max(progress, leastShownProgress), false));
     } else {
         MileStoneReached();
         lerpSliderCoroutine = StartRoutine(LerpSlider(1.0f, false));
@@ -137,7 +151,7 @@ Engine::Routine BuildingMenu::LerpSlider(float target, bool lastMilestone) {
         while (productSlider && productSlider->GetValue() < target) {
             const float value = productSlider->GetValue();
             const float gap = target - value;
-            const float speed = gap < 0 ? 0.3f : 0.3f + 0.2f * std::min(gap, 1.0f);
+            const float speed = gap < 0 ? sliderFillSpeed : sliderFillSpeed + sliderCatchUpSpeed * std::min(gap, 1.0f);
             productSlider->SetValue(std::min(target, value + speed * Engine::Time::GetUnscaledDeltaTime()));
             if (productSlider->GetValue() >= target) break;
             co_await Engine::NextFrame();
@@ -146,7 +160,7 @@ Engine::Routine BuildingMenu::LerpSlider(float target, bool lastMilestone) {
     }
     // A reached milestone starts an empty bar.
     if ((target == 0 || (target == 1 && !lastMilestone)) && productSlider) productSlider->SetValue(0);
-    co_await Engine::RealSeconds(0.25);
+    co_await Engine::RealSeconds(sliderHoldTime);
     if (infoPanelAnimator) infoPanelAnimator->SetBool("Upgrade_Product", false);
     co_await Engine::NextFrame();
 }
@@ -179,7 +193,7 @@ Engine::Routine BuildingMenu::Swipe(float end) {
         if (!cell) continue;
         if (building) cell->SetId(Base::NameOf(building->GetAreaId()));
         StartRoutine(SlideAcross(Engine::Handle<Engine::Transform>(&cell->GetTransform()), end));
-        co_await Engine::Seconds(0.05);
+        co_await Engine::Seconds(cellSlideStagger);
         if (cell) UpdateCell(cell, 0, false);
     }
 }

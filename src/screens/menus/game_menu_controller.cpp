@@ -14,6 +14,10 @@
 namespace Game::UI {
 
 namespace {
+
+/// Leaves room at the top of the menus for the notch of a phone whose screen has one.
+constexpr float notchTopOffset = -85.0f;
+
 Engine::RectTransform* RectOf(Engine::Handle<GameMenu> menu) {
     return menu ? Engine::RectTransform::Of(menu->GetGameObject()) : nullptr;
 }
@@ -39,7 +43,7 @@ void GameMenuController::Setup(Engine::Handle<Template::IdleTemplateGameManager>
     gameManager = manager;
     canvas = Engine::Handle<Engine::RectTransform>(Engine::RectTransform::Of(GetGameObject()));
     if (Quorbit::Helper::DeviceHelper::IsIPhoneX() && root) {
-        root->SetOffsetMax(Base::Vec2(root->GetOffsetMax().x, -85.0f));
+        root->SetOffsetMax(Base::Vec2(root->GetOffsetMax().x, notchTopOffset));
     }
     if (bannerSpacer) bannerSpacer->SetActive(gameManager->GetBannerVisible());
     gameManager->BannerVisibilityHasChanged.Add(this, [this](bool visible) {

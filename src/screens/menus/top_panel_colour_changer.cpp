@@ -6,6 +6,13 @@
 #include "ui/widgets/images/quorbit_image.h"
 
 namespace Game::UI {
+namespace {
+
+/// Fades per second: into a new colour in 0.4 s, which catches the eye, and back to the usual one in 0.2 s.
+constexpr float changeFadeSpeed = 2.5f;
+constexpr float resetFadeSpeed = 5.0f;
+
+}  // namespace
 
 void TopPanelColourChanger::Describe(Base::TypeBuilder<TopPanelColourChanger>& type) {
     type.Extends<Engine::Component>()
@@ -18,11 +25,11 @@ void TopPanelColourChanger::Start() {
 }
 
 void TopPanelColourChanger::ChangeColour(Base::Color newColour) {
-    StartRoutine(Fade(newColour, 2.5f));
+    StartRoutine(Fade(newColour, changeFadeSpeed));
 }
 
 void TopPanelColourChanger::ResetColour() {
-    StartRoutine(Fade(defaultColour, 5.0f));
+    StartRoutine(Fade(defaultColour, resetFadeSpeed));
 }
 
 Engine::Routine TopPanelColourChanger::Fade(Base::Color target, float speed) {

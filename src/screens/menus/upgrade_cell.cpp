@@ -138,11 +138,20 @@ void UpgradeCell::OnPressEnded(bool endedValid) {
     if (pressStartedValid && animator) animator->SetBool("Pressed", false);
 }
 
+namespace {
+
+/// Quick buys in a row raise the sound's pitch by up to this much...
+constexpr float highestPitchRise = 0.1f;
+/// ...reached after this many of them.
+constexpr float pitchSteps = 25.0f;
+
+}  // namespace
+
 void UpgradeCell::OnBuySucceeded() {
     const double now = Engine::Time::GetUnscaledTime();
     float pitch = 1.0f;
     if (now - lastBuyTime < maxBuyFrequency) {
-        pitch = 1.0f + 0.1f * std::clamp(static_cast<float>(currentPitchStep) / 25.0f, 0.0f, 1.0f);
+        pitch = 1.0f + highestPitchRise * std::clamp(static_cast<float>(currentPitchStep) / pitchSteps, 0.0f, 1.0f);
         ++currentPitchStep;
     } else {
         currentPitchStep = 0;

@@ -160,7 +160,9 @@ void TutorialActionPanCamera::Describe(Base::TypeBuilder<TutorialActionPanCamera
 
 void TutorialActionPanCamera::Execute(TutorialController& controller) {
     const Engine::Handle<DragCameraController> camera = controller.GetGameManager()->GetCameraController();
-    if (camera && panCameraToTarget) camera->PanToTarget(*panCameraToTarget, PanDuration, -1.0f);
+    if (camera && panCameraToTarget) {
+        camera->PanToTarget(*panCameraToTarget, PanDuration, DragCameraController::keepZoom);
+    }
 }
 
 void TutorialActionPanCameraAndSetFocus::Describe(Base::TypeBuilder<TutorialActionPanCameraAndSetFocus>& type) {

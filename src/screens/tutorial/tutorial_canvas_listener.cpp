@@ -3,6 +3,12 @@
 #include "engine/animation/animator.h"
 
 namespace Game {
+namespace {
+
+/// The canvas is switched off once its hiding animation has played.
+constexpr float HideAnimationTime = 0.5f;
+
+}  // namespace
 
 void TutorialCanvasListener::Describe(Base::TypeBuilder<TutorialCanvasListener>& type) {
     type.Extends<Engine::Component>().Field("toHide", &TutorialCanvasListener::toHide);
@@ -21,7 +27,7 @@ void TutorialCanvasListener::Show() {
 void TutorialCanvasListener::Hide() {
     if (animator) animator->SetBool("Show", false);
     pendingHide.Cancel();
-    pendingHide = CallAfter(0.5f, [this] {
+    pendingHide = CallAfter(HideAnimationTime, [this] {
         if (toHide) toHide->SetActive(false);
     });
 }

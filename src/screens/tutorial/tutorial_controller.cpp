@@ -32,6 +32,9 @@ bool AllVerified(const std::vector<Engine::Handle<TutorialCondition>>& condition
     return verified;
 }
 
+/// A touch hides the tutorial's canvas only once a step has shown for this long, so that it is read first.
+constexpr double LeastStepShowTime = 2.0;
+
 }  // namespace
 
 // The presenter
@@ -196,7 +199,7 @@ void TutorialController::LateUpdate() {
 
 void TutorialController::UpdateTutorialState() {
     if (tutorialNode && tutorialNode->IsActiveInHierarchy() && Engine::Service<Engine::Input>().GetTouchCount() > 0 &&
-        Engine::Time::GetTime() - stateTime > 2.0 && canvasListener) {
+        Engine::Time::GetTime() - stateTime > LeastStepShowTime && canvasListener) {
         canvasListener->Hide();
     }
     SetEnabled(currentPhase && currentPhase->UpdatePhase());

@@ -18,9 +18,18 @@ namespace {
 
 /// How far the random spots look for ground.
 constexpr float randomSampleDistance = 15;
+/// Seconds between secondary passes, drawn anew each time so that queues do not all pass in the same frame.
+constexpr float shortestUpdateTime = 0.2f;
+constexpr float longestUpdateTime = 0.3f;
+/// The shortest wait at the head, in seconds, whatever the scene says.
+constexpr float shortestWaitTime = 1.0f;
+/// An arrival within this many spacings of the end of the line joins it.
+constexpr float joinReachInSpacings = 2;
+/// How far the line of a queue that is made a path runs, straight ahead.
+constexpr float defaultPathLength = 2.5f;
 
 float DrawUpdateTime() {
-    return TovikExtensions::GetGenerator().Range(0.2f, 0.3f);
+    return TovikExtensions::GetGenerator().Range(shortestUpdateTime, longestUpdateTime);
 }
 
 void RemoveOne(Queue::Characters& characters, const Character& character) {
@@ -72,7 +81,7 @@ void Queue::SetUp(Building& myBuilding) {
     if (!building) building = &myBuilding;
     navigationTarget = NavigationTarget(GetTransform());
     if (navigationTarget.IsOnNavmesh()) GetTransform().SetPosition(navigationTarget.GetPosition());
-    waitTime = std::max(waitTime, 1.0f);
+    waitTime = std::max(waitTime, shortestWaitTime);
     PrecachePositions();
 }
 
@@ -238,7 +247,7 @@ void Queue::UpdateArrivals() {
 }
 
 void Queue::UpdateArrivals(const Characters& arrivals) {
-    const float reach = 4 * spacing * spacing;
+    const float reach = joinReachInSpacings * joinReachInSpacings * spacing * spacing;
     for (auto i = arrivals.size(); i-- > 0;) {
         const Engine::Handle<Character> arrival = arrivals[i];
         if (!arrival || !Contains(tmpCharacters, *arrival)) continue;
@@ -309,7 +318,7 @@ bool Queue::NobodyInRange() const {
 void Queue::SetPath() {
     if (path) return;
     path = GetGameObject().AddComponent<Engine::SplinePath>();
-    path->SetWaypoints({Base::Vec3(0, 0, 0), Base::Vec3(0, 0, 2.5f)}, {Base::Forward, Base::Forward});
+    path->SetWaypoints({Base::Vec3(0, 0, 0), Base::Vec3(0, 0, defaultPathLength)}, {Base::Forward, Base::Forward});
 }
 
 SaveData Queue::GetSaveData() const {

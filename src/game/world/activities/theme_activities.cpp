@@ -17,6 +17,17 @@ namespace {
 
 /// A graduate this near the start point has graduated.
 constexpr float graduationReach = 0.25f;
+/// Graduates are moved to the exit a moment after their activity ends, not while it ends.
+constexpr double exitMoveDelay = 0.01;
+/// Shells land this far either side of the cannon's line (the upper bound is exclusive)...
+constexpr int shellSpreadLow = -2;
+constexpr int shellSpreadHigh = 2;
+/// ...and this far ahead of it.
+constexpr int shellNearest = 10;
+constexpr int shellFurthest = 20;
+/// The flight time of the nearest shell, and what the furthest takes longer.
+constexpr float shellFlightTime = 0.1f;
+constexpr float shellExtraFlightTime = 0.075f;
 
 }  // namespace
 
@@ -56,7 +67,7 @@ void RecruitGraduationActivity::EndActivity(const std::string& upgradeId, bool) 
 }
 
 Engine::Routine RecruitGraduationActivity::MoveToExit(Characters graduates) {
-    co_await Engine::Seconds(0.01);
+    co_await Engine::Seconds(exitMoveDelay);
     for (const auto& graduate : graduates) {
         if (graduate && exitPoint) graduate->GetTransform().SetPosition(exitPoint->GetPosition());
     }
@@ -109,12 +120,15 @@ void TankCannonTrainingSpot::OnActivityEnded(Activity&) {
 
 void TankCannonTrainingSpot::TriggerExplosion() {
     Base::Random& random = Engine::Service<Base::Random>();
-    const int x = random.Range(-2, 2);
-    const int z = random.Range(10, 20);
+    const int x = random.Range(shellSpreadLow, shellSpreadHigh);
+    const int z = random.Range(shellNearest, shellFurthest);
     const auto explosion = TakeExplosion();
     explosion->GetTransform().SetLocalPosition({static_cast<float>(x), 0, static_cast<float>(z)});
     // Further shells take a little longer to land.
-    const float delay = 0.1f + 0.075f * std::clamp((static_cast<float>(z) - 10) / 10, 0.0f, 1.0f);
+    constexpr auto nearest = static_cast<float>(shellNearest);
+    constexpr auto span = static_cast<float>(shellFurthest - shellNearest);
+    const float delay =
+        shellFlightTime + shellExtraFlightTime * std::clamp((static_cast<float>(z) - nearest) / span, 0.0f, 1.0f);
     StartRoutine(Explode(explosion, delay));
 }
 

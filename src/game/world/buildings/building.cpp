@@ -25,6 +25,14 @@
 #include "template/economy/idle_template_game_manager.h"
 
 namespace Game {
+namespace {
+
+/// Above every camera of the rig, so that the close-up takes the view whenever it is switched on.
+constexpr int uiCameraPriority = 100;
+/// Area names end in a two-digit number up to this, which their localisation key leaves out.
+constexpr int highestAreaNumber = 18;
+
+}  // namespace
 
 void Building::Describe(Base::TypeBuilder<Building>& type) {
     type.Extends<Engine::Component>()
@@ -111,7 +119,7 @@ void Building::SetupParts() {
 void Building::SetupUiCamera() {
     uiCamera = GetComponentInChildren<Engine::VirtualCamera>(Engine::Inactive::Include);
     if (!uiCamera) return;
-    uiCamera->SetPriority(100);
+    uiCamera->SetPriority(uiCameraPriority);
     uiCamera->GetGameObject().SetActive(false);
     if (const auto camera = uiCamera->GetComponent<Engine::Camera>()) Engine::Destroy(camera);
 }
@@ -236,7 +244,9 @@ void Building::BuyPressed() {
 void Building::UnlockCameraDone() {
     const auto gameManager = GetGameManager();
     if (!gameManager) return;
-    if (const auto camera = gameManager->GetCameraController()) camera->PanToTarget(*this, 0, -1);
+    if (const auto camera = gameManager->GetCameraController()) {
+        camera->PanToTarget(*this, 0, DragCameraController::keepZoom);
+    }
     if (uiCamera) uiCamera->GetGameObject().SetActive(false);
     gameManager->SetInputEnabled(true);
 }
@@ -279,7 +289,7 @@ void Building::SetStartBuildTime(std::int64_t value) {
 
 std::string Building::GetAreaIdForLoc() const {
     std::string name = Base::NameOf(areaId);
-    for (int number = 1; number <= 18; ++number) {
+    for (int number = 1; number <= highestAreaNumber; ++number) {
         const std::string suffix = fmt::format("_{:02}", number);
         for (auto found = name.find(suffix); found != std::string::npos; found = name.find(suffix)) {
             name.erase(found, suffix.size());

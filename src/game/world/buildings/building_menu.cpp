@@ -59,7 +59,7 @@ void BuildingMenu::HoldView(bool hold) const {
     if (!uiCamera) return;
     const auto gameManager = building.GetGameManager();
     const auto camera = gameManager ? gameManager->GetCameraController() : nullptr;
-    if (camera && !hold) camera->PanToTarget(building.GetTransform(), 0, -1);
+    if (camera && !hold) camera->PanToTarget(building.GetTransform(), 0, DragCameraController::keepZoom);
     if (camera) camera->SetInputEnabled(!hold);
     uiCamera->GetGameObject().SetActive(hold);
     if (const auto controller = building.GetBuildingsController()) controller->SetViewingBuildingMenu(hold);

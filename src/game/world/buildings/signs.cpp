@@ -13,6 +13,9 @@ namespace Game {
 
 namespace {
 
+/// How often the management arrow looks again whether anything can be unlocked: often enough for a sign, and cheap.
+constexpr float priceCheckInterval = 1.0f;
+
 Engine::Handle<GameIdleTemplateInitialiser> FindInitialiser() {
     return Engine::GetScenes().FindComponent<GameIdleTemplateInitialiser>();
 }
@@ -68,7 +71,7 @@ void Management::Describe(Base::TypeBuilder<Management>& type) {
 }
 
 Engine::Routine Management::WatchPrices() {
-    co_await Engine::Seconds(1.0f);
+    co_await Engine::Seconds(priceCheckInterval);
     for (;;) {
         if (!gameManager) {
             if (const auto controller = BuildingsController::Find()) gameManager = controller->GetGameManager();
@@ -77,7 +80,7 @@ Engine::Routine Management::WatchPrices() {
             const auto controller = gameManager->GetBuildingsController();
             arrow->SetActive(controller && controller->CanUnlockAnything());
         }
-        co_await Engine::Seconds(1.0f);
+        co_await Engine::Seconds(priceCheckInterval);
     }
 }
 

@@ -21,7 +21,14 @@ namespace {
 constexpr int tapLayer = 14;
 /// The width that ResetZoomLevel goes back to.
 constexpr float defaultZoomLevel = 35;
+/// A zoom set by the game, not by a pinch, eases in over about this many seconds.
 constexpr float focusedZoomDamping = 5;
+/// The camera looks over the camp from its corner, turned this far about the vertical.
+constexpr float defaultYaw = 45;
+/// The share per second by which the camera closes on an object that it follows, so that it trails smoothly.
+constexpr float followRate = 10;
+/// Keeps the orthographic size from dividing by a damping of zero.
+constexpr float shortestZoomDamping = 0.001f;
 
 Base::Vec3 Project(Base::Vec3 vector, Base::Vec3 axis) {
     const float squared = glm::dot(axis, axis);
@@ -126,7 +133,7 @@ void DragCameraController::ResetZoomDamping() {
 
 void DragCameraController::ResetZoomLevel() {
     zoom->SetWidth(defaultZoomLevel);
-    GetMainTransform().SetRotation(Base::AngleAxis(45, Base::Up));
+    GetMainTransform().SetRotation(Base::AngleAxis(defaultYaw, Base::Up));
 }
 
 void DragCameraController::SetProjectionMode(bool projection) {
@@ -154,7 +161,7 @@ void DragCameraController::FollowTransform(Engine::Handle<Engine::Transform> new
 void DragCameraController::FollowTransform(Engine::Handle<Engine::Transform> newFollow, float duration,
                                            bool overwrite) {
     if ((followOverride && !overwrite) || IsPanning() || !newFollow) return;
-    PanToTarget(GetFollowPosition(), newFollow->GetPosition(), duration, -1,
+    PanToTarget(GetFollowPosition(), newFollow->GetPosition(), duration, keepZoom,
                 [this, newFollow] { followOverride = newFollow; });
 }
 
@@ -218,8 +225,8 @@ void DragCameraController::LateUpdate() {
         const float deltaTime = Engine::Time::GetDeltaTime();
         if (followOverride) {
             const Base::Vec3 position = follow.GetPosition();
-            follow.SetPosition(position +
-                               (followOverride->GetPosition() - position) * std::clamp(deltaTime * 10, 0.0f, 1.0f));
+            follow.SetPosition(position + (followOverride->GetPosition() - position) *
+                                              std::clamp(deltaTime * followRate, 0.0f, 1.0f));
         } else {
             if (!touches.HasTouches()) {
                 Coast();
@@ -328,7 +335,8 @@ void DragCameraController::UpdateZoom() {
     if (mainCam && mainCam->IsOrthographic()) {
         float& size = vCam->GetLens().orthographicSize;
         size += (zoom->GetWidth() - size) *
-                std::clamp(Engine::Time::GetUnscaledDeltaTime() / std::max(zoom->GetDamping(), 0.001f), 0.0f, 1.0f);
+                std::clamp(Engine::Time::GetUnscaledDeltaTime() / std::max(zoom->GetDamping(), shortestZoomDamping),
+                           0.0f, 1.0f);
     }
 }
 

@@ -57,6 +57,9 @@ public:
     // A pan runs on unscaled time, with input off. One asked for during another is dropped. A negative zoom keeps the
     // present one.
 
+    /// The zoom value of a pan that keeps the present zoom.
+    static constexpr float keepZoom = -1;
+
     void PanToTarget(const Engine::Transform& target, float duration, float zoomValue, Callback onComplete = {});
     void PanToTarget(Base::Vec3 position, Base::Vec3 desination, float duration, float zoomValue,
                      Callback onComplete = {});

@@ -37,6 +37,8 @@ void Forget(Engine::Handle<Character> character) {
 }
 
 constexpr const char* charactersKey = "Characters";
+/// The body animator blends this many idle poses, so that a crowd does not stand alike.
+constexpr int idlePoseCount = 6;
 
 Quorbit::BoxedValue ToList(const Character::Areas& areas) {
     std::vector<int> list;
@@ -113,7 +115,7 @@ void Character::Awake() {
     if (GetGameObject().GetParent() != root) GetGameObject().SetParent(root, Engine::Keep::WorldPose);
     agent = GetComponent<Engine::NavMeshAgent>();
     if (agent) baseWalkSpeed = agent->GetSpeed();
-    SetFloat("IdleBlend", static_cast<float>(TovikExtensions::GetGenerator().Range(0, 6)));
+    SetFloat("IdleBlend", static_cast<float>(TovikExtensions::GetGenerator().Range(0, idlePoseCount)));
     moneyCollect = GetComponentInChildren<CharacterMoneyCollect>(Engine::Inactive::Include);
 }
 

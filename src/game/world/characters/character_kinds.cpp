@@ -10,6 +10,14 @@
 #include "game/world/characters/animation_helpers.h"
 
 namespace Game {
+namespace {
+
+/// The top of a recruit's jump into a tank, above the point it climbs in at.
+constexpr float jumpHeight = 3;
+/// Each half of the jump, up and down, lasts the inverse of this in seconds.
+constexpr float jumpPhasesPerSecond = 2;
+
+}  // namespace
 
 void Recruits::Describe(Base::TypeBuilder<Recruits>& type) {
     type.Extends<Character>().Field("animatorEventsHandler", &Recruits::animatorEventsHandler);
@@ -21,18 +29,18 @@ void Recruits::ClimbIntoTank(Engine::Handle<Engine::Transform> tankMidPoint, Eng
 }
 
 Engine::Routine Recruits::Jump(Engine::Handle<Engine::Transform> tankMidPoint) {
-    const Base::Vec3 top(0, 3, 0);
+    const Base::Vec3 top(0, jumpHeight, 0);
     float progress = 0;
     Base::Vec3 start = GetTransform().GetLocalPosition();
     while (progress < 1) {
-        progress += 2 * Engine::Time::GetDeltaTime();
+        progress += jumpPhasesPerSecond * Engine::Time::GetDeltaTime();
         co_await Engine::EndOfFrame();
         GetTransform().SetLocalPosition(Base::Slerp(start, top, std::min(progress * progress, 1.0f)));
     }
     progress = 0;
     start = GetTransform().GetLocalPosition();
     while (progress < 1 && tankMidPoint) {
-        progress += 2 * Engine::Time::GetDeltaTime();
+        progress += jumpPhasesPerSecond * Engine::Time::GetDeltaTime();
         co_await Engine::EndOfFrame();
         if (!tankMidPoint) break;
         GetTransform().SetLocalPosition(Base::Slerp(start, tankMidPoint->GetLocalPosition(), std::min(progress, 1.0f)));

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/layers.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +11,14 @@
 
 namespace Game {
 namespace {
+
+/// Emoji 0 is none; the bubble's animator shows the numbers below this.
+constexpr int emojiEnd = 5;
+/// Seconds between random emojis, drawn anew each time so that a crowd does not emote in step.
+constexpr float shortestEmojiWait = 1.0f;
+constexpr float longestEmojiWait = 20.0f;
+/// An emoji shows for the first third of the wait before the next, then the bubble empties.
+constexpr float emojiShownDivisor = 3;
 
 /// The order in which mount points are emptied.
 constexpr std::array<AccessoryLocation, 8> clearingOrder = {AccessoryLocation::Head,       AccessoryLocation::Left_Hand,
@@ -68,7 +77,7 @@ void Character::EquipAccessory(const Accessory& accessory) {
     transform.SetLocalPosition(Base::Zero);
     transform.SetLocalRotation(Base::IdentityRotation);
     copy->SetName(accessory.accessory->GetName());
-    TovikExtensions::SetLayer(*copy, 0, true);
+    TovikExtensions::SetLayer(*copy, Engine::Layers::Default, true);
     currentAccessories.push_back(copy);
 }
 
@@ -151,11 +160,11 @@ void Character::HideEmoji() const {
 }
 
 void Character::ShowRandomEmoji(bool allowNone) {
-    ShowEmoji(TovikExtensions::GetGenerator().Range(allowNone ? 0 : 1, 5), 0);
+    ShowEmoji(TovikExtensions::GetGenerator().Range(allowNone ? 0 : 1, emojiEnd), 0);
 }
 
 void Character::SetNewEmojiTimeOut() {
-    emojiTimeout = TovikExtensions::GetGenerator().Range(1.0f, 20.0f);
+    emojiTimeout = TovikExtensions::GetGenerator().Range(shortestEmojiWait, longestEmojiWait);
 }
 
 void Character::UpdateRandomEmoji() {
@@ -165,7 +174,7 @@ void Character::UpdateRandomEmoji() {
         emojiTimer = 0;
         SetNewEmojiTimeOut();
         ShowRandomEmoji(true);
-    } else if (emojiTimer > emojiTimeout / 3) {
+    } else if (emojiTimer > emojiTimeout / emojiShownDivisor) {
         ShowEmoji(0, 0);
     }
 }

@@ -13,8 +13,13 @@
 namespace Game {
 namespace {
 
+/// Enough pop-ups for the earnings of a busy camp at once, made before the first is needed.
 constexpr int precachedPopUps = 10;
+/// Above the roof of the building that earned, so that the coins do not sink into it.
 constexpr float popUpHeight = 5;
+/// Pop-ups face the camera, which looks down on the camp from its corner.
+constexpr float popUpPitch = 45;
+constexpr float popUpYaw = 45;
 
 std::optional<Base::Vec3> GetPositionOf(const Engine::Handle<Engine::Object>& reference) {
     if (const auto object = reference.As<Engine::GameObject>()) return object->GetTransform().GetPosition();
@@ -80,8 +85,9 @@ void CashUIFeedback::OnProcessProduct(int, double value, Engine::Handle<Engine::
     if (!reference || !coins || !idleGameManager) return;
     const std::optional<Base::Vec3> position = GetPositionOf(reference);
     if (!position) return;
-    const auto popUp = Template::Pool::GetObject<CoinsPopUp>(
-        &coins->GetGameObject(), &GetGameObject(), *position + Base::Up * popUpHeight, Base::FromEuler(45, 45, 0));
+    const auto popUp = Template::Pool::GetObject<CoinsPopUp>(&coins->GetGameObject(), &GetGameObject(),
+                                                             *position + Base::Up * popUpHeight,
+                                                             Base::FromEuler(popUpPitch, popUpYaw, 0));
     const std::string amount =
         idleGameManager->GetWorldCurrencyPrefix(idleGameManager->GetWorld()) + Base::FormatNumber(value);
     popUp->ShowMoneyEarned(amount, cam ? cam->GetTransform().GetRotation() : Base::IdentityRotation);

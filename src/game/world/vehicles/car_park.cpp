@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view numberOfCarsParkedKey = "NumberOfCarsParked";
 constexpr int peoplePerCar = 4;
+/// Whole seconds between cars, drawn anew for each (the upper bound is exclusive), so arrivals do not beat time.
+constexpr int shortestCarInterval = 15;
+constexpr int longestCarInterval = 30;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void CarPark::SpawnCar() {
 }
 
 Engine::Routine CarPark::CountDown() {
-    const int target = Engine::Service<Base::Random>().Range(15, 30);
+    const int target = Engine::Service<Base::Random>().Range(shortestCarInterval, longestCarInterval);
     float elapsed = 0;
     for (;;) {
         if (elapsed >= static_cast<float>(target)) {

@@ -18,6 +18,10 @@ namespace {
 constexpr float courseEndMargin = 0.1f;
 /// A tank that finds the park full vanishes this long after parking.
 constexpr float overflowDelay = 0.2f;
+/// The course pays for a tank once it has set off, this long after the start...
+constexpr double coursePayDelay = 0.15;
+/// ...and from then until the tank takes the course's path.
+constexpr double courseEnterDelay = 0.35;
 
 }  // namespace
 
@@ -128,11 +132,11 @@ void TankObstacleCourseActivity::SpawnTank(BuildingsController& controller) {
 Engine::Routine TankObstacleCourseActivity::RunCourse(Engine::Handle<Tank> tank,
                                                       Engine::Handle<BuildingsController> controller) {
     tank->StartObstacleCourse();
-    co_await Engine::Seconds(0.15);
+    co_await Engine::Seconds(coursePayDelay);
     if (const auto gameManager = controller ? controller->GetGameManager() : nullptr) {
         gameManager->ProcessProduct(AreaId::Area_Recruit_Graduation, 1, moneyCollect);
     }
-    co_await Engine::Seconds(0.35);
+    co_await Engine::Seconds(courseEnterDelay);
     if (tank) tank->SetState(VehicleState::splnEntering);
 }
 

@@ -21,6 +21,9 @@ namespace {
 
 using Type = AdsController::Type;
 
+/// Seconds that a power-up button takes to slide into its place when the stack above it changes.
+constexpr float buttonSlideTime = 0.25f;
+
 /// While the pending chain type is one of the others, only offers of that type may appear.
 bool ChainAllows(Type nextOfferType, Type type) {
     switch (nextOfferType) {
@@ -103,8 +106,8 @@ bool AdsController::LayOutColumn() {
         if (!button || !button->GetVisible()) continue;
         const auto container = button->GetContainer();
         if (!container) continue;
-        const Base::Vec2 position =
-            Base::SmoothDamp(container->GetAnchoredPosition(), {0, y}, button->GetVelocity(), 0.25f, deltaTime);
+        const Base::Vec2 position = Base::SmoothDamp(container->GetAnchoredPosition(), {0, y}, button->GetVelocity(),
+                                                     buttonSlideTime, deltaTime);
         container->SetAnchoredPosition(position);
         if (std::abs(position.y - y) > 2 * std::numeric_limits<float>::epsilon()) moving = true;
         y -= container->GetRect().height;

@@ -7,6 +7,12 @@
 #include "template/economy/idle_template_game_manager.h"
 
 namespace Game {
+namespace {
+
+/// The longest random wait, in seconds, before an offer that may appear does, so that offers do not come on the dot.
+constexpr float longestOfferJitter = 8.0f;
+
+}  // namespace
 
 AdsControllerOffer::AdsControllerOffer(Type offerType, Engine::Handle<AdsController> controller, std::string tag)
     : adsController(controller), placementTag(std::move(tag)), type(offerType) {
@@ -22,7 +28,7 @@ double AdsControllerOffer::GetTotalTime() const {
 }
 
 void AdsControllerOffer::GenerateOfferTime() {
-    nextOfferTime = GetTotalTime() + Engine::Service<Base::Random>().Range(0.0f, 8.0f);
+    nextOfferTime = GetTotalTime() + Engine::Service<Base::Random>().Range(0.0f, longestOfferJitter);
 }
 
 void AdsControllerOffer::SetOfferTime(double time) {

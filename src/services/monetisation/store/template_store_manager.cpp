@@ -16,6 +16,9 @@ namespace {
 using ProductClass = TemplateStoreManager::ProductClass;
 using SelectMode = TemplateStoreManager::SelectMode;
 
+/// What the debug button adds: a round sum to test purchases with.
+constexpr int DebugCurrencyAward = 10000;
+
 constexpr std::array<ProductClass, 4> ProductClasses{ProductClass::Basic, ProductClass::Premium, ProductClass::Special,
                                                      ProductClass::Environment};
 
@@ -135,7 +138,7 @@ void TemplateStoreManager::AwardCurrency(int amount) {
 }
 
 void TemplateStoreManager::SetDebugAddCurrency(int) {
-    AwardCurrency(10000);
+    AwardCurrency(DebugCurrencyAward);
 }
 
 const std::optional<TemplateStoreManager::ProductList>& TemplateStoreManager::GetProductList() {
