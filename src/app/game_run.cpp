@@ -7,6 +7,7 @@
 #include "engine/core/content_files.h"
 #include "engine/core/machine/thread_pool.h"
 #include "engine/core/scene.h"
+#include "game/world/idle_world_adapter.h"
 #include "platform/desktop/desktop_services.h"
 #include "screens/main_menu/idle_screen_presenter.h"
 
@@ -41,6 +42,7 @@ GameRun::GameRun(const GameSetup& setup) {
                                       .localeName = setup.localeName,
                                       .mayOpenLinks = setup.mayOpenLinks});
     Template::IdleScreenPresenter::Provide();
+    Game::IdleWorldAdapter::Provide();
     // What the game stores on hearing of the quit is then safe, whatever happens while it is torn down.
     runtime.Quitting.Connect([] { Engine::Service<Engine::Preferences>().Flush(); }).Detach();
 

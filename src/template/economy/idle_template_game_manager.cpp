@@ -7,13 +7,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/services.h"
 #include "engine/render/camera.h"
-#include "game/world/buildings/buildings_controller.h"
-#include "game/world/camera/drag_camera_controller.h"
-#include "game/world/characters/character.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_controller.h"
+#include "template/economy/idle_world.h"
 #include "template/initialisers/idle_template_initialiser.h"
 #include "template/ui/template_ui_manager.h"
 
@@ -156,8 +154,8 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
 /// The first of each in root order.
 void IdleTemplateGameManager::FindSceneControllers(const IScene& scene) {
     for (const auto& root : scene.GetRootGameObjectList()) {
-        if (!buildingsController) buildingsController = root->GetComponent<Game::BuildingsController>();
-        if (!cameraController) cameraController = root->GetComponentInChildren<Game::DragCameraController>();
+        if (!buildingsController) buildingsController = IdleWorld::Get().FindBuildingsController(*root, false);
+        if (!cameraController) cameraController = IdleWorld::Get().FindCamera(*root);
         if (!adsController) adsController = root->GetComponent<Game::AdsController>();
     }
 }
@@ -181,7 +179,7 @@ auto IdleTemplateGameManager::OnUpdate() -> UpdateState {
 }
 
 void IdleTemplateGameManager::SaveBuildings() {
-    if (buildingsController) buildingsController->SaveState();
+    if (buildingsController) IdleWorld::Get().SaveState(*buildingsController);
 }
 
 void IdleTemplateGameManager::OnApplicationQuit() {
@@ -221,8 +219,8 @@ void IdleTemplateGameManager::LoadSplitScene(int world, const AssetLoadHandle& p
 void IdleTemplateGameManager::SetupSplitScene(const std::string&, const std::shared_ptr<IScene>& scene) {
     mainCam = Engine::Camera::GetMain();
     for (const auto& root : scene->GetRootGameObjectList()) {
-        if (!buildingsController) buildingsController = root->GetComponentInChildren<Game::BuildingsController>();
-        if (!cameraController) cameraController = root->GetComponentInChildren<Game::DragCameraController>();
+        if (!buildingsController) buildingsController = IdleWorld::Get().FindBuildingsController(*root, true);
+        if (!cameraController) cameraController = IdleWorld::Get().FindCamera(*root);
         for (const auto& controller : GetIdleControllers(*root)) {
             if (idleControllerSet) {
                 idleControllerSet->Add(controller);
@@ -234,8 +232,8 @@ void IdleTemplateGameManager::SetupSplitScene(const std::string&, const std::sha
 }
 
 void IdleTemplateGameManager::ShutdownSplitScene() {
-    Game::Character::Shutdown();
-    if (buildingsController) buildingsController->ResetAllBuildings();
+    IdleWorld::Get().ShutdownCharacters();
+    if (buildingsController) IdleWorld::Get().ResetAllBuildings(*buildingsController);
     for (const auto& controller : Engine::GetScenes().FindComponents<Game::IdleController>(Engine::Inactive::Include))
         controller->Reset();
     if (adsController) adsController->Reset();

@@ -2,10 +2,9 @@
 #include "base/payment.h"
 #include "engine/core/machine/clock.h"
 #include "framework/data/save/save_game_manager.h"
-#include "game/world/buildings/building.h"
-#include "game/world/buildings/buildings_controller.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_world.h"
 
 namespace Template {
 namespace {
@@ -103,7 +102,7 @@ auto IdleTemplateGameManager::GetArea(const std::string& areaId) const -> Engine
 }
 
 Engine::Handle<Game::Building> IdleTemplateGameManager::FindBuilding(const std::string& areaId) const {
-    return buildingsController ? buildingsController->GetBuildingById(areaId) : nullptr;
+    return buildingsController ? IdleWorld::Get().GetBuildingById(*buildingsController, areaId) : nullptr;
 }
 
 bool IdleTemplateGameManager::GetAreaUnlocked(AreaId area) const {
@@ -115,11 +114,11 @@ bool IdleTemplateGameManager::GetAreaUnlocked(const std::string& areaId) const {
     if (GetSaveGameManager()->GetBoolean(GetAreaUnlockedKey(areaId, GetWorld()))) return true;
     if (areaControllerMap.At(areaId)->defaultUnlock) return true;
     const auto building = FindBuilding(areaId);
-    return building && building->GetOverrideUnlockedAtStart();
+    return building && IdleWorld::Get().GetOverrideUnlockedAtStart(*building);
 }
 
 double IdleTemplateGameManager::GetAreaUnlockCost(const std::string& areaId) const {
-    if (const auto building = FindBuilding(areaId)) return building->GetOverrideUnlockCost();
+    if (const auto building = FindBuilding(areaId)) return IdleWorld::Get().GetOverrideUnlockCost(*building);
     const auto row = GetArea(areaId);
     return row ? row->cost : 0;
 }
@@ -203,7 +202,7 @@ Engine::Handle<Game::Building> IdleTemplateGameManager::GetNeighbourBuilding(con
     std::vector<std::string> areas = areaModifyMap.GetKeys();
     std::erase_if(areas, [this](const std::string& area) { return !GetAreaUnlocked(area) || !FindBuilding(area); });
 
-    const std::string name = Base::NameOf(building.GetAreaId());
+    const std::string name = Base::NameOf(IdleWorld::Get().GetAreaId(building));
     const auto found = std::ranges::find(areas, name);
     if (found == areas.end()) throw Base::Error("The building of {} is not among the unlocked buildings", name);
     const auto count = std::ssize(areas);

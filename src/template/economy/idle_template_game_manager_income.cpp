@@ -3,9 +3,9 @@
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "framework/data/save/save_game_manager.h"
-#include "game/world/buildings/building.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_world.h"
 
 namespace Template {
 namespace {
@@ -39,7 +39,7 @@ void IdleTemplateGameManager::ProcessProduct(AreaId area, int count, Engine::Han
 
 double IdleTemplateGameManager::GetProductValue(const std::string& areaId, int) const {
     const auto building = FindBuilding(areaId);
-    return building ? building->GetProductValue() * GetMoneyMultiplier() : 0;
+    return building ? IdleWorld::Get().GetProductValue(*building) * GetMoneyMultiplier() : 0;
 }
 
 /// A column of the area's upgrades, each at its current level.

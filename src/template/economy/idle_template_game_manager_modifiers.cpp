@@ -3,8 +3,8 @@
 
 #include "base/payment.h"
 #include "framework/data/save/save_game_manager.h"
-#include "game/world/characters/character.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_world.h"
 
 namespace Template {
 namespace {
@@ -122,9 +122,7 @@ void IdleTemplateGameManager::UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> i
     const std::string walkSpeed = "walkspeed";
     if (!Holds(*item, Slot::First, walkSpeed)) return;
     const auto multiplier = static_cast<float>(GetHardCurrencyMultiplier(walkSpeed));
-    for (const auto& character : Game::Character::GetCharactersRoot()->GetComponentsInChildren<Game::Character>()) {
-        character->SetAgentSpeedMultiplier(multiplier);
-    }
+    IdleWorld::Get().SetCharacterSpeedMultiplier(multiplier);
 }
 
 double IdleTemplateGameManager::GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate,

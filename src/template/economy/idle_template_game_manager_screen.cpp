@@ -1,12 +1,9 @@
 // What the screens and the world ask of the manager: covering the screen, input, the camera, panels and the camp.
 
 #include "framework/runtime/operations/disposable.h"
-#include "game/world/buildings/building.h"
-#include "game/world/buildings/buildings_controller.h"
-#include "game/world/camera/drag_camera_controller.h"
-#include "game/world/characters/character.h"
 #include "services/monetisation/power_ups/ads_controller.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_world.h"
 
 namespace Template {
 namespace {
@@ -37,22 +34,22 @@ IdleTemplateGameManager::Hold IdleTemplateGameManager::SetScreenCovered() {
 
 void IdleTemplateGameManager::SetInputEnabled(bool enable) {
     inputEnabled = enable;
-    if (cameraController) cameraController->SetInputEnabled(enable);
+    if (cameraController) IdleWorld::Get().SetInputEnabled(*cameraController, enable);
 }
 
 /// Keeps the zoom. With `showReview`, a prompt may follow once the camera is there.
 void IdleTemplateGameManager::FocusOnBuilding(AreaId area, bool showReview) {
     const auto building = FindBuilding(Base::NameOf(area));
     if (!building || !cameraController) return;
-    cameraController->PanToTarget(building->GetTransform(), FocusDuration, cameraController->GetZoomLevel(),
-                                  [self = Engine::Handle<IdleTemplateGameManager>(this), showReview] {
-                                      if (showReview && self) self->ShowDialog();
-                                  });
+    IdleWorld::Get().PanToBuilding(*cameraController, *building, FocusDuration,
+                                   [self = Engine::Handle<IdleTemplateGameManager>(this), showReview] {
+                                       if (showReview && self) self->ShowDialog();
+                                   });
 }
 
 void IdleTemplateGameManager::UnlockCamera() {
     if (cameraController) {
-        cameraController->SetExperimentValues(100, 10, 1000, {-7.3998995f, 87.75f, -98.8057f}, {0, 0, 0});
+        IdleWorld::Get().UnlockCamera(*cameraController);
     }
 }
 
@@ -97,11 +94,11 @@ void IdleTemplateGameManager::OpenPanel(const std::string&) {
 }
 
 int IdleTemplateGameManager::GetCurrentSoldiers() const {
-    return Game::Character::GetNumberOfActiveCharacters();
+    return IdleWorld::Get().GetNumberOfActiveCharacters();
 }
 
 void IdleTemplateGameManager::RefreshData() {
-    if (buildingsController) buildingsController->RefreshData();
+    if (buildingsController) IdleWorld::Get().RefreshData(*buildingsController);
 }
 
 }  // namespace Template

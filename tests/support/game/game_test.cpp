@@ -2,6 +2,7 @@
 
 #include "app/game_types.h"
 #include "engine/core/content_files.h"
+#include "game/world/idle_world_adapter.h"
 #include "platform/register_types.h"
 #include "screens/main_menu/idle_screen_presenter.h"
 #include "ui/register_types.h"
@@ -31,6 +32,7 @@ GameTest::GameTest() {
     App::RegisterGameTypes(Base::GetTypes());
     AddContentFolder("game");
     AtEachRun(&Template::IdleScreenPresenter::Provide);
+    AtEachRun(&Game::IdleWorldAdapter::Provide);
 }
 
 void GameTest::ChangeContent(const std::string& path, const std::string& fieldsJson) {
