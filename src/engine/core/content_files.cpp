@@ -6,9 +6,56 @@
 #include "base/text.h"
 
 namespace Engine {
-namespace {
 
 using Base::Json;
+
+/// Notes where values were written, as they are taken into an expanded file.
+struct ContentExpansion {
+    /// `value` and everything under it were written in the file being expanded.
+    static void Note(const Json& value) {
+        ContentFiles& files = GetContentFiles();
+        Note(files, value, files.expanding);
+    }
+
+    /// `value` and everything under it were written in `file`.
+    static void NoteAs(const Json& value, const ContentFile* file) { Note(GetContentFiles(), value, file); }
+
+    /// `copy` is a copy of `source`, from the expanded JSON of `file`.
+    static void NoteCopy(const Json& copy, const Json& source, const ContentFile* file) {
+        ContentFiles& files = GetContentFiles();
+        const ContentFile* origin = files.FindOrigin(source);
+        files.origins[&copy] = origin ? origin : file;
+        NoteCopiedInside(copy, source, file);
+    }
+
+    static void NoteCopiedInside(const Json& copy, const Json& source, const ContentFile* file) {
+        if (copy.IsObject()) {
+            auto from = source.AsObject().begin();
+            for (const auto& entry : copy.AsObject()) NoteCopy(entry.second, (from++)->second, file);
+        } else if (copy.IsArray()) {
+            // Items of an array move when it grows, so only what lies under their keys is noted.
+            for (std::size_t i = 0; i < copy.AsArray().size(); ++i) {
+                NoteCopiedInside(copy.AsArray()[i], source.AsArray()[i], file);
+            }
+        }
+    }
+
+private:
+    static void Note(ContentFiles& files, const Json& value, const ContentFile* file) {
+        files.origins[&value] = file;
+        NoteInside(files, value, file);
+    }
+
+    static void NoteInside(ContentFiles& files, const Json& value, const ContentFile* file) {
+        if (value.IsObject()) {
+            for (const auto& entry : value.AsObject()) Note(files, entry.second, file);
+        } else if (value.IsArray()) {
+            for (const Json& item : value.AsArray()) NoteInside(files, item, file);
+        }
+    }
+};
+
+namespace {
 
 Json Expand(const Json& object);
 
@@ -18,6 +65,7 @@ void MergeValue(Json& target, const Json& patch) {
     const Json* targetType = target.Find("type");
     if (!target.IsObject() || !patch.IsObject() || (type && targetType && *type != *targetType)) {
         target = patch;
+        ContentExpansion::Note(target);
         return;
     }
     for (const auto& [key, value] : patch.AsObject()) MergeValue(target.AsObject().GetOrAdd(key), value);
@@ -25,7 +73,10 @@ void MergeValue(Json& target, const Json& patch) {
 
 /// For components and parts, where null drops an entry.
 void MergeEntries(Json& target, const Json& patch) {
-    if (target.IsNull()) target = Json::Object();
+    if (target.IsNull()) {
+        target = Json::Object();
+        ContentExpansion::Note(target);
+    }
     for (const auto& [key, value] : patch.AsObject()) {
         if (!value.IsNull()) {
             MergeValue(target.AsObject().GetOrAdd(key), value);
@@ -41,7 +92,10 @@ std::string NameOf(const Json& object) {
 }
 
 void AppendExpanded(Json& list, const Json& objects) {
-    if (list.IsNull()) list = Json::Array();
+    if (list.IsNull()) {
+        list = Json::Array();
+        ContentExpansion::Note(list);
+    }
     for (const Json& object : objects.AsArray()) {
         Base::ReadAt(fmt::format("object '{}'", NameOf(object)), [&] { list.AsArray().push_back(Expand(object)); });
     }
@@ -94,8 +148,12 @@ Json Expand(const Json& object) {
     if (const Json* from = object.Find("from")) {
         const ContentFile* file = GetContentFiles().Find(from->AsString());
         if (!file) throw Base::FormatError("field 'from': there is no file '{}'", from->AsString());
-        result = GetContentFiles().GetJson(*file);
-        if (!result.Find("type") && !result.Find("objects")) result.AsObject().TryAdd("name", file->GetName());
+        const Json& source = GetContentFiles().GetJson(*file);
+        result = source;
+        ContentExpansion::NoteCopiedInside(result, source, file);
+        if (!result.Find("type") && !result.Find("objects") && result.AsObject().TryAdd("name", file->GetName())) {
+            ContentExpansion::NoteAs(*result.Find("name"), file);
+        }
     }
     Merge(result, object);
     return result;
@@ -122,6 +180,7 @@ ContentFile& ContentFiles::Add(const std::filesystem::path& fileName) {
     const std::string path = std::filesystem::path(fileName).replace_extension().generic_string();
     const std::string extension = Base::ToLower(fileName.extension().string());
     expanded.clear();
+    origins.clear();
     return files[Base::ToLower(path)][extension] = {path, extension};
 }
 
@@ -156,12 +215,21 @@ const Json& ContentFiles::GetJson(const ContentFile& file) {
         if (!entry->second) throw Base::ContentError("{} is made from itself", file.GetFileName());
         return *entry->second;
     }
+    const ContentFile* const outer = std::exchange(expanding, &file);
     try {
-        return entry->second.emplace(Expand(Json::ParseWithComments(file.ReadBytes())));
+        const Json& json = entry->second.emplace(Expand(Json::ParseWithComments(file.ReadBytes())));
+        expanding = outer;
+        return json;
     } catch (const std::exception& error) {
+        expanding = outer;
         expanded.erase(entry);
         throw Base::ContentError("{}: {}", file.GetFileName(), error.what());
     }
+}
+
+const ContentFile* ContentFiles::FindOrigin(const Json& value) const {
+    const auto origin = origins.find(&value);
+    return origin != origins.end() ? origin->second : nullptr;
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/json.h"
@@ -44,13 +45,22 @@ public:
 
     /// The file's JSON, with every "from" and "overrides" in it worked in. Throws ContentError.
     const Base::Json& GetJson(const ContentFile& file);
+    /// The file that a value under a key in some file's JSON was written in: the file itself, or the template that
+    /// the value was taken from. None for a value that is not in such JSON.
+    const ContentFile* FindOrigin(const Base::Json& value) const;
 
 private:
+    friend struct ContentExpansion;
+
     ContentFile& Add(const std::filesystem::path& fileName);
 
     std::map<std::string, std::map<std::string, ContentFile, std::less<>>, std::less<>> files;
     /// Holds none while a file is being expanded, which is how a circle of "from" is noticed.
     std::map<const ContentFile*, std::optional<Base::Json>> expanded;
+    /// By the address of every value under a key in the expanded JSON, which stays put while the JSON is kept.
+    std::unordered_map<const Base::Json*, const ContentFile*> origins;
+    /// The file whose JSON is being worked out.
+    const ContentFile* expanding = nullptr;
 };
 
 inline ContentFiles& GetContentFiles() {

@@ -243,5 +243,32 @@ TEST_F(Content, MistakesNameTheFileTheObjectAndTheFieldAndLeaveNothingBehind) {
     EXPECT_FALSE(GetScenes().Find("Bad"));
 }
 
+TEST_F(Content, MistakesNameTheFileThatTheWrongValueWasWrittenIn) {
+    AddContent("Stations/Broken", R"({"components": {"Lane": {"target": "Far/Board", "shots": "five"}},
+        "children": [{"name": "Far", "children": [{"name": "Board", "components": {"Target": {}}}]}]})");
+    AddContent("Stations/Astray", R"({"children": [{"name": "Mat", "postion": [0, 0, 0]}]})");
+    AddContent("Stations/Outer", R"({"children": [{"name": "Inner", "from": "Stations/Broken"}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("from": "Stations/Broken")", "Stations/Broken.jsonc: object 'A': Lane: field 'shots'"},
+        {R"("from": "Stations/Outer")", "Stations/Broken.jsonc: object 'A/Inner': Lane: field 'shots'"},
+        {R"("from": "Stations/Astray")", "Stations/Astray.jsonc: object 'A/Mat': unknown field 'postion'"},
+        {R"("from": "Stations/Lane", "components": {"Lane": {"shots": "x"}})",
+         "scenes/Bad.jsonc: object 'A': Lane: field 'shots'"},
+        {R"("from": "Stations/Broken", "components": {"Lane": {"flag": "Far"}})",
+         "Stations/Broken.jsonc: object 'A': Lane: field 'shots'"},
+        {R"("from": "Stations/Lane", "overrides": {"Far/Board": {"components": {"Target": {"x": 1}}}})",
+         "scenes/Bad.jsonc: object 'A/Far/Board': Target: unknown field 'x'"},
+        {R"("from": "Stations/Outer", "overrides": {"Inner": {"components": {"Lane": {"shots": [1]}}}})",
+         "scenes/Bad.jsonc: object 'A/Inner': Lane: field 'shots'"},
+        {R"("from": "Stations/Lane", "overrides": {"Far": {"postion": [0, 0, 0]}})",
+         "scenes/Bad.jsonc: object 'A/Far': unknown field 'postion'"},
+    };
+    for (const auto& [fields, message] : cases) {
+        AddContent("scenes/Bad", R"({"objects": [{"name": "A", )" + fields + "}]}");
+        EXPECT_THAT([] { GetScenes().Load("Bad"); }, ThrowsWith<Base::ContentError>(message)) << fields;
+    }
+    EXPECT_FALSE(GetScenes().Find("Bad"));
+}
+
 }  // namespace
 }  // namespace Testing

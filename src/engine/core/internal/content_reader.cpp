@@ -49,6 +49,22 @@ const Base::TypeInfo& FindType(std::string_view name, const Base::TypeInfo& fami
     return *type;
 }
 
+/// The file that the value an error is about was written in. The fields that the error names lead to that value from
+/// `json`, which is itself looked up only when it is a value under a key.
+const ContentFile& FindWriter(const ContentFile& reading, const Json* json, bool isUnderKey, std::string_view error) {
+    static constexpr std::string_view fieldMark = "field '";
+    const ContentFile* writer = nullptr;
+    for (const Json* value = json; value;) {
+        if (const ContentFile* origin = isUnderKey ? GetContentFiles().FindOrigin(*value) : nullptr) writer = origin;
+        const std::size_t start = error.find(fieldMark);
+        if (start == std::string_view::npos || !value->IsObject()) break;
+        error.remove_prefix(start + fieldMark.size());
+        value = value->Find(error.substr(0, error.find('\'')));
+        isUnderKey = true;
+    }
+    return writer ? *writer : reading;
+}
+
 }  // namespace
 
 void ContentReader::ReadScene(Scene& scene) {
@@ -80,11 +96,15 @@ Handle<Object> ContentReader::ReadResource(const std::function<void(Object&)>& o
 
 void ContentReader::Read(const std::function<void()>& makeObjects) {
     const Object* subject = nullptr;
+    const Json* subjectJson = nullptr;
+    bool isUnderKey = false;
     try {
         makeObjects();
         for (const Pending& next : pending) {
             current = next;
             subject = next.object;
+            subjectJson = next.fields;
+            isUnderKey = next.object != mainAsset;
             if (next.object == mainAsset) {
                 ReadFields(mainAsset->GetInstance(), *next.fields, {"type", "parts"});
             } else {
@@ -92,12 +112,16 @@ void ContentReader::Read(const std::function<void()>& makeObjects) {
             }
         }
         if (mainAsset) std::ranges::rotate(made, made.begin() + 1);  // After all its parts.
+        subjectJson = nullptr;
         for (Object* object : made) {
             subject = object;
             object->OnAfterDeserialise();
         }
     } catch (const std::exception& error) {
-        const Base::ContentError located("{}: {}{}", file.GetFileName(), subject ? Locate(*subject) : "", error.what());
+        if (!subject) subjectJson = failedTree;
+        const ContentFile& writer = FindWriter(file, subjectJson, subject && isUnderKey, error.what());
+        const Base::ContentError located("{}: {}{}", writer.GetFileName(), subject ? Locate(*subject) : "",
+                                         error.what());
         DestroyWhatWasMade();
         throw located;
     }
@@ -143,6 +167,7 @@ GameObject& ContentReader::MakeTree(const Json& json, Scene& scene, GameObject* 
         transform.SetLocalRotation(ReadKey(json, "rotation", transform.GetLocalRotation()));
         transform.SetLocalScale(ReadKey(json, "scale", transform.GetLocalScale()));
     } catch (const std::exception& error) {
+        failedTree = &json;
         throw FormatError("object '{}': {}", object.GetPath(), error.what());
     }
 

@@ -64,6 +64,8 @@ private:
     /// In the order in which they hear OnAfterDeserialise.
     std::vector<Object*> made;
     Pending current{};
+    /// The object whose own keys held a mistake.
+    const Base::Json* failedTree = nullptr;
     /// The keys that components were written under, labels included.
     std::unordered_map<const Object*, std::string_view> componentKeys;
     std::vector<Handle<Object>> dependencies;
