@@ -13,8 +13,8 @@ FIXTURES = pathlib.Path(__file__).resolve().parent / "format_content"
 
 def load_formatter():
     loader = importlib.machinery.SourceFileLoader("format_content", str(ROOT / "scripts" / "format-content"))
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
