@@ -20,6 +20,7 @@
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
 #include "template/economy/idle_presenter.h"
+#include "template/economy/idle_prompts.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -51,7 +52,7 @@ class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
 /// holds it. Whatever is saved is written through to the save store as it changes.
-class IdleTemplateGameManager : public BasicTemplateGameManager {
+class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -827,42 +828,6 @@ public:
     Base::Event<bool> SpinAvailabilityHasChanged;
     Base::Event<bool> SpinMultiplierAvailabilityHasChanged;
 
-    // ---- Prompts (_prompts) -----------------------------------------------------------------------------------------
-
-    /// Asks for at most one of the survey, the special event, Discord and a review.
-    void ShowDialog();
-    /// True when the survey was due, whether or not its dialog could open.
-    bool ShowSurveyDialog();
-    bool ShowSpecialEventDialog();
-
-    int GetReviewLastSeenDay() const;
-    void SetReviewLastSeenDay(int value);
-    int GetSurveyLastSeenDay() const;
-    void SetSurveyLastSeenDay(int value);
-    int GetSpecialEventLastSeenDay() const;
-    void SetSpecialEventLastSeenDay(int value);
-    bool IsReviewSeenToday() const { return GetReviewLastSeenDay() == GetToday(); }
-    bool IsSurveySeenToday() const { return GetSurveyLastSeenDay() == GetToday(); }
-    bool IsSpecialEventSeenToday() const { return GetSpecialEventLastSeenDay() == GetToday(); }
-    int GetSurveySeenCount() const;
-    void SetSurveySeenCount(int value);
-    bool GetSeenJoinDiscord() const;
-    void SetSeenJoinDiscord(bool value);
-    bool GetHasBeenOffline() const;
-    void SetHasBeenOffline(bool value);
-    bool GetSurveyRewardGiven() const;
-    void SetSurveyRewardGiven(bool value);
-    /// Raised with the survey's reward once the survey has been completed.
-    Base::Event<std::shared_ptr<DeferredHardCurrencyChange>> SurveyRewardHasCompleted;
-
-    // The value given to these is not used.
-    void SetDebugForceDiscordDialog(bool);
-    void SetDebugForceReviewDialog(bool);
-    void SetDebugForceCampaignDialog(bool);
-    void SetDebugForceOfflineRewardsDialog(bool);
-    void SetDebugShowSurveyDialog(bool);
-    void SetDebugShowSpecialEventDialog(bool);
-
 protected:
     IdleTemplateGameManager() = default;
 
@@ -1035,10 +1000,6 @@ private:
 
     std::map<MetaDataStorageIdleRewardedVideo::Type, Engine::Handle<MetaDataStorageIdleRewardedVideo>> rewardedVideoMap;
     double opportunityShownTime = 0;
-
-    // Prompts
-    void InitialiseRateApp();
-    void OnCurrencyChangedReview(double previous, double current);
 };
 
 }  // namespace Template
