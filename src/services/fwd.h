@@ -35,7 +35,6 @@ class IAdvertPlatform;
 
 namespace Template {
 class SingularController;
-class TemplateAdvertManager;
 class TemplateAnalyticsManager;
 class TemplateIapManager;
 class TemplatePiggyBankManager;
