@@ -47,10 +47,5 @@ class IapButton;
 }  // namespace Template
 
 namespace Game {
-class AdPowerUpButton;
-class AdsController;
-class AdsControllerOffer;
 class GameStoreManager;
-class RVGameObject;
-class UiTimerBorder;
 }  // namespace Game
