@@ -37,7 +37,6 @@ namespace Template {
 class SingularController;
 class TemplateAnalyticsManager;
 class TemplateIapManager;
-class TemplatePiggyBankManager;
 class TemplateStoreManager;
 class TemplateStoreManagerProduct;
 

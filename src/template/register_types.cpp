@@ -16,6 +16,7 @@
 #include "template/monetisation/power_ups/rv_game_object.h"
 #include "template/monetisation/power_ups/rv_vehicle.h"
 #include "template/monetisation/power_ups/ui_timer_border.h"
+#include "template/monetisation/template_piggy_bank_manager.h"
 #include "template/ui/template_ui_manager.h"
 
 namespace Template {
@@ -40,7 +41,8 @@ void RegisterMonetisationTypes(Base::TypeRegistry& types) {
         .Add<Game::RVGameObject>("RVGameObject")
         .Add<Game::RVVehicle>("RVVehicle")
         .Add<Game::RVCrate>("RVCrate")
-        .Add<Game::UiTimerBorder>("UiTimerBorder");
+        .Add<Game::UiTimerBorder>("UiTimerBorder")
+        .Add<TemplatePiggyBankManager>("TemplatePiggyBankManager");
 }
 
 }  // namespace Template

@@ -3,10 +3,9 @@
 #include "base/type_registry.h"
 #include "services/monetisation/purchases/iap_button.h"
 
-// The store, the piggy bank and the publisher's hooks
+// The store and the publisher's hooks
 #include "services/monetisation/publisher/publisher_hooks.h"
 #include "services/monetisation/store/game_store_manager.h"
-#include "services/monetisation/store/template_piggy_bank_manager.h"
 
 namespace Quorbit {
 
@@ -14,11 +13,10 @@ void RegisterMonetisationTypes(Base::TypeRegistry& types) {
     types.Add<Template::Iap::NoAdsPurchaseButton>("NoAdsPurchaseButton")
         .Add<Template::Iap::RestorePurchasesButton>("RestorePurchasesButton");
 
-    // The store, the piggy bank and the publisher's hooks
+    // The store and the publisher's hooks
     types.Add<Template::TemplateStoreManager>("TemplateStoreManager")
         .Add<Game::GameStoreManager>("GameStoreManager")
         .Add<Game::GameStoreAsset>("GameStoreAsset")
-        .Add<Template::TemplatePiggyBankManager>("TemplatePiggyBankManager")
         .Add<Template::BrakkaHelper::BrakkaKitLoader>("BrakkaKitLoader")
         .Add<Template::BrakkaHelper::BrakkaCrossPromo>("BrakkaCrossPromo");
 }

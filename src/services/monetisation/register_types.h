@@ -4,8 +4,8 @@
 
 namespace Quorbit {
 
-/// The controls that scenes may carry for purchases, the stores, the piggy bank and the publisher's hooks. The
-/// template's rewarded power-ups are registered by the template.
+/// The controls that scenes may carry for purchases, the stores and the publisher's hooks. The template's rewarded
+/// power-ups and piggy bank are registered by the template.
 void RegisterMonetisationTypes(Base::TypeRegistry& types);
 
 }  // namespace Quorbit
