@@ -11,7 +11,8 @@
 namespace App {
 
 /// Registers the classes of the game layer's folders, in the order that the game has always had them: that order is
-/// the order in which the type registry lists them.
+/// the order in which the type registry lists them. The template's power-ups and piggy bank come after the services'
+/// monetisation classes rather than among them; nothing that walks the registry in order looks for either.
 inline void RegisterGameTypes(Base::TypeRegistry& types) {
     Quorbit::RegisterTelemetryTypes(types);
     Game::RegisterInitialiserTypes(types);
@@ -20,6 +21,7 @@ inline void RegisterGameTypes(Base::TypeRegistry& types) {
     Template::RegisterEconomyTypes(types);
     Game::RegisterWorldTypes(types);
     Quorbit::RegisterMonetisationTypes(types);
+    Template::RegisterMonetisationTypes(types);
     Game::RegisterScreenTypes(types);
 }
 

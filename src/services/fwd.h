@@ -35,10 +35,8 @@ class IAdvertPlatform;
 
 namespace Template {
 class SingularController;
-class TemplateAdvertManager;
 class TemplateAnalyticsManager;
 class TemplateIapManager;
-class TemplatePiggyBankManager;
 class TemplateStoreManager;
 class TemplateStoreManagerProduct;
 
@@ -48,10 +46,5 @@ class IapButton;
 }  // namespace Template
 
 namespace Game {
-class AdPowerUpButton;
-class AdsController;
-class AdsControllerOffer;
 class GameStoreManager;
-class RVGameObject;
-class UiTimerBorder;
 }  // namespace Game

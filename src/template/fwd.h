@@ -2,7 +2,7 @@
 
 #include "ui/model/fwd.h"
 
-// For headers that only refer to the template's managers and to the managers that it acquires.
+// For headers that only refer to the template's managers and power-ups, and to the managers that it acquires.
 
 namespace Quorbit {
 class KeyboardManager;
@@ -43,6 +43,11 @@ class WildcardVariable;
 }  // namespace Template
 
 namespace Game {
+class AdPowerUpButton;
+class AdsController;
+class AdsControllerOffer;
 class GameExperimentManager;
 class IdleGameManager;
+class RVGameObject;
+class UiTimerBorder;
 }  // namespace Game

@@ -11,6 +11,12 @@
 #include "template/initialisers/restart_initialiser.h"
 #include "template/initialisers/standalone_template_initialiser.h"
 #include "template/initialisers/tracking_request.h"
+#include "template/monetisation/power_ups/ad_power_up_button.h"
+#include "template/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
+#include "template/monetisation/power_ups/rv_vehicle.h"
+#include "template/monetisation/power_ups/ui_timer_border.h"
+#include "template/monetisation/template_piggy_bank_manager.h"
 #include "template/ui/template_ui_manager.h"
 
 namespace Template {
@@ -27,6 +33,16 @@ void RegisterTemplateTypes(Base::TypeRegistry& types) {
         .Add<Game::GameExperimentManager>("GameExperimentManager")
         .Add<Game::StandaloneGameManager>("StandaloneGameManager")
         .Add<TemplateUiManager>("TemplateUiManager");
+}
+
+void RegisterMonetisationTypes(Base::TypeRegistry& types) {
+    types.Add<Game::AdsController>("AdsController")
+        .Add<Game::AdPowerUpButton>("AdPowerUpButton")
+        .Add<Game::RVGameObject>("RVGameObject")
+        .Add<Game::RVVehicle>("RVVehicle")
+        .Add<Game::RVCrate>("RVCrate")
+        .Add<Game::UiTimerBorder>("UiTimerBorder")
+        .Add<TemplatePiggyBankManager>("TemplatePiggyBankManager");
 }
 
 }  // namespace Template

@@ -10,4 +10,7 @@ namespace Template {
 /// manager are registered by the game, and the economy's types on their own.
 void RegisterTemplateTypes(Base::TypeRegistry& types);
 
+/// The rewarded power-ups and the piggy bank, registered after the services' monetisation classes.
+void RegisterMonetisationTypes(Base::TypeRegistry& types);
+
 }  // namespace Template

@@ -10,10 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/text/text_graphic.h"
-#include "services/monetisation/power_ups/ad_power_up_button.h"
-#include "services/monetisation/power_ups/ads_controller.h"
-#include "services/monetisation/power_ups/rv_game_object.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/monetisation/power_ups/ad_power_up_button.h"
+#include "template/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
 #include "ui/model/ui_manager.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 

@@ -1,35 +1,22 @@
 #include "services/monetisation/register_types.h"
 
 #include "base/type_registry.h"
-#include "services/monetisation/power_ups/ad_power_up_button.h"
-#include "services/monetisation/power_ups/ads_controller.h"
-#include "services/monetisation/power_ups/rv_game_object.h"
-#include "services/monetisation/power_ups/rv_vehicle.h"
-#include "services/monetisation/power_ups/ui_timer_border.h"
 #include "services/monetisation/purchases/iap_button.h"
 
-// The store, the piggy bank and the publisher's hooks
+// The store and the publisher's hooks
 #include "services/monetisation/publisher/publisher_hooks.h"
 #include "services/monetisation/store/game_store_manager.h"
-#include "services/monetisation/store/template_piggy_bank_manager.h"
 
 namespace Quorbit {
 
 void RegisterMonetisationTypes(Base::TypeRegistry& types) {
     types.Add<Template::Iap::NoAdsPurchaseButton>("NoAdsPurchaseButton")
         .Add<Template::Iap::RestorePurchasesButton>("RestorePurchasesButton");
-    types.Add<Game::AdsController>("AdsController")
-        .Add<Game::AdPowerUpButton>("AdPowerUpButton")
-        .Add<Game::RVGameObject>("RVGameObject")
-        .Add<Game::RVVehicle>("RVVehicle")
-        .Add<Game::RVCrate>("RVCrate")
-        .Add<Game::UiTimerBorder>("UiTimerBorder");
 
-    // The store, the piggy bank and the publisher's hooks
+    // The store and the publisher's hooks
     types.Add<Template::TemplateStoreManager>("TemplateStoreManager")
         .Add<Game::GameStoreManager>("GameStoreManager")
         .Add<Game::GameStoreAsset>("GameStoreAsset")
-        .Add<Template::TemplatePiggyBankManager>("TemplatePiggyBankManager")
         .Add<Template::BrakkaHelper::BrakkaKitLoader>("BrakkaKitLoader")
         .Add<Template::BrakkaHelper::BrakkaCrossPromo>("BrakkaCrossPromo");
 }

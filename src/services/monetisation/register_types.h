@@ -4,7 +4,8 @@
 
 namespace Quorbit {
 
-/// The controls that scenes may carry for adverts and purchases, and the rewarded power-ups.
+/// The controls that scenes may carry for purchases, the stores and the publisher's hooks. The template's rewarded
+/// power-ups and piggy bank are registered by the template.
 void RegisterMonetisationTypes(Base::TypeRegistry& types);
 
 }  // namespace Quorbit

@@ -7,12 +7,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/services.h"
 #include "engine/render/camera.h"
-#include "services/monetisation/power_ups/ads_controller.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_controller.h"
 #include "template/economy/idle_world.h"
 #include "template/initialisers/idle_template_initialiser.h"
+#include "template/monetisation/power_ups/ads_controller.h"
 #include "template/ui/template_ui_manager.h"
 
 namespace Template {

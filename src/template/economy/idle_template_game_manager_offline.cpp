@@ -3,9 +3,9 @@
 #include "base/numbers.h"
 #include "framework/data/save/save_game_manager.h"
 #include "framework/utilities/time/steady_time.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 namespace {

@@ -3,9 +3,9 @@
 #include "base/errors.h"
 #include "base/number_format.h"
 #include "framework/data/save/save_game_manager.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
-#include "services/monetisation/power_ups/ads_controller.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 namespace {

@@ -1,9 +1,9 @@
 // What the screens and the world ask of the manager: covering the screen, input, the camera, panels and the camp.
 
 #include "framework/runtime/operations/disposable.h"
-#include "services/monetisation/power_ups/ads_controller.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "template/economy/idle_world.h"
+#include "template/monetisation/power_ups/ads_controller.h"
 
 namespace Template {
 namespace {

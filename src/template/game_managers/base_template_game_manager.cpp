@@ -3,10 +3,10 @@
 #include "framework/data/configuration/template_configuration.h"
 #include "framework/data/localisation/locale.h"
 #include "framework/utilities/time/steady_time.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/initialisers/base_template_initialiser.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/core/machine/input.h"
 #include "engine/core/time.h"
 #include "framework/data/save/save_game_manager.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/game_managers/basic_template_game_manager.h"
 #include "template/game_managers/debug_adverts.h"
+#include "template/monetisation/template_advert_manager.h"
 #include "template/ui/busy_panel.h"
 
 namespace Template {

@@ -5,8 +5,8 @@
 #include "framework/data/configuration/runtime_configuration.h"
 #include "framework/data/localisation/locale.h"
 #include "platform/device/installation.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
 #include "template/initialisers/base_template_initialiser.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 namespace {

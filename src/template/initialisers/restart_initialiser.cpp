@@ -2,7 +2,7 @@
 
 #include "framework/data/save/template_save_game_manager.h"
 #include "framework/runtime/scenes/scene_manager.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 

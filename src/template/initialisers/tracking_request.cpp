@@ -2,7 +2,7 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/time.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 

@@ -9,8 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/text/rich_text.h"
 #include "screens/menus/game_menu_controller.h"
-#include "services/monetisation/power_ups/ads_controller.h"
 #include "support/game/game_test.h"
+#include "template/monetisation/power_ups/ads_controller.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 
 namespace Game::UI {

@@ -10,12 +10,12 @@
 #include "framework/runtime/notifications/notification_manager.h"
 #include "framework/runtime/scenes/scene_manager.h"
 #include "platform/encoding/url.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
 #include "support/game/template_managers.h"
 #include "support/game/template_test.h"
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/initialisers/logo_splash.h"
 #include "template/initialisers/tracking_request.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Template {
 namespace {

@@ -1,5 +1,5 @@
-// The soft-currency store, the game's store and the piggy bank. The game does not start them: no initialiser
-// acquires these managers.
+// The soft-currency store and the game's store. The game does not start them: no initialiser acquires these
+// managers.
 #pragma once
 
 #include <functional>

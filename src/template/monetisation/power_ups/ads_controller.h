@@ -10,7 +10,7 @@
 #include "base/ordered_map.h"
 #include "framework/data/balance/idle_store_rows.h"
 #include "framework/runtime/objects/vantle_behaviour.h"
-#include "services/monetisation/power_ups/ad_power_up_button.h"
+#include "template/monetisation/power_ups/ad_power_up_button.h"
 
 namespace Template {
 class IdleTemplateGameManager;

@@ -1,10 +1,10 @@
-#include "services/monetisation/power_ups/ads_controller_offer.h"
+#include "template/monetisation/power_ups/ads_controller_offer.h"
 
 #include "base/random.h"
 #include "engine/core/services.h"
-#include "services/monetisation/power_ups/ads_controller.h"
-#include "services/monetisation/power_ups/rv_game_object.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
 
 namespace Game {
 namespace {

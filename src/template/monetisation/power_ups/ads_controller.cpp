@@ -1,4 +1,4 @@
-#include "services/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/power_ups/ads_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
-#include "services/monetisation/power_ups/ads_controller_offer.h"
-#include "services/monetisation/power_ups/rv_game_object.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/monetisation/power_ups/ads_controller_offer.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
 
 namespace Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/monetisation/power_ups/rv_vehicle.h"
+#include "template/monetisation/power_ups/rv_vehicle.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"

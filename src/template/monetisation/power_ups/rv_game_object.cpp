@@ -1,4 +1,4 @@
-#include "services/monetisation/power_ups/rv_game_object.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"

@@ -9,14 +9,14 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/text/text_graphic.h"
-#include "services/monetisation/adverts/template_advert_manager.h"
-#include "services/monetisation/power_ups/ads_controller.h"
-#include "services/monetisation/power_ups/ads_controller_offer.h"
-#include "services/monetisation/power_ups/rv_game_object.h"
-#include "services/monetisation/power_ups/rv_vehicle.h"
-#include "services/monetisation/power_ups/ui_timer_border.h"
 #include "support/game/fake_advert_platform.h"
 #include "support/game/game_test.h"
+#include "template/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/power_ups/ads_controller_offer.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
+#include "template/monetisation/power_ups/rv_vehicle.h"
+#include "template/monetisation/power_ups/ui_timer_border.h"
+#include "template/monetisation/template_advert_manager.h"
 
 namespace Game {
 namespace {

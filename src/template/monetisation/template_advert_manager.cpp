@@ -1,4 +1,4 @@
-#include "services/monetisation/adverts/template_advert_manager.h"
+#include "template/monetisation/template_advert_manager.h"
 
 #include "framework/data/configuration/template_configuration.h"
 #include "framework/runtime/diagnostics/debug_manager.h"

@@ -1,3 +1,4 @@
+// The piggy bank. The game does not start it: no initialiser acquires the manager.
 #pragma once
 
 #include <optional>

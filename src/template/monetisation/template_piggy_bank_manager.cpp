@@ -1,4 +1,4 @@
-#include "services/monetisation/store/template_piggy_bank_manager.h"
+#include "template/monetisation/template_piggy_bank_manager.h"
 
 #include "framework/data/balance/idle_store_rows.h"
 #include "framework/data/balance/meta_data_storage_template.h"

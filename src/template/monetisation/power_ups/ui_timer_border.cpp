@@ -1,4 +1,4 @@
-#include "services/monetisation/power_ups/ui_timer_border.h"
+#include "template/monetisation/power_ups/ui_timer_border.h"
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "services/monetisation/power_ups/ad_power_up_button.h"
+#include "template/monetisation/power_ups/ad_power_up_button.h"
 
 #include <cmath>
 #include <limits>
@@ -12,10 +12,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/text/text_graphic.h"
-#include "services/monetisation/power_ups/ads_controller.h"
-#include "services/monetisation/power_ups/rv_game_object.h"
-#include "services/monetisation/power_ups/ui_timer_border.h"
 #include "template/economy/idle_template_game_manager.h"
+#include "template/monetisation/power_ups/ads_controller.h"
+#include "template/monetisation/power_ups/rv_game_object.h"
+#include "template/monetisation/power_ups/ui_timer_border.h"
 #include "ui/model/ui_manager.h"
 
 namespace Game {
