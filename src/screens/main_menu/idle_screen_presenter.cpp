@@ -22,12 +22,6 @@ void IdleScreenPresenter::Provide() {
         IdlePresenterMaker{[] { return std::make_shared<IdleScreenPresenter>(); }}));
 }
 
-// The manager keeps these panels through its presenter, and the screens reach them through the manager.
-std::shared_ptr<MainMenuPanel> IdleTemplateGameManager::GetMainMenuPanel() const {
-    const auto* screens = dynamic_cast<const IdleScreenPresenter*>(&GetIdlePresenter());
-    return screens ? screens->GetMainMenuPanel() : nullptr;
-}
-
 void IdleScreenPresenter::LoadMainMenu(Engine::Handle<IdleTemplateGameManager> manager,
                                        const Quorbit::AssetLoadHandle& parentHandle) {
     const auto onLoaded = [manager](const std::shared_ptr<MainMenuPanel>& panel) {

@@ -15,7 +15,7 @@ public:
     /// Hands the current run the maker of these, for each idle game manager that starts in it.
     static void Provide();
 
-    const std::shared_ptr<MainMenuPanel>& GetMainMenuPanel() const { return mainMenuPanel; }
+    std::shared_ptr<MainMenuPanel> GetMainMenuPanel() const override { return mainMenuPanel; }
 
     void LoadMainMenu(Engine::Handle<IdleTemplateGameManager> manager,
                       const Quorbit::AssetLoadHandle& parentHandle) override;

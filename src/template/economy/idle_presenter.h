@@ -22,6 +22,7 @@ class UiDataStorageNodeNumberCountText;
 namespace Template {
 
 class IdleTemplateGameManager;
+class MainMenuPanel;
 class MetaDataStorageIdleNonConsumable;
 
 /// What the idle game manager shows through the menus above it: the main menu with its counters, prompts and buttons,
@@ -48,6 +49,7 @@ public:
     // The main menu. Each call below does nothing, and gives false or nothing, while there is none.
 
     virtual bool HasMainMenu() const { return false; }
+    virtual std::shared_ptr<MainMenuPanel> GetMainMenuPanel() const { return nullptr; }
     /// The UI panel of the main menu's scene.
     virtual Engine::Handle<Quorbit::Ui::UiPanel> GetMainMenuUiPanel() const { return {}; }
     /// The counters of the heads-up display.

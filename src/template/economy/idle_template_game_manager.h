@@ -99,8 +99,8 @@ public:
     void SetAdsController(Engine::Handle<Game::AdsController> value) { adsController = value; }
     Engine::Handle<Engine::Camera> GetMainCam() const { return mainCam; }
     void SetMainCam(Engine::Handle<Engine::Camera> value) { mainCam = value; }
-    /// Null until the main menu has loaded, and in a game without the screens, which define this.
-    std::shared_ptr<MainMenuPanel> GetMainMenuPanel() const;
+    /// Null until the main menu has loaded, and in a game without the screens.
+    std::shared_ptr<MainMenuPanel> GetMainMenuPanel() const { return presenter->GetMainMenuPanel(); }
     /// What the manager shows through: the screens' when the run provides an IdlePresenterMaker, else one that
     /// shows nothing. Its store is there only when the game supports purchases.
     IdlePresenter& GetIdlePresenter() const { return *presenter; }
