@@ -118,7 +118,7 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
 
     mark("RootGameObjectList");
     FindSceneControllers(*scene);
-    inputEnabled = true;
+    AssignInputEnabled(true);
     mainCam = Engine::Camera::GetMain();
     if (IsFirstBoot()) RecordFirstBoot();
 

@@ -21,6 +21,7 @@
 #include "template/economy/iap_enums.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
+#include "template/economy/idle_screen.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -52,7 +53,7 @@ class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
 /// holds it. Whatever is saved is written through to the save store as it changes.
-class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts {
+class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts, public IdleScreen {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -573,82 +574,6 @@ public:
 
     Base::Event<> LanguageHasChanged;
 
-    // ---- The screen and the camp (_screen) --------------------------------------------------------------------------
-
-    /// Which dialog of the heads-up display is open.
-    enum class MenuState {
-        None,
-        Settings,
-        OfflineRewards1,
-        OfflineRewards2,
-        Worlds,
-        Zones,
-        Manager,
-        Generic1,
-        Generic2,
-        Discord,
-        NoAds,
-        Review,
-        SpecialOffer,
-        NonConsumable,
-        DoubleMoney,
-        Campaign,
-        Popup,
-        Language,
-        LoadGame,
-        SaveGame,
-        Spin1,
-        Spin2,
-        Spin3,
-        Prestige,
-        Survey,
-        Customise,
-        SpecialEvent
-    };
-    friend DESCRIBE_ENUM(MenuState, None, Settings, OfflineRewards1, OfflineRewards2, Worlds, Zones, Manager, Generic1,
-                         Generic2, Discord, NoAds, Review, SpecialOffer, NonConsumable, DoubleMoney, Campaign, Popup,
-                         Language, LoadGame, SaveGame, Spin1, Spin2, Spin3, Prestige, Survey, Customise, SpecialEvent)
-
-    /// The screen counts as covered until every such handle has been disposed.
-    [[nodiscard]] Hold SetScreenCovered();
-    /// Whether the world takes taps. SetInputEnabled switches the camera's input too.
-    bool GetInputEnabled() const { return inputEnabled; }
-    void AssignInputEnabled(bool value) { inputEnabled = value; }
-    void SetInputEnabled(bool enable);
-    void FocusOnBuilding(AreaId area, bool showReview = false);
-    /// Pulls the camera far back, for debugging.
-    void UnlockCamera();
-
-    bool GetShowUIButtons() const { return showUIButtons; }
-    void SetShowUIButtons(bool value);
-    void SetSettingsButtonEnabled(bool value);
-    bool IsDisplayingMenu() const;
-    /// These answer whether the dialog was shown.
-    bool ShowJoinDiscord();
-    bool ShowNoAdvertsIAP();
-    bool ShowDoubleMoneyIAP();
-    bool ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab, Action onClose);
-
-    virtual void OpenPanel(AreaId area);
-    virtual void OpenPanel(const std::string& panelId);
-    virtual void OpenVideoRewardPopup(Engine::Handle<Game::AdPowerUpButton>) {}
-    virtual void HideVideoRewardPopup() { SetInputEnabled(true); }
-    /// The building whose panel is open.
-    Engine::Handle<Game::Building> GetCurrentBuilding() const { return currentBuilding; }
-    void SetCurrentBuilding(Engine::Handle<Game::Building> value) { currentBuilding = value; }
-    const std::string& GetCurrentCharacterClass() const { return currentCharacterClass; }
-    void SetCurrentCharacterClass(std::string value) { currentCharacterClass = std::move(value); }
-
-    int GetMaxSoldiers() const { return maxNumberOfCharactersInBase; }
-    void SetMaxSoldiers(int value) { maxNumberOfCharactersInBase = value; }
-    int GetCurrentSoldiers() const;
-    virtual bool IsSpaceInBase() const { return GetCurrentSoldiers() < maxNumberOfCharactersInBase; }
-    virtual void RefreshData();
-    virtual void OnGraduate(Engine::Handle<Game::Character>) {}
-    void CompleteCycle() {}
-
-    Base::Event<bool> UiHasCoveredScreen;
-
     // ---- Purchases (_purchases) -------------------------------------------------------------------------------------
 
     /// A failed purchase shows the store's dialog, and its button runs `failureAction`.
@@ -850,8 +775,6 @@ protected:
     void OnAdvertManagerAdvertAvailable(AdType adType, bool available) override;
 
 private:
-    class ScreenCoveredHandle;
-
     /// What all worlds share, such as hard currency, is kept with the first.
     static constexpr int SharedWorld = Wallet::SharedWorld;
 
@@ -954,14 +877,8 @@ private:
     double onlineTime = 0;
     double onlineUptime = 0;
 
-    // Settings, the screen and the camp
+    // Settings
     Hold soundEnabledMute;
-    Engine::Handle<Game::Building> currentBuilding;
-    std::string currentCharacterClass;
-    int maxNumberOfCharactersInBase = 500;
-    int screenCoveredCount = 0;
-    bool inputEnabled = false;
-    bool showUIButtons = true;
 
     // Purchases
     struct PurchaseInFlight;
