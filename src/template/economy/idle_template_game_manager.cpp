@@ -112,13 +112,11 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
     const auto mark = [&initialiser](std::string marker) { initialiser.SetInitialisationMarker(std::move(marker)); };
 
     BasicTemplateGameManager::SetupScene(scene);
-    softCurrencyDisplay = GetCurrency();
-    hardCurrencyDisplay = GetHardCurrency();
-    rosetteCurrencyDisplay = GetTokens();
+    ResetCurrencyDisplays();
 
     mark("RootGameObjectList");
     FindSceneControllers(*scene);
-    inputEnabled = true;
+    AssignInputEnabled(true);
     mainCam = Engine::Camera::GetMain();
     if (IsFirstBoot()) RecordFirstBoot();
 
@@ -147,7 +145,7 @@ void IdleTemplateGameManager::SetupScene(const std::shared_ptr<IScene>& scene) {
 
     FindCollectBursts();
     const auto softCurrencyText = Engine::GetScenes().FindWithTag(SoftCurrencyTextTag);
-    softBounceAnimator = softCurrencyText ? softCurrencyText->GetComponent<Engine::Animator>() : nullptr;
+    SetSoftBounceAnimator(softCurrencyText ? softCurrencyText->GetComponent<Engine::Animator>() : nullptr);
     setupSceneComplete = true;
 }
 

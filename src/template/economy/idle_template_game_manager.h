@@ -19,8 +19,10 @@
 #include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
+#include "template/economy/idle_currencies.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
+#include "template/economy/idle_screen.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -52,7 +54,10 @@ class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
 /// holds it. Whatever is saved is written through to the save store as it changes.
-class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts {
+class IdleTemplateGameManager : public BasicTemplateGameManager,
+                                public IdlePrompts,
+                                public IdleScreen,
+                                public IdleCurrencies {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -141,89 +146,6 @@ public:
     /// The same for every zone.
     const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int zone) const;
     std::string GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
-
-    // ---- Wallet (_wallet) -------------------------------------------------------------------------------------------
-
-    /// An upgrade that waits for hard currency to be turned into coins.
-    struct StoredUpgrade {
-        std::string upgradeId;
-        AreaId areaId{};
-        double currentDifferenceBetweenCostAndCurrency = 0;
-    };
-
-    /// The balances of every world, which the operations below read and change in the current one.
-    Wallet& GetWallet() { return wallet; }
-    const Wallet& GetWallet() const { return wallet; }
-    /// Each world has its own. It never goes below 0.
-    double GetCurrency() const;
-    void SetCurrency(double value);
-    double GetHardCurrency() const;
-    void SetHardCurrency(double value);
-    double GetTokens() const;
-    void SetTokens(double value);
-    double GetDeferredCurrency() const;
-    void SetDeferredCurrency(double value);
-    double GetDeferredHardCurrency() const;
-    void SetDeferredHardCurrency(double value);
-    double GetDeferredTokens() const;
-    void SetDeferredTokens(double value);
-    double GetMaximumDailyCurrency() const;
-    void SetMaximumDailyCurrency(double value);
-    double GetMaximumDailyHardCurrency() const;
-    void SetMaximumDailyHardCurrency(double value);
-    double GetStartingCurrency(int world) const { return GetWorld(world).initialCurrency; }
-    double GetStartingHardCurrency(int world) const { return GetWorld(world).initialHardCurrency; }
-
-    /// Unlike the setters, these also show the change and report it to analytics under an item type and id.
-    void ChangeSoftCurrency(double delta, const std::string& type, const std::string& id, CurrencyAwardEffect effect);
-    void ChangeHardCurrency(double delta, const std::string& type, const std::string& id, CurrencyAwardEffect effect);
-    void ChangeTokens(double delta, const std::string& type, const std::string& id, CurrencyAwardEffect effect);
-    /// Shown and reported only: no balance is kept.
-    void ChangeProEventTournamentEntries(double delta, const std::string& type, const std::string& id,
-                                         CurrencyAwardEffect effect);
-    /// A gain with an earn effect that starts at a point in the world.
-    void AwardUICurrency(double amount, const std::string& type, const std::string& id, Base::Vec3 position);
-    void AwardUIHardCurrency(double amount, const std::string& type, const std::string& id, Base::Vec3 position);
-    /// Pays the soft and hard currency that an earlier run granted and the player never collected.
-    void ApplyDeferredCurrencies();
-    void SetDebugMoney(double value);
-    void SetDebugHardMoney(double value);
-
-    void LogCurrencySource(const std::string& type, const std::string& id, double amount);
-    void LogCurrencySink(const std::string& type, const std::string& id, double amount);
-    void LogHardCurrencySource(const std::string& type, const std::string& id, double amount);
-    void LogHardCurrencySink(const std::string& type, const std::string& id, double amount);
-    void LogTokensSource(const std::string& type, const std::string& id, double amount);
-    void LogTokensSink(const std::string& type, const std::string& id, double amount);
-
-    /// With an empty upgrade id these are about unlocking the area.
-    void OpenCoinConversion(AreaId area, const std::string& upgradeId);
-    double GetHowMuchCurrencyNeededForUpgrade(AreaId area, const std::string& upgradeId) const;
-    void OpenCoinConversionForPros(double delta, const std::string& proId);
-    void SetStoredUpgrade(const std::string& upgradeId, AreaId area, double difference);
-    const std::optional<StoredUpgrade>& GetStoredUpgrade() const { return upgradeStoredForHardCurrency; }
-
-    /// The old balance and the new.
-    Base::Event<double, double> CurrencyHasChanged;
-    Base::Event<double, double> HardCurrencyHasChanged;
-    Base::Event<double, double> TokensHasChanged;
-    Base::Event<> EventEntriesIncremented;
-    /// How many particles, and from where in the world.
-    Base::Event<int, Base::Vec3> ShowSoftCurrencyUIEarnEffect;
-    Base::Event<int, Base::Vec3> ShowHardCurrencyUIEarnEffect;
-
-    // ---- Currency counters (_counters) ------------------------------------------------------------------------------
-
-    /// Moves a counter on towards its balance.
-    void OnIncrementSoftCurrency(double increment, bool animate);
-    void OnIncrementHardCurrency(double increment, bool animate);
-    void OnIncrementRosetteCurrency(double, bool) {}
-    void OnIncrementEventEntryCurrency(double increment, bool animate);
-
-    Engine::Handle<Engine::Animator> GetSoftBounceAnimator() const { return softBounceAnimator; }
-    void SetSoftBounceAnimator(Engine::Handle<Engine::Animator> value) { softBounceAnimator = value; }
-    Engine::Handle<Engine::Animator> GetHardBounceAnimator() const { return hardBounceAnimator; }
-    void SetHardBounceAnimator(Engine::Handle<Engine::Animator> value) { hardBounceAnimator = value; }
 
     // ---- Worlds, zones and areas (_areas) ---------------------------------------------------------------------------
 
@@ -573,82 +495,6 @@ public:
 
     Base::Event<> LanguageHasChanged;
 
-    // ---- The screen and the camp (_screen) --------------------------------------------------------------------------
-
-    /// Which dialog of the heads-up display is open.
-    enum class MenuState {
-        None,
-        Settings,
-        OfflineRewards1,
-        OfflineRewards2,
-        Worlds,
-        Zones,
-        Manager,
-        Generic1,
-        Generic2,
-        Discord,
-        NoAds,
-        Review,
-        SpecialOffer,
-        NonConsumable,
-        DoubleMoney,
-        Campaign,
-        Popup,
-        Language,
-        LoadGame,
-        SaveGame,
-        Spin1,
-        Spin2,
-        Spin3,
-        Prestige,
-        Survey,
-        Customise,
-        SpecialEvent
-    };
-    friend DESCRIBE_ENUM(MenuState, None, Settings, OfflineRewards1, OfflineRewards2, Worlds, Zones, Manager, Generic1,
-                         Generic2, Discord, NoAds, Review, SpecialOffer, NonConsumable, DoubleMoney, Campaign, Popup,
-                         Language, LoadGame, SaveGame, Spin1, Spin2, Spin3, Prestige, Survey, Customise, SpecialEvent)
-
-    /// The screen counts as covered until every such handle has been disposed.
-    [[nodiscard]] Hold SetScreenCovered();
-    /// Whether the world takes taps. SetInputEnabled switches the camera's input too.
-    bool GetInputEnabled() const { return inputEnabled; }
-    void AssignInputEnabled(bool value) { inputEnabled = value; }
-    void SetInputEnabled(bool enable);
-    void FocusOnBuilding(AreaId area, bool showReview = false);
-    /// Pulls the camera far back, for debugging.
-    void UnlockCamera();
-
-    bool GetShowUIButtons() const { return showUIButtons; }
-    void SetShowUIButtons(bool value);
-    void SetSettingsButtonEnabled(bool value);
-    bool IsDisplayingMenu() const;
-    /// These answer whether the dialog was shown.
-    bool ShowJoinDiscord();
-    bool ShowNoAdvertsIAP();
-    bool ShowDoubleMoneyIAP();
-    bool ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab, Action onClose);
-
-    virtual void OpenPanel(AreaId area);
-    virtual void OpenPanel(const std::string& panelId);
-    virtual void OpenVideoRewardPopup(Engine::Handle<Game::AdPowerUpButton>) {}
-    virtual void HideVideoRewardPopup() { SetInputEnabled(true); }
-    /// The building whose panel is open.
-    Engine::Handle<Game::Building> GetCurrentBuilding() const { return currentBuilding; }
-    void SetCurrentBuilding(Engine::Handle<Game::Building> value) { currentBuilding = value; }
-    const std::string& GetCurrentCharacterClass() const { return currentCharacterClass; }
-    void SetCurrentCharacterClass(std::string value) { currentCharacterClass = std::move(value); }
-
-    int GetMaxSoldiers() const { return maxNumberOfCharactersInBase; }
-    void SetMaxSoldiers(int value) { maxNumberOfCharactersInBase = value; }
-    int GetCurrentSoldiers() const;
-    virtual bool IsSpaceInBase() const { return GetCurrentSoldiers() < maxNumberOfCharactersInBase; }
-    virtual void RefreshData();
-    virtual void OnGraduate(Engine::Handle<Game::Character>) {}
-    void CompleteCycle() {}
-
-    Base::Event<bool> UiHasCoveredScreen;
-
     // ---- Purchases (_purchases) -------------------------------------------------------------------------------------
 
     /// A failed purchase shows the store's dialog, and its button runs `failureAction`.
@@ -850,8 +696,6 @@ protected:
     void OnAdvertManagerAdvertAvailable(AdType adType, bool available) override;
 
 private:
-    class ScreenCoveredHandle;
-
     /// What all worlds share, such as hard currency, is kept with the first.
     static constexpr int SharedWorld = Wallet::SharedWorld;
 
@@ -877,29 +721,6 @@ private:
     Engine::Handle<Game::AdsController> adsController;
     Engine::Handle<Engine::Camera> mainCam;
     bool setupSceneComplete = false;
-
-    // Wallet
-    Wallet::Sources GetWalletSources();
-
-    Wallet wallet{GetWalletSources()};
-    std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
-
-    // Currency counters
-    void FindCollectBursts();
-    void ShowSoftCurrency();
-    void ShowHardCurrency();
-
-    /// What the counters have been told of so far: less than the balance while coins are flying.
-    double softCurrencyDisplay = 0;
-    double hardCurrencyDisplay = 0;
-    double rosetteCurrencyDisplay = 0;
-    double eventEntryDisplay = 0;
-    Engine::Handle<CollectBurst> softBurst;
-    Engine::Handle<CollectBurst> hardBurst;
-    Engine::Handle<CollectBurst> rosetteBurst;
-    Engine::Handle<CollectBurst> eventTicketBurst;
-    Engine::Handle<Engine::Animator> softBounceAnimator;
-    Engine::Handle<Engine::Animator> hardBounceAnimator;
 
     // Worlds, zones and areas
     Engine::Handle<Game::Building> FindBuilding(const std::string& areaId) const;
@@ -954,14 +775,8 @@ private:
     double onlineTime = 0;
     double onlineUptime = 0;
 
-    // Settings, the screen and the camp
+    // Settings
     Hold soundEnabledMute;
-    Engine::Handle<Game::Building> currentBuilding;
-    std::string currentCharacterClass;
-    int maxNumberOfCharactersInBase = 500;
-    int screenCoveredCount = 0;
-    bool inputEnabled = false;
-    bool showUIButtons = true;
 
     // Purchases
     struct PurchaseInFlight;
