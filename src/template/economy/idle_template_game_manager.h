@@ -22,6 +22,7 @@
 #include "template/economy/idle_offline.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
+#include "template/economy/idle_settings.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -53,7 +54,10 @@ class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
 /// holds it. Whatever is saved is written through to the save store as it changes.
-class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts, public IdleOffline {
+class IdleTemplateGameManager : public BasicTemplateGameManager,
+                                public IdlePrompts,
+                                public IdleOffline,
+                                public IdleSettings {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -462,44 +466,11 @@ public:
     Base::Event<Engine::Handle<HardCurrencyItem>, int> HardCurrencyItemHasChangedLevel;
     Base::Event<> GameModifierHasChanged;
 
-    // ---- Feature switches and settings (_settings) ------------------------------------------------------------------
-
-    virtual bool SupportsSound() const { return false; }
-    virtual bool SupportsManager() const;
-    virtual bool SupportsDoubleMoney() const { return false; }
-    virtual bool SupportsBanners() const { return false; }
-    virtual bool SupportsUnlocks() const { return false; }
-    virtual bool SupportsGenericMenu1() const { return true; }
-    virtual bool SupportsGenericMenu2() const { return true; }
-    virtual bool SupportsGenericMenu3() const { return true; }
-    virtual bool SupportsEarnEffect() const { return true; }
-    virtual bool UseZonesMenu() const { return true; }
-    virtual bool SupportsIaps() const { return false; }
-    virtual bool SupportsHardCurrency() const;
-    virtual bool SupportsCampaign() const { return false; }
-    virtual bool SupportsNoAds() const;
-    virtual bool SupportsCustomise() const { return false; }
-    virtual bool SupportsSurvey() const;
-    virtual bool SupportsSpecialEventDialog() const { return true; }
+    // ---- Feature switches and settings (idle_settings.cpp) ----------------------------------------------------------
 
     bool GetSoundEnabled() const override;
     void SetSoundEnabled(bool value) override;
-    virtual bool GetHapticEnabled() const;
-    virtual void SetHapticEnabled(bool value);
-    /// Ignores a language that the game does not have.
-    void SetLanguage(const std::string& languageCode);
-    std::string Localise(const std::string& localeID, const std::string& sheet) const;
-    void LogDesignAnalytics(float value, const std::vector<std::string>& eventData);
-
-    bool IsFirstBoot() const;
-    Base::DateTime GetFirstBootDate() const;
-    /// Saves the game.
-    void SetFirstBootDate(Base::DateTime value);
-    bool IsPrestiging() const;
-    void SetIsPrestiging(bool value);
     std::string GetDebugInfoText() const override;
-
-    Base::Event<> LanguageHasChanged;
 
     // ---- The screen and the camp (_screen) --------------------------------------------------------------------------
 
@@ -873,8 +844,7 @@ private:
 
     Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
 
-    // Settings, the screen and the camp
-    Hold soundEnabledMute;
+    // The screen and the camp
     Engine::Handle<Game::Building> currentBuilding;
     std::string currentCharacterClass;
     int maxNumberOfCharactersInBase = 500;
