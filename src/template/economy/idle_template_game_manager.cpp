@@ -196,7 +196,7 @@ void IdleTemplateGameManager::OnShutdown() {
     VideoRewardAvailabilityHasChanged.Remove(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange);
     SpecialOfferHasBeenPurchased.Remove(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
     // The sound setting is this manager's: the next one hears the listener at the player's volume.
-    if (const Hold mute = std::exchange(soundEnabledMute, nullptr)) mute->Dispose();
+    ReleaseSoundMute();
     BasicTemplateGameManager::OnShutdown();
 }
 

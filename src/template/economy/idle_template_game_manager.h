@@ -20,9 +20,11 @@
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
 #include "template/economy/idle_currencies.h"
+#include "template/economy/idle_offline.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
 #include "template/economy/idle_screen.h"
+#include "template/economy/idle_settings.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -57,7 +59,9 @@ class MainMenuPanel;
 class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdlePrompts,
                                 public IdleScreen,
-                                public IdleCurrencies {
+                                public IdleCurrencies,
+                                public IdleOffline,
+                                public IdleSettings {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -383,117 +387,11 @@ public:
     Base::Event<Engine::Handle<HardCurrencyItem>, int> HardCurrencyItemHasChangedLevel;
     Base::Event<> GameModifierHasChanged;
 
-    // ---- Time away, sessions and days (_offline) --------------------------------------------------------------------
-
-    static constexpr int secondsPerMinute = 60;
-    static constexpr int secondsPerHour = 3600;
-    static constexpr int secondsPerDay = 86400;
-    static constexpr const char* OfflineNotificationChannel = "offline";
-    static constexpr const char* TournamentNotificationChannel = "tournament";
-    static constexpr const char* SpinNotificationChannel = "spin";
-    static constexpr int MinimumOfflineNotificationTime = 0;
-
-    /// Measures the time since the last pause, counts the session and hands out the offline reward.
-    void Online();
-
-    /// The wall clock and the steady clock at the last pause, and at the last return.
-    double GetOfflineTime() const;
-    void SetOfflineTime(double value);
-    double GetOfflineUptime() const;
-    void SetOfflineUptime(double value);
-    double GetOnlineTime() const { return onlineTime; }
-    void SetOnlineTime(double value) { onlineTime = value; }
-    double GetOnlineUptime() const { return onlineUptime; }
-    void SetOnlineUptime(double value) { onlineUptime = value; }
-    double GetUptime() const;
-
-    /// Days are counted in UTC from the epoch.
-    int GetToday() const { return GetEpochSeconds() / secondsPerDay; }
-    int GetFirstLaunchDay() const;
-    void SetFirstLaunchDay(int value);
-    int GetDaysPlayed() const { return GetToday() - GetFirstLaunchDay(); }
-    int GetSessionDay() const;
-    void SetSessionDay(int value);
-    int GetDailySessionCount() const;
-    void SetDailySessionCount(int value);
-    double GetDailyLaunchTime() const;
-    void SetDailyLaunchTime(double value);
-    void LogMaximumCurrency();
-    void CheckDailyNotification() {}
-
-    /// A shorter absence is paid without a dialog.
-    int GetMinimumOfflineTime() const;
-    std::optional<int> GetDebugMinimumOfflineTime() const;
-    void SetDebugMinimumOfflineTime(std::optional<int> value);
-    /// Pays every absence through the dialog; the value is ignored.
-    void SetDebugRemoveMinimumOfflineTime(bool) { SetDebugMinimumOfflineTime(1); }
-    void SetDebugRestoreMinimumOfflineTime(bool) { SetDebugMinimumOfflineTime(std::nullopt); }
-
-    double GetOfflineReward(double duration) const;
-    double GetMaximumOfflineReward() const { return GetOfflineReward(GetGlobals().maximumOfflineTime); }
-    double GetMaximumManagedOfflineReward() const { return GetOfflineReward(GetGlobals().maximumManagedOfflineTime); }
-    /// For the time since the last pause; none when that is under a second.
-    std::optional<double> GetManagedOfflineReward() const;
-    double GetOfflineRewardWithoutDaily(double duration) const;
-    virtual std::shared_ptr<DeferredCurrencyChange> UpdateOfflineEarnings(int duration);
-    int GetDurationFromCurrencyAmount(double amount) const;
-    int ConvertTimeToHardCurrency(int duration) const;
-
-    int GetDebugOffline() const { return GetSecondsAway(onlineTime, onlineUptime); }
-    double GetDebugTimeTotal() const { return GetRealEpochSeconds(); }
-    double GetDebugTimeOffline() const { return onlineTime - GetOfflineTime(); }
-    double GetDebugTimeSinceOffline() const { return GetRealEpochSeconds() - GetOfflineTime(); }
-    double GetDebugTimeSinceOnline() const { return GetRealEpochSeconds() - onlineTime; }
-    double GetDebugUptimeTotal() const { return GetUptime(); }
-    double GetDebugUptimeOffline() const { return onlineUptime - GetOfflineUptime(); }
-    double GetDebugUptimeSinceOffline() const { return GetUptime() - GetOfflineUptime(); }
-    double GetDebugUptimeSinceOnline() const { return GetUptime() - onlineUptime; }
-
-    /// Such as "1d 1h 1m 1s". A limit of 1 to 3 keeps that many units, from the largest. In _time_text.
-    static std::string GetTimerText(int timeRemaining, int unitLimit = 0);
-    static void LimitUnits(int unitLimit, bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds);
-
-    /// The seconds that are paid, the reward for the listener to release, the seconds away, and the most that is paid.
-    Base::Event<int, std::shared_ptr<DeferredCurrencyChange>, int, int> OfflineHasEnded;
-
-    // ---- Feature switches and settings (_settings) ------------------------------------------------------------------
-
-    virtual bool SupportsSound() const { return false; }
-    virtual bool SupportsManager() const;
-    virtual bool SupportsDoubleMoney() const { return false; }
-    virtual bool SupportsBanners() const { return false; }
-    virtual bool SupportsUnlocks() const { return false; }
-    virtual bool SupportsGenericMenu1() const { return true; }
-    virtual bool SupportsGenericMenu2() const { return true; }
-    virtual bool SupportsGenericMenu3() const { return true; }
-    virtual bool SupportsEarnEffect() const { return true; }
-    virtual bool UseZonesMenu() const { return true; }
-    virtual bool SupportsIaps() const { return false; }
-    virtual bool SupportsHardCurrency() const;
-    virtual bool SupportsCampaign() const { return false; }
-    virtual bool SupportsNoAds() const;
-    virtual bool SupportsCustomise() const { return false; }
-    virtual bool SupportsSurvey() const;
-    virtual bool SupportsSpecialEventDialog() const { return true; }
+    // ---- Feature switches and settings (idle_settings.cpp) ----------------------------------------------------------
 
     bool GetSoundEnabled() const override;
     void SetSoundEnabled(bool value) override;
-    virtual bool GetHapticEnabled() const;
-    virtual void SetHapticEnabled(bool value);
-    /// Ignores a language that the game does not have.
-    void SetLanguage(const std::string& languageCode);
-    std::string Localise(const std::string& localeID, const std::string& sheet) const;
-    void LogDesignAnalytics(float value, const std::vector<std::string>& eventData);
-
-    bool IsFirstBoot() const;
-    Base::DateTime GetFirstBootDate() const;
-    /// Saves the game.
-    void SetFirstBootDate(Base::DateTime value);
-    bool IsPrestiging() const;
-    void SetIsPrestiging(bool value);
     std::string GetDebugInfoText() const override;
-
-    Base::Event<> LanguageHasChanged;
 
     // ---- Purchases (_purchases) -------------------------------------------------------------------------------------
 
@@ -765,18 +663,6 @@ private:
     void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);
 
     Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
-
-    // Time away, sessions and days
-    void Offline();
-    int GetSecondsAway(double time, double uptime) const;
-    void CountSession();
-    void AwardOfflineEarnings(int duration, int rawDuration);
-
-    double onlineTime = 0;
-    double onlineUptime = 0;
-
-    // Settings
-    Hold soundEnabledMute;
 
     // Purchases
     struct PurchaseInFlight;

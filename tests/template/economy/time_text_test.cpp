@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_offline.h"
 
 namespace Template {
 namespace {
 
-using Manager = IdleTemplateGameManager;
+using Manager = IdleOffline;
 
 TEST(TimeTextTest, SplitsSecondsIntoTheUnitsThatAreShown) {
     struct Case {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_offline.h"
 
 namespace Template {
 
-std::string IdleTemplateGameManager::GetTimerText(int timeRemaining, int unitLimit) {
+std::string IdleOffline::GetTimerText(int timeRemaining, int unitLimit) {
     // A single day, hour or minute reads as 24 hours, 60 minutes or 60 seconds.
     int seconds = timeRemaining;
     const auto take = [&](int unit, int nextUnit) {
@@ -33,8 +33,7 @@ std::string IdleTemplateGameManager::GetTimerText(int timeRemaining, int unitLim
     return text;
 }
 
-void IdleTemplateGameManager::LimitUnits(int unitLimit, bool& showDays, bool& showHours, bool& showMinutes,
-                                         bool& showSeconds) {
+void IdleOffline::LimitUnits(int unitLimit, bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds) {
     if (unitLimit < 1) return;
     int unitsFromLargest = 0;
     for (bool* show : {&showDays, &showHours, &showMinutes, &showSeconds}) {
