@@ -23,6 +23,7 @@
 #include "template/economy/idle_offline.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
+#include "template/economy/idle_rewards.h"
 #include "template/economy/idle_screen.h"
 #include "template/economy/idle_settings.h"
 #include "template/economy/offers.h"
@@ -61,7 +62,8 @@ class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdleScreen,
                                 public IdleCurrencies,
                                 public IdleOffline,
-                                public IdleSettings {
+                                public IdleSettings,
+                                public IdleRewards {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -500,77 +502,13 @@ public:
     Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasEnded;
     Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasBeenPurchased;
 
-    // ---- Rewarded videos, campaign and spins (_rewards) -------------------------------------------------------------
-
-    static constexpr const char* OfflineEarningsPlacement = "offline_earnings";
-    static constexpr const char* CampaignPlacement = "ad_campaign";
-    static constexpr const char* SpinPlacement = "spin_more_spins";
-    static constexpr const char* SpinMultiplierPlacement = "spin_multiplier";
-    /// Each campaign video adds this many seconds.
-    static constexpr int CampaignDuration = 3600;
-    static constexpr int MaximumCampaignCount = 4;
+    // ---- Rewarded videos, campaign and spins (idle_rewards.cpp) -----------------------------------------------------
 
     /// In no-adverts mode every placement is open, and a video counts as watched on the next frame.
     bool CanShowVideoReward(const std::string& placement) const override;
     bool ShowVideoReward(AdvertServedReason reason, Action onComplete, Action onCancelled, FailedAction onFailed,
                          const std::string& placement) override;
     bool AllowRequestAdvert(AdType adType) const override;
-    bool GetOfflineEarningsAdvertAvailable() const { return CanShowVideoReward(OfflineEarningsPlacement); }
-    bool GetCampaignAdvertAvailable() const { return CanShowVideoReward(CampaignPlacement); }
-    bool GetSpinAdvertAvailable() const { return CanShowVideoReward(SpinPlacement); }
-    bool GetSpinMultiplierAdvertAvailable() const { return CanShowVideoReward(SpinMultiplierPlacement); }
-    void RegisterOfflineEarningsAdvertButton() { RegisterVideoRewardButton(OfflineEarningsPlacement); }
-    void RegisterCampaignAdvertButton() { RegisterVideoRewardButton(CampaignPlacement); }
-    void RegisterSpinAdvertButton() { RegisterVideoRewardButton(SpinPlacement); }
-
-    /// Hears whether the video was watched, and the reward to release: with it, a bonus linked to the reward.
-    void OfflineRewardAdvert(std::shared_ptr<DeferredCurrencyChange> reward,
-                             std::function<void(bool, std::shared_ptr<DeferredCurrencyChange>)> onComplete);
-    double GetOfflineAdvertMultiplier() const { return GetGlobals().offlineAdvertMultiplier; }
-
-    /// Each video adds an hour, up to four hours from now.
-    void CampaignAdvert(std::function<void(bool)> onComplete);
-    int GetCampaignTimeRemaining() const;
-    /// The hours begun that remain.
-    int GetCampaignCount() const;
-    bool IsCampaignBonusAvailable() const { return false; }
-    double GetMaximumCampaignEndTime() const;
-    int GetMaximumCampaignOfflineTime() const;
-    int GetTotalMaximumOfflineTime() const;
-    double GetCampaignEndTime() const;
-    void SetCampaignEndTime(double value);
-    int GetCampaignOfflineTime() const;
-    void SetCampaignOfflineTime(int value);
-    bool ShowCampaign();
-
-    /// Refills on the first read of each new day.
-    int GetDailySpinCount();
-    void SetDailySpinCount(int value);
-    int GetSpinDay() const;
-    void SetSpinDay(int value);
-    /// Read afresh each time.
-    Rows<MetaDataStorageIdleSpin> GetSpinList() const;
-    void SpinAdvert(Action onComplete, Action onFailed, bool multiplier);
-
-    bool ShowOpportunityAdvert(Action completeAction, Action cancelledAction, FailedAction failedAction,
-                               const std::string& placement);
-    double GetOpportunityShownTime() const { return opportunityShownTime; }
-    /// Throws for a type that the sheet has no row for.
-    const MetaDataStorageIdleRewardedVideo& GetRewardedVideoData(MetaDataStorageIdleRewardedVideo::Type adType) const;
-    virtual bool GetIsRewardedVideoOfferApplicable(MetaDataStorageIdleRewardedVideo::Type) const { return true; }
-    // For a game's own power-ups.
-    virtual void SetRewardBuff(MetaDataStorageIdleRewardedVideo::Type, double) {}
-    virtual void ActivateRVPowerup(const std::shared_ptr<Game::AdsControllerOffer>&, double) {}
-    virtual void DectivateRVPowerup(const std::shared_ptr<Game::AdsControllerOffer>&) {}
-    virtual std::string GetRVPrefix(MetaDataStorageIdleRewardedVideo::Type) const { return {}; }
-    /// Grants a power-up for that many seconds without a video. Nothing happens without a power-up controller.
-    void ForcePowerUp(MetaDataStorageIdleRewardedVideo::Type type, float value);
-
-    /// Whether the placement can show a video now.
-    Base::Event<bool> OfflineEarningsAvailabilityHasChanged;
-    Base::Event<bool> CampaignAvailabilityHasChanged;
-    Base::Event<bool> SpinAvailabilityHasChanged;
-    Base::Event<bool> SpinMultiplierAvailabilityHasChanged;
 
 protected:
     IdleTemplateGameManager() = default;
@@ -693,14 +631,8 @@ private:
     bool restartedSpecialOffer = false;
 
     // Rewarded videos, campaign and spins
-    /// A campaign never ends further ahead than this.
-    static constexpr int MaximumCampaignAhead = 4 * secondsPerHour;
-
-    void SetupRewardedVideoData();
-    void OnVideoRewardAvailabilityChange(bool available);
-
-    std::map<MetaDataStorageIdleRewardedVideo::Type, Engine::Handle<MetaDataStorageIdleRewardedVideo>> rewardedVideoMap;
-    double opportunityShownTime = 0;
+    /// The base's handler of the same name is its own.
+    using IdleRewards::OnVideoRewardAvailabilityChange;
 };
 
 }  // namespace Template
