@@ -19,6 +19,7 @@
 #include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
+#include "template/economy/idle_keys.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
 #include "template/economy/offers.h"
@@ -52,7 +53,7 @@ class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
 /// holds it. Whatever is saved is written through to the save store as it changes.
-class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts {
+class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts, public IdleKeys {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -111,36 +112,11 @@ public:
                         std::function<void(const std::shared_ptr<IScene>&)> onComplete);
     void SwitchScene(int world);
 
-    // ---- Save keys (_keys) ------------------------------------------------------------------------------------------
+    // ---- Save keys: the manager's own part (the rest is IdleKeys) ---------------------------------------------------
 
     /// What the economy's save keys begin with.
     static constexpr std::string_view GameManagerKey = "IdleGameManager";
     std::string GetGameManagerKey() const override { return std::string(GameManagerKey); }
-    /// The names of what is saved for a world.
-    IdleSaveKeys GetSaveKeys(int world) const;
-    /// The manager's key for a value that all worlds share.
-    std::string GetKey(std::string_view id) const;
-    std::string GetKeySuffix(int world) const;
-    std::string GetWorldKey(std::string_view id, int world) const;
-    std::string GetWorldKey(std::string_view id, AreaId area, int world) const;
-    std::string GetWorldZoneKey(std::string_view id, int world, int zone) const;
-    std::string GetCurrencyKey(int world) const { return GetWorldKey("SoftCurrency", world); }
-    std::string GetHardCurrencyKey(int world) const { return GetWorldKey("HardCurrency", world); }
-    std::string GetTokensKey(int world) const { return GetWorldKey("Tokens", world); }
-    std::string GetDeferredCurrencyKey(int world) const { return GetWorldKey("DeferredSoftCurrency", world); }
-    std::string GetDeferredHardCurrencyKey(int world) const { return GetWorldKey("DeferredHardCurrency", world); }
-    std::string GetDeferredTokensKey(int world) const { return GetWorldKey("DeferredTokens", world); }
-    /// Older versions kept soft currency under these two.
-    std::string GetInvalidCurrencyKey(int world) const { return GetWorldKey("Currency", world); }
-    std::string GetInvalidDeferredCurrencyKey(int world) const { return GetWorldKey("DeferredCurrency", world); }
-    std::string GetZoneUnlockedKey(int zone, int world) const;
-    std::string GetAreaUnlockedKey(AreaId area, int world) const;
-    std::string GetAreaUnlockedKey(std::string_view areaId, int world) const;
-    std::string GetAreaUnlockedTimeKey(AreaId area, int world) const;
-    std::string GetAreaUnlockedTimeKey(std::string_view areaId, int world) const;
-    /// The same for every zone.
-    const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int zone) const;
-    std::string GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
 
     // ---- Wallet (_wallet) -------------------------------------------------------------------------------------------
 
@@ -938,7 +914,6 @@ private:
     void CompleteUpgrade(const std::string& upgradeId, AreaId area, int world, double cost);
 
     AreaUpgradeTable areaUpgrades;
-    mutable std::map<std::tuple<AreaId, std::string, int>, std::string> upgradeLevelKeyCache;
 
     // Hard-currency items and modifiers
     void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);
