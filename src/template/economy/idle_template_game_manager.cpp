@@ -89,7 +89,7 @@ void IdleTemplateGameManager::OnInitialise() {
 
 /// A second row for an area in either area sheet throws ArgumentError.
 void IdleTemplateGameManager::SetupData() {
-    areaUpgrades = {};
+    ClearAreaUpgrades();
     SetupProductLevelData();
     gateModifierList = GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleInput3Modifier>();
     SetupAreas();

@@ -22,6 +22,7 @@
 #include "template/economy/idle_keys.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
+#include "template/economy/idle_upgrades.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -53,7 +54,10 @@ class MainMenuPanel;
 
 /// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
 /// holds it. Whatever is saved is written through to the save store as it changes.
-class IdleTemplateGameManager : public BasicTemplateGameManager, public IdlePrompts, public IdleKeys {
+class IdleTemplateGameManager : public BasicTemplateGameManager,
+                                public IdlePrompts,
+                                public IdleKeys,
+                                public IdleUpgrades {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -300,92 +304,14 @@ public:
     /// The count, the value of each, and whatever made them.
     Base::Event<int, double, Engine::Handle<Engine::Object>> ProductHasProcessed;
 
-    // ---- Area upgrades (_upgrades) ----------------------------------------------------------------------------------
-
-    enum class UpgradeType {
-        Capacity,
-        Rate,
-        Value,
-        Speed,
-        BuggyCapacity,
-        ReceptionistCapacity,
-        CarParkCapacity,
-        HardCurrencyMultiplier,
-        Tournament,
-        Satisfaction
-    };
-
-    struct UpgradeCost {
-        double amount = 0;
-        bool isSoftCurrency = true;
-    };
-
-    /// Gives an area the upgrades in the sheet's rows of one class. The camp has none: its buildings keep their own
-    /// levels.
-    template <std::derived_from<AreaUpgradeRow> Row>
-    void AddUpgrade(AreaId area, AreaClass areaClass) {
-        const Rows<Row> rows = GetBalanceSheet()->GetDataStorage<Row>();
-        areaUpgrades.Add(area, areaClass, {rows.begin(), rows.end()});
-    }
-    /// Empty for an area without upgrades.
-    const std::vector<std::string>& GetAreaUpgrades(AreaId area) const { return areaUpgrades.GetIds(area); }
-    const std::string& GetGenericObjectId(AreaId area, const std::string& upgradeId) const;
-
-    /// Levels that are bought with hard currency are shared by all worlds.
-    int GetUpgradeLevel(AreaId area, const std::string& upgradeId, int world) const;
-    int GetUpgradeDefaultLevel(AreaId area, const std::string& upgradeId) const;
-    int GetMaximumUpgradeLevel(AreaId area, const std::string& upgradeId) const;
-    bool IsHardCurrencyUpgrade(AreaId area, const std::string& upgradeId, int level) const;
-    UpgradeType GetUpgradeType(AreaId area, const std::string& upgradeId) const;
-    float GetAreaCostModifier(UpgradeType type, AreaId area) const;
-    UpgradeCost GetUpgradeCost(AreaId area, const std::string& upgradeId, int world, int zone) const;
-    bool CanAffordUpgrade(AreaId area, const std::string& upgradeId) const;
-
-    /// Throws InvalidOperationError when it costs too much.
-    void Upgrade(const std::string& upgradeId, AreaId area, bool isHardCurrency);
-    void Upgrade(const std::string& upgradeId, AreaId area, int world, int zone);
-    /// Checks no balance.
-    void UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, AreaId area, double hcAmount);
-    void ResetUpgrade(AreaId area, const std::string& upgradeId);
-    void DebugUpgrade(const std::string& upgradeId, AreaId area, int world, int zone);
-
-    double GetUpgradeProductValue(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeProductValueGain(AreaId area, const std::string& upgradeId) const;
-    double GetUpgradeCapacity(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeCapacityGain(AreaId area, const std::string& upgradeId) const;
-    double GetUpgradeProcessingRate(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeRateGain(AreaId area, const std::string& upgradeId) const;
-    double GetHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
-    double GetUpgradeSpeed(AreaId, const std::string&) const { return 0; }
-    double GetNextLevelUpgradeSpeedGain(AreaId, const std::string&) const { return 0; }
-    int GetUpgradeVisualLevel(AreaId area, const std::string& upgradeId) const;
-    bool HasUpgradeBeenBuilt(AreaId area, const std::string& upgradeId) const;
-    int GetNumberOfUpgradesBuilt(AreaId area) const;
-    /// From 0 to 1; 0 for an area with nothing to upgrade.
-    float GetAreaUpgradeCompletionPercentage(AreaId area) const;
-    int GetHighestLevelOfUpgradeWithGenericId(AreaId area, const std::string& genericId) const;
-    /// False when there is no translation, and `subtitle` is then the key.
-    bool GetUpgradeSubtitle(IdleUpgrade upgrade, std::string& subtitle) const;
-
-    // Stations, which IdleUpgrade names, have no levels in this template.
-    void UpgradePremium(const std::string&, int = 0, int = 0) {}
-    bool CanUpgrade(IdleUpgrade, const std::string& = {}, int = 0, int = 0) const { return false; }
-    bool CanUpgrade(std::span<const IdleUpgrade> upgrades) const;
-    double GetUpgradeLevelDisplay(IdleUpgrade, const std::string& = {}) const { return 0; }
-    double GetUpgradeLevelDisplayMultiplierDouble(IdleUpgrade) const { return 0; }
-    std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade, const std::string& = {}) const { return {}; }
-    std::optional<std::string> GetUpgradeLevelDisplayMultiplier(IdleUpgrade) const { return {}; }
-    std::vector<int> GetMilestones(IdleUpgrade) const { return {}; }
-
-    /// The upgrade's id, its area and its new level.
-    Base::Event<const std::string&, AreaId, int> AreaUpgradeHasChangedLevel;
-    Base::Event<IdleUpgrade, int> UpgradeHasChangedLevel;
-
     // ---- Hard-currency items and modifiers (_modifiers) -------------------------------------------------------------
 
     using HardCurrencyItem = MetaDataStorageIdleHardCurrencyItem;
     using ItemPredicate = std::function<bool(const HardCurrencyItem&)>;
+
+    /// What an area's upgrade of the hard-currency multiplier gives at its level, and at the next.
+    double GetHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
+    double GetNextLevelHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
 
     const Rows<HardCurrencyItem>& GetHardCurrencyItemList() const;
     int GetHardCurrencyItemLevel(const HardCurrencyItem& item) const;
@@ -904,16 +830,6 @@ private:
     std::optional<Game::MovingAverage> offlineEarningsMovingAverage;
     double totalEarnings = 0;
     float earningsTime = 0;
-
-    // Area upgrades
-    const AreaUpgradeTable::Upgrade& GetUpgrade(AreaId area, const std::string& upgradeId) const;
-    /// The row of the upgrade's level in a world, or of one that far ahead, stopping at the last.
-    const AreaUpgradeRow& GetUpgradeRow(AreaId area, const std::string& upgradeId, int world,
-                                        int levelsAhead = 0) const;
-    int StoreNextUpgradeLevel(const std::string& upgradeId, AreaId area, int world);
-    void CompleteUpgrade(const std::string& upgradeId, AreaId area, int world, double cost);
-
-    AreaUpgradeTable areaUpgrades;
 
     // Hard-currency items and modifiers
     void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);

@@ -83,6 +83,14 @@ const Item* FindItem(const std::vector<Engine::Handle<Item>>& items,
 
 }  // namespace
 
+double IdleTemplateGameManager::GetHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const {
+    return 1 + GetUpgradeRow(area, upgradeId, SharedWorld).multiplierGain;
+}
+
+double IdleTemplateGameManager::GetNextLevelHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const {
+    return 1 + GetUpgradeRow(area, upgradeId, SharedWorld, 1).multiplierGain;
+}
+
 auto IdleTemplateGameManager::GetHardCurrencyItemList() const -> const Rows<HardCurrencyItem>& {
     return balanceRows.GetHardCurrencyItems();
 }
