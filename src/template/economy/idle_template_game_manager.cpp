@@ -91,7 +91,7 @@ void IdleTemplateGameManager::OnInitialise() {
 void IdleTemplateGameManager::SetupData() {
     ClearAreaUpgrades();
     SetupProductLevelData();
-    gateModifierList = GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleInput3Modifier>();
+    SetupGateModifiers();
     SetupAreas();
     SetupRewardedVideoData();
 }
