@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "base/ordered_set.h"
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "framework/utilities/values/moving_average.h"
-#include "template/economy/area_upgrade_table.h"
 #include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
