@@ -89,9 +89,9 @@ void IdleTemplateGameManager::OnInitialise() {
 
 /// A second row for an area in either area sheet throws ArgumentError.
 void IdleTemplateGameManager::SetupData() {
-    areaUpgrades = {};
+    ClearAreaUpgrades();
     SetupProductLevelData();
-    gateModifierList = GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleInput3Modifier>();
+    SetupGateModifiers();
     SetupAreas();
     SetupRewardedVideoData();
 }

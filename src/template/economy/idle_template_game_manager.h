@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +14,19 @@
 #include "base/ordered_set.h"
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "framework/utilities/values/moving_average.h"
-#include "template/economy/area_upgrade_table.h"
 #include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
 #include "template/economy/idle_currencies.h"
+#include "template/economy/idle_keys.h"
+#include "template/economy/idle_modifiers.h"
 #include "template/economy/idle_offline.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
 #include "template/economy/idle_rewards.h"
 #include "template/economy/idle_screen.h"
 #include "template/economy/idle_settings.h"
+#include "template/economy/idle_upgrades.h"
 #include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
@@ -63,7 +64,10 @@ class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdleCurrencies,
                                 public IdleOffline,
                                 public IdleSettings,
-                                public IdleRewards {
+                                public IdleRewards,
+                                public IdleKeys,
+                                public IdleUpgrades,
+                                public IdleModifiers {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -97,6 +101,8 @@ public:
     const MetaDataStorageIdleGlobals& GetGlobals() const;
     const MetaDataStorageIdleGameGlobals& GetGameGlobals() const;
     const Rows<MetaDataStorageIdleAchievement>& GetAchievementList() const;
+    /// The rows of the balance sheet, fetched on first use.
+    const BalanceRows& GetBalanceRows() const { return balanceRows; }
 
     bool GetSetupSceneComplete() const { return setupSceneComplete; }
     void SetSetupSceneComplete(bool value) { setupSceneComplete = value; }
@@ -122,36 +128,11 @@ public:
                         std::function<void(const std::shared_ptr<IScene>&)> onComplete);
     void SwitchScene(int world);
 
-    // ---- Save keys (_keys) ------------------------------------------------------------------------------------------
+    // ---- Save keys: the manager's own part (the rest is IdleKeys) ---------------------------------------------------
 
     /// What the economy's save keys begin with.
     static constexpr std::string_view GameManagerKey = "IdleGameManager";
     std::string GetGameManagerKey() const override { return std::string(GameManagerKey); }
-    /// The names of what is saved for a world.
-    IdleSaveKeys GetSaveKeys(int world) const;
-    /// The manager's key for a value that all worlds share.
-    std::string GetKey(std::string_view id) const;
-    std::string GetKeySuffix(int world) const;
-    std::string GetWorldKey(std::string_view id, int world) const;
-    std::string GetWorldKey(std::string_view id, AreaId area, int world) const;
-    std::string GetWorldZoneKey(std::string_view id, int world, int zone) const;
-    std::string GetCurrencyKey(int world) const { return GetWorldKey("SoftCurrency", world); }
-    std::string GetHardCurrencyKey(int world) const { return GetWorldKey("HardCurrency", world); }
-    std::string GetTokensKey(int world) const { return GetWorldKey("Tokens", world); }
-    std::string GetDeferredCurrencyKey(int world) const { return GetWorldKey("DeferredSoftCurrency", world); }
-    std::string GetDeferredHardCurrencyKey(int world) const { return GetWorldKey("DeferredHardCurrency", world); }
-    std::string GetDeferredTokensKey(int world) const { return GetWorldKey("DeferredTokens", world); }
-    /// Older versions kept soft currency under these two.
-    std::string GetInvalidCurrencyKey(int world) const { return GetWorldKey("Currency", world); }
-    std::string GetInvalidDeferredCurrencyKey(int world) const { return GetWorldKey("DeferredCurrency", world); }
-    std::string GetZoneUnlockedKey(int zone, int world) const;
-    std::string GetAreaUnlockedKey(AreaId area, int world) const;
-    std::string GetAreaUnlockedKey(std::string_view areaId, int world) const;
-    std::string GetAreaUnlockedTimeKey(AreaId area, int world) const;
-    std::string GetAreaUnlockedTimeKey(std::string_view areaId, int world) const;
-    /// The same for every zone.
-    const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int zone) const;
-    std::string GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
 
     // ---- Worlds, zones and areas (_areas) ---------------------------------------------------------------------------
 
@@ -251,143 +232,6 @@ public:
 
     /// The count, the value of each, and whatever made them.
     Base::Event<int, double, Engine::Handle<Engine::Object>> ProductHasProcessed;
-
-    // ---- Area upgrades (_upgrades) ----------------------------------------------------------------------------------
-
-    enum class UpgradeType {
-        Capacity,
-        Rate,
-        Value,
-        Speed,
-        BuggyCapacity,
-        ReceptionistCapacity,
-        CarParkCapacity,
-        HardCurrencyMultiplier,
-        Tournament,
-        Satisfaction
-    };
-
-    struct UpgradeCost {
-        double amount = 0;
-        bool isSoftCurrency = true;
-    };
-
-    /// Gives an area the upgrades in the sheet's rows of one class. The camp has none: its buildings keep their own
-    /// levels.
-    template <std::derived_from<AreaUpgradeRow> Row>
-    void AddUpgrade(AreaId area, AreaClass areaClass) {
-        const Rows<Row> rows = GetBalanceSheet()->GetDataStorage<Row>();
-        areaUpgrades.Add(area, areaClass, {rows.begin(), rows.end()});
-    }
-    /// Empty for an area without upgrades.
-    const std::vector<std::string>& GetAreaUpgrades(AreaId area) const { return areaUpgrades.GetIds(area); }
-    const std::string& GetGenericObjectId(AreaId area, const std::string& upgradeId) const;
-
-    /// Levels that are bought with hard currency are shared by all worlds.
-    int GetUpgradeLevel(AreaId area, const std::string& upgradeId, int world) const;
-    int GetUpgradeDefaultLevel(AreaId area, const std::string& upgradeId) const;
-    int GetMaximumUpgradeLevel(AreaId area, const std::string& upgradeId) const;
-    bool IsHardCurrencyUpgrade(AreaId area, const std::string& upgradeId, int level) const;
-    UpgradeType GetUpgradeType(AreaId area, const std::string& upgradeId) const;
-    float GetAreaCostModifier(UpgradeType type, AreaId area) const;
-    UpgradeCost GetUpgradeCost(AreaId area, const std::string& upgradeId, int world, int zone) const;
-    bool CanAffordUpgrade(AreaId area, const std::string& upgradeId) const;
-
-    /// Throws InvalidOperationError when it costs too much.
-    void Upgrade(const std::string& upgradeId, AreaId area, bool isHardCurrency);
-    void Upgrade(const std::string& upgradeId, AreaId area, int world, int zone);
-    /// Checks no balance.
-    void UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, AreaId area, double hcAmount);
-    void ResetUpgrade(AreaId area, const std::string& upgradeId);
-    void DebugUpgrade(const std::string& upgradeId, AreaId area, int world, int zone);
-
-    double GetUpgradeProductValue(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeProductValueGain(AreaId area, const std::string& upgradeId) const;
-    double GetUpgradeCapacity(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeCapacityGain(AreaId area, const std::string& upgradeId) const;
-    double GetUpgradeProcessingRate(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeRateGain(AreaId area, const std::string& upgradeId) const;
-    double GetHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
-    double GetNextLevelHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const;
-    double GetUpgradeSpeed(AreaId, const std::string&) const { return 0; }
-    double GetNextLevelUpgradeSpeedGain(AreaId, const std::string&) const { return 0; }
-    int GetUpgradeVisualLevel(AreaId area, const std::string& upgradeId) const;
-    bool HasUpgradeBeenBuilt(AreaId area, const std::string& upgradeId) const;
-    int GetNumberOfUpgradesBuilt(AreaId area) const;
-    /// From 0 to 1; 0 for an area with nothing to upgrade.
-    float GetAreaUpgradeCompletionPercentage(AreaId area) const;
-    int GetHighestLevelOfUpgradeWithGenericId(AreaId area, const std::string& genericId) const;
-    /// False when there is no translation, and `subtitle` is then the key.
-    bool GetUpgradeSubtitle(IdleUpgrade upgrade, std::string& subtitle) const;
-
-    // Stations, which IdleUpgrade names, have no levels in this template.
-    void UpgradePremium(const std::string&, int = 0, int = 0) {}
-    bool CanUpgrade(IdleUpgrade, const std::string& = {}, int = 0, int = 0) const { return false; }
-    bool CanUpgrade(std::span<const IdleUpgrade> upgrades) const;
-    double GetUpgradeLevelDisplay(IdleUpgrade, const std::string& = {}) const { return 0; }
-    double GetUpgradeLevelDisplayMultiplierDouble(IdleUpgrade) const { return 0; }
-    std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade, const std::string& = {}) const { return {}; }
-    std::optional<std::string> GetUpgradeLevelDisplayMultiplier(IdleUpgrade) const { return {}; }
-    std::vector<int> GetMilestones(IdleUpgrade) const { return {}; }
-
-    /// The upgrade's id, its area and its new level.
-    Base::Event<const std::string&, AreaId, int> AreaUpgradeHasChangedLevel;
-    Base::Event<IdleUpgrade, int> UpgradeHasChangedLevel;
-
-    // ---- Hard-currency items and modifiers (_modifiers) -------------------------------------------------------------
-
-    using HardCurrencyItem = MetaDataStorageIdleHardCurrencyItem;
-    using ItemPredicate = std::function<bool(const HardCurrencyItem&)>;
-
-    const Rows<HardCurrencyItem>& GetHardCurrencyItemList() const;
-    int GetHardCurrencyItemLevel(const HardCurrencyItem& item) const;
-    double GetHardCurrencyItemUpgradeCost(const HardCurrencyItem& item) const;
-    float GetHardCurrencyItemMultiplier(const HardCurrencyItem& item) const;
-    int GetHardCurrencyItemOffset(const HardCurrencyItem& item) const;
-    /// Throws InvalidOperationError when it costs too much. Not for an item at its last level.
-    void UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item);
-
-    /// What the first item to match in its first effect slot, and the first to match in its second, give together.
-    double GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
-    double GetHardCurrencyMultiplier(IdleUpgrade upgrade) const;
-    double GetHardCurrencyMultiplier(IdleModifier modifier) const;
-    double GetHardCurrencyMultiplier(const std::string& identifier) const;
-    int GetHardCurrencyOffset(const ItemPredicate& type1Predicate, const ItemPredicate& type2Predicate) const;
-    int GetHardCurrencyOffset(IdleUpgrade upgrade) const;
-    int GetHardCurrencyOffset(IdleModifier modifier) const;
-    int GetHardCurrencyOffset(const std::string& identifier) const;
-    double GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(upgrade); }
-    double GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const;
-    double GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const;
-    int GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const { return GetHardCurrencyOffset(upgrade); }
-
-    static double GetModifierRateMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
-    static double GetModifierValueMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
-    static double GetModifierCostMuliplier(IdleUpgrade upgrade, const MetaDataStorageIdleModifier& row);
-    static IdleModifier GetValueModifier(IdleUpgrade upgrade);
-    static IdleModifier GetCostModifier(IdleUpgrade upgrade);
-    static double Minimum(double left, double right) { return right < left ? right : left; }
-    double GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const;
-    double GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const;
-    double GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const;
-    double GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const;
-    double GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const;
-    double GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const;
-    /// None for an area without a gate.
-    Engine::Handle<MetaDataStorageIdleInput3Modifier> GetGateModifier(const std::string& areaId) const;
-    Engine::Handle<MetaDataStorageIdleInput3Modifier> GetGateModifier(int gateIndex) const;
-
-    // A game's own modifiers, by upgrade, world and zone. Call GameModifierChanged when their answers change.
-    virtual double GetGameCostMuliplier(IdleUpgrade, int, int) const { return 1; }
-    virtual double GetGameCostMuliplier(IdleUpgrade, const std::string& /*extraId*/, int, int) const { return 1; }
-    virtual double GetGameRateMuliplier(IdleUpgrade, int, int) const { return 1; }
-    virtual double GetGameValueMuliplier(IdleUpgrade, int, int) const { return 1; }
-    virtual int GetGameCapacityModifier(IdleUpgrade, int, int) const { return 0; }
-    void GameModifierChanged() { GameModifierHasChanged.Raise(); }
-
-    /// The item and its new level.
-    Base::Event<Engine::Handle<HardCurrencyItem>, int> HardCurrencyItemHasChangedLevel;
-    Base::Event<> GameModifierHasChanged;
 
     // ---- Feature switches and settings (idle_settings.cpp) ----------------------------------------------------------
 
@@ -585,22 +429,6 @@ private:
     std::optional<Game::MovingAverage> offlineEarningsMovingAverage;
     double totalEarnings = 0;
     float earningsTime = 0;
-
-    // Area upgrades
-    const AreaUpgradeTable::Upgrade& GetUpgrade(AreaId area, const std::string& upgradeId) const;
-    /// The row of the upgrade's level in a world, or of one that far ahead, stopping at the last.
-    const AreaUpgradeRow& GetUpgradeRow(AreaId area, const std::string& upgradeId, int world,
-                                        int levelsAhead = 0) const;
-    int StoreNextUpgradeLevel(const std::string& upgradeId, AreaId area, int world);
-    void CompleteUpgrade(const std::string& upgradeId, AreaId area, int world, double cost);
-
-    AreaUpgradeTable areaUpgrades;
-    mutable std::map<std::tuple<AreaId, std::string, int>, std::string> upgradeLevelKeyCache;
-
-    // Hard-currency items and modifiers
-    void UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int level);
-
-    Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
 
     // Purchases
     struct PurchaseInFlight;

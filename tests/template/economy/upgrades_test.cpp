@@ -91,6 +91,18 @@ TEST_F(UpgradesTest, AnUpgradeIsBoughtLevelByLevelAtItsAreasPrice) {
                     "Cannot find value for area ID: Area_Recruit_01: and upgrade ID: rope"));
 }
 
+TEST_F(UpgradesTest, TheUpgradesOfAnAreaWithoutARowHaveNoPrice) {
+    BootWithDrill();
+    auto& game = GetGame();
+    game.AddUpgrade<Game::MetaDataStorageIdleAreaEntrance>(AreaId::Entrance, AreaClass::Area_Fake1);
+    game.SetCurrency(1000);
+    EXPECT_THAT([&] { game.GetUpgradeCost(AreaId::Entrance, "drill", 0, 0); },
+                testing::ThrowsMessage<Base::KeyNotFoundError>("The key 'Entrance' was not found"));
+    EXPECT_THROW(game.Upgrade("drill", AreaId::Entrance, false), Base::KeyNotFoundError);
+    EXPECT_EQ(game.GetCurrency(), 1000);
+    EXPECT_EQ(game.GetUpgradeLevel(AreaId::Entrance, "drill", 0), 1);
+}
+
 TEST_F(UpgradesTest, NothingIsPaidForALevelBeyondTheLastOrFromABalanceThatIsNotANumber) {
     BootWithDrill();
     auto& game = GetGame();

@@ -1,10 +1,14 @@
+#include "template/economy/idle_modifiers.h"
+
 #include <algorithm>
 #include <array>
 
+#include "base/errors.h"
 #include "base/payment.h"
 #include "framework/data/save/save_game_manager.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "template/economy/idle_world.h"
+#include "template/economy/wallet.h"
 
 namespace Template {
 namespace {
@@ -71,62 +75,79 @@ bool Holds(const Item& item, Slot slot, const std::string& identifier) {
 
 /// The predicate refers to `effect`, and must not outlive it.
 template <class Effect>
-IdleTemplateGameManager::ItemPredicate Holding(Slot slot, const Effect& effect) {
+IdleModifiers::ItemPredicate Holding(Slot slot, const Effect& effect) {
     return [slot, &effect](const Item& item) { return Holds(item, slot, effect); };
 }
 
-const Item* FindItem(const std::vector<Engine::Handle<Item>>& items,
-                     const IdleTemplateGameManager::ItemPredicate& predicate) {
+const Item* FindItem(const std::vector<Engine::Handle<Item>>& items, const IdleModifiers::ItemPredicate& predicate) {
     const auto found = std::ranges::find_if(items, [&](const auto& item) { return predicate(*item); });
     return found == items.end() ? nullptr : found->Get();
 }
 
 }  // namespace
 
-auto IdleTemplateGameManager::GetHardCurrencyItemList() const -> const Rows<HardCurrencyItem>& {
-    return balanceRows.GetHardCurrencyItems();
+IdleTemplateGameManager& IdleModifiers::Owner() {
+    return static_cast<IdleTemplateGameManager&>(*this);
+}
+
+const IdleTemplateGameManager& IdleModifiers::Owner() const {
+    return static_cast<const IdleTemplateGameManager&>(*this);
+}
+
+double IdleModifiers::GetHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const {
+    return 1 + Owner().GetUpgradeRow(area, upgradeId, Wallet::SharedWorld).multiplierGain;
+}
+
+double IdleModifiers::GetNextLevelHardCurrencyMultiplier(AreaId area, const std::string& upgradeId) const {
+    return 1 + Owner().GetUpgradeRow(area, upgradeId, Wallet::SharedWorld, 1).multiplierGain;
+}
+
+auto IdleModifiers::GetHardCurrencyItemList() const -> const Rows<HardCurrencyItem>& {
+    return Owner().GetBalanceRows().GetHardCurrencyItems();
 }
 
 /// A level past the item's last, bought once too often or read from a damaged save, counts as the last.
-int IdleTemplateGameManager::GetHardCurrencyItemLevel(const HardCurrencyItem& item) const {
-    const int level = GetSaveGameManager()->GetInt(GetHardCurrencyItemLevelKey(item));
+int IdleModifiers::GetHardCurrencyItemLevel(const HardCurrencyItem& item) const {
+    const auto& manager = Owner();
+    const int level = manager.GetSaveGameManager()->GetInt(manager.GetHardCurrencyItemLevelKey(item));
     return item.GetLevelCount() > 0 ? std::clamp(level, 0, item.GetLevelCount() - 1) : level;
 }
 
-double IdleTemplateGameManager::GetHardCurrencyItemUpgradeCost(const HardCurrencyItem& item) const {
+double IdleModifiers::GetHardCurrencyItemUpgradeCost(const HardCurrencyItem& item) const {
     return GetLevel(item, GetHardCurrencyItemLevel(item)).cost;
 }
 
-float IdleTemplateGameManager::GetHardCurrencyItemMultiplier(const HardCurrencyItem& item) const {
+float IdleModifiers::GetHardCurrencyItemMultiplier(const HardCurrencyItem& item) const {
     return GetLevel(item, GetHardCurrencyItemLevel(item)).multiplier;
 }
 
-int IdleTemplateGameManager::GetHardCurrencyItemOffset(const HardCurrencyItem& item) const {
+int IdleModifiers::GetHardCurrencyItemOffset(const HardCurrencyItem& item) const {
     return GetLevel(item, GetHardCurrencyItemLevel(item)).offset;
 }
 
-void IdleTemplateGameManager::UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item) {
+void IdleModifiers::UpgradeHardCurrencyItem(Engine::Handle<HardCurrencyItem> item) {
     // The last level cannot be bought again.
     if (GetHardCurrencyItemLevel(*item) >= item->GetLevelCount() - 1) return;
     const double cost = GetHardCurrencyItemUpgradeCost(*item);
-    if (!Base::CanPay(GetHardCurrency(), cost)) throw Base::InvalidOperationError("Cannot afford this upgrade");
+    auto& manager = Owner();
+    if (!Base::CanPay(manager.GetHardCurrency(), cost)) throw Base::InvalidOperationError("Cannot afford this upgrade");
 
     const int level = GetHardCurrencyItemLevel(*item) + 1;
-    ChangeHardCurrency(-cost, "Upgrade", item->id, CurrencyAwardEffect::None);
-    GetSaveGameManager()->SetInt(GetHardCurrencyItemLevelKey(*item), level);
-    LogHardCurrencySink("Upgrade", item->id, cost);
+    manager.ChangeHardCurrency(-cost, "Upgrade", item->id, CurrencyAwardEffect::None);
+    manager.GetSaveGameManager()->SetInt(manager.GetHardCurrencyItemLevelKey(*item), level);
+    manager.LogHardCurrencySink("Upgrade", item->id, cost);
     HardCurrencyItemHasChangedLevel.Raise(item, level);
 }
 
-void IdleTemplateGameManager::UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int) {
+void IdleModifiers::UpdateWalkSpeed(Engine::Handle<HardCurrencyItem> item, int) {
     const std::string walkSpeed = "walkspeed";
     if (!Holds(*item, Slot::First, walkSpeed)) return;
     const auto multiplier = static_cast<float>(GetHardCurrencyMultiplier(walkSpeed));
     IdleWorld::Get().SetCharacterSpeedMultiplier(multiplier);
 }
 
-double IdleTemplateGameManager::GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate,
-                                                          const ItemPredicate& type2Predicate) const {
+double IdleModifiers::GetHardCurrencyMultiplier(const ItemPredicate& type1Predicate,
+                                                const ItemPredicate& type2Predicate) const {
     const auto factor = [this](const ItemPredicate& predicate) {
         const Item* item = FindItem(GetHardCurrencyItemList(), predicate);
         return item ? GetHardCurrencyItemMultiplier(*item) : 1.0;
@@ -134,20 +155,20 @@ double IdleTemplateGameManager::GetHardCurrencyMultiplier(const ItemPredicate& t
     return factor(type1Predicate) * factor(type2Predicate);
 }
 
-double IdleTemplateGameManager::GetHardCurrencyMultiplier(IdleUpgrade upgrade) const {
+double IdleModifiers::GetHardCurrencyMultiplier(IdleUpgrade upgrade) const {
     return GetHardCurrencyMultiplier(Holding(Slot::First, upgrade), Holding(Slot::Second, upgrade));
 }
 
-double IdleTemplateGameManager::GetHardCurrencyMultiplier(IdleModifier modifier) const {
+double IdleModifiers::GetHardCurrencyMultiplier(IdleModifier modifier) const {
     return GetHardCurrencyMultiplier(Holding(Slot::First, modifier), Holding(Slot::Second, modifier));
 }
 
-double IdleTemplateGameManager::GetHardCurrencyMultiplier(const std::string& identifier) const {
+double IdleModifiers::GetHardCurrencyMultiplier(const std::string& identifier) const {
     return GetHardCurrencyMultiplier(Holding(Slot::First, identifier), Holding(Slot::Second, identifier));
 }
 
-int IdleTemplateGameManager::GetHardCurrencyOffset(const ItemPredicate& type1Predicate,
-                                                   const ItemPredicate& type2Predicate) const {
+int IdleModifiers::GetHardCurrencyOffset(const ItemPredicate& type1Predicate,
+                                         const ItemPredicate& type2Predicate) const {
     const auto offset = [this](const ItemPredicate& predicate) {
         const Item* item = FindItem(GetHardCurrencyItemList(), predicate);
         return item ? GetHardCurrencyItemOffset(*item) : 0;
@@ -155,27 +176,27 @@ int IdleTemplateGameManager::GetHardCurrencyOffset(const ItemPredicate& type1Pre
     return Base::SaturatingAdd(offset(type1Predicate), offset(type2Predicate));
 }
 
-int IdleTemplateGameManager::GetHardCurrencyOffset(IdleUpgrade upgrade) const {
+int IdleModifiers::GetHardCurrencyOffset(IdleUpgrade upgrade) const {
     return GetHardCurrencyOffset(Holding(Slot::First, upgrade), Holding(Slot::Second, upgrade));
 }
 
-int IdleTemplateGameManager::GetHardCurrencyOffset(IdleModifier modifier) const {
+int IdleModifiers::GetHardCurrencyOffset(IdleModifier modifier) const {
     return GetHardCurrencyOffset(Holding(Slot::First, modifier), Holding(Slot::Second, modifier));
 }
 
-int IdleTemplateGameManager::GetHardCurrencyOffset(const std::string& identifier) const {
+int IdleModifiers::GetHardCurrencyOffset(const std::string& identifier) const {
     return GetHardCurrencyOffset(Holding(Slot::First, identifier), Holding(Slot::Second, identifier));
 }
 
-double IdleTemplateGameManager::GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const {
+double IdleModifiers::GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const {
     return GetHardCurrencyMultiplier(GetValueModifier(upgrade));
 }
 
-double IdleTemplateGameManager::GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const {
+double IdleModifiers::GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const {
     return GetHardCurrencyMultiplier(GetCostModifier(upgrade));
 }
 
-double IdleTemplateGameManager::GetModifierRateMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
+double IdleModifiers::GetModifierRateMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
     switch (upgrade) {
         case IdleUpgrade::InputRate: return row.inputRateMultiplier;
         case IdleUpgrade::ProcessingRate: return row.processingRateMultiplier;
@@ -185,58 +206,64 @@ double IdleTemplateGameManager::GetModifierRateMuliplier(IdleUpgrade upgrade, co
     }
 }
 
-double IdleTemplateGameManager::GetModifierValueMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
+double IdleModifiers::GetModifierValueMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
     if (upgrade == IdleUpgrade::Product) return row.productValueMultiplier;
     throw Base::InvalidOperationError("Cannot get the value multiplier for: {}", Base::NameOf(upgrade));
 }
 
-double IdleTemplateGameManager::GetModifierCostMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
+double IdleModifiers::GetModifierCostMuliplier(IdleUpgrade upgrade, const Modifiers& row) {
     const CostRule* rule = FindCostRule(upgrade);
     return rule && rule->multiplier ? row.*rule->multiplier : 1;
 }
 
-IdleModifier IdleTemplateGameManager::GetValueModifier(IdleUpgrade upgrade) {
+IdleModifier IdleModifiers::GetValueModifier(IdleUpgrade upgrade) {
     if (upgrade == IdleUpgrade::Product) return IdleModifier::ProductValue;
     throw Base::NotImplementedError("{} has no value modifier", Base::NameOf(upgrade));
 }
 
-IdleModifier IdleTemplateGameManager::GetCostModifier(IdleUpgrade upgrade) {
+IdleModifier IdleModifiers::GetCostModifier(IdleUpgrade upgrade) {
     if (const CostRule* rule = FindCostRule(upgrade)) return rule->modifier;
     throw Base::NotImplementedError("{} has no cost modifier", Base::NameOf(upgrade));
 }
 
-double IdleTemplateGameManager::GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const {
-    return GetModifierRateMuliplier(upgrade, GetWorld(world));
+double IdleModifiers::GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const {
+    return GetModifierRateMuliplier(upgrade, Owner().GetWorld(world));
 }
 
-double IdleTemplateGameManager::GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const {
-    return GetModifierValueMuliplier(upgrade, GetWorld(world));
+double IdleModifiers::GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const {
+    return GetModifierValueMuliplier(upgrade, Owner().GetWorld(world));
 }
 
-double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const {
-    return GetModifierCostMuliplier(upgrade, GetWorld(world));
+double IdleModifiers::GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const {
+    return GetModifierCostMuliplier(upgrade, Owner().GetWorld(world));
 }
 
-double IdleTemplateGameManager::GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const {
-    return HasZones() ? GetModifierRateMuliplier(upgrade, GetZone(zone)) : 1;
+double IdleModifiers::GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const {
+    const auto& manager = Owner();
+    return manager.HasZones() ? GetModifierRateMuliplier(upgrade, manager.GetZone(zone)) : 1;
 }
 
-double IdleTemplateGameManager::GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const {
-    return HasZones() ? GetModifierValueMuliplier(upgrade, GetZone(zone)) : 1;
+double IdleModifiers::GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const {
+    const auto& manager = Owner();
+    return manager.HasZones() ? GetModifierValueMuliplier(upgrade, manager.GetZone(zone)) : 1;
 }
 
-double IdleTemplateGameManager::GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const {
-    return HasZones() ? GetModifierCostMuliplier(upgrade, GetZone(zone)) : 1;
+double IdleModifiers::GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const {
+    const auto& manager = Owner();
+    return manager.HasZones() ? GetModifierCostMuliplier(upgrade, manager.GetZone(zone)) : 1;
 }
 
-Engine::Handle<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(
-    const std::string& areaId) const {
+void IdleModifiers::SetupGateModifiers() {
+    gateModifierList = Owner().GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleInput3Modifier>();
+}
+
+Engine::Handle<MetaDataStorageIdleInput3Modifier> IdleModifiers::GetGateModifier(const std::string& areaId) const {
     const auto found =
         std::ranges::find_if(gateModifierList, [&](const auto& gate) { return Base::NameOf(gate->id) == areaId; });
     return found == gateModifierList.end() ? nullptr : *found;
 }
 
-Engine::Handle<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(int gateIndex) const {
+Engine::Handle<MetaDataStorageIdleInput3Modifier> IdleModifiers::GetGateModifier(int gateIndex) const {
     if (gateIndex < 0 || gateIndex >= std::ssize(gateModifierList)) {
         throw Base::ArgumentOutOfRangeError("There is no gate {}", gateIndex);
     }
