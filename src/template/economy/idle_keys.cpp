@@ -59,8 +59,10 @@ std::string IdleKeys::GetAreaUnlockedTimeKey(std::string_view areaId, int world)
     return GetSaveKeys(world).GetAreaUnlockedTimeKey(areaId);
 }
 
-std::string IdleKeys::GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int) const {
-    return GetSaveKeys(world).GetUpgradeLevelKey(Base::NameOf(area), upgradeId);
+const std::string& IdleKeys::GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int) const {
+    const auto [entry, isNew] = upgradeLevelKeyCache.try_emplace({area, upgradeId, world});
+    if (isNew) entry->second = GetSaveKeys(world).GetUpgradeLevelKey(Base::NameOf(area), upgradeId);
+    return entry->second;
 }
 
 std::string IdleKeys::GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const {

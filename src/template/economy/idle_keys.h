@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "framework/data/balance/idle_enums.h"
 
@@ -38,7 +40,7 @@ public:
     std::string GetAreaUnlockedTimeKey(AreaId area, int world) const;
     std::string GetAreaUnlockedTimeKey(std::string_view areaId, int world) const;
     /// The same for every zone.
-    std::string GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int zone) const;
+    const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId area, int world, int zone) const;
     std::string GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
 
 protected:
@@ -48,6 +50,11 @@ protected:
 private:
     IdleTemplateGameManager& Owner();
     const IdleTemplateGameManager& Owner() const;
+
+    /// Upgrade levels are read every time a price or a gain is shown, and building the key costs several times the
+    /// lookup. It never goes stale: a key depends on the manager's key and the sheet's worlds, which the manager reads
+    /// once for its whole life.
+    mutable std::map<std::tuple<AreaId, std::string, int>, std::string> upgradeLevelKeyCache;
 };
 
 }  // namespace Template
