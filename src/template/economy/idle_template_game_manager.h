@@ -26,7 +26,7 @@
 #include "template/economy/idle_rewards.h"
 #include "template/economy/idle_screen.h"
 #include "template/economy/idle_settings.h"
-#include "template/economy/offers.h"
+#include "template/economy/idle_special_offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
@@ -63,7 +63,8 @@ class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdleCurrencies,
                                 public IdleOffline,
                                 public IdleSettings,
-                                public IdleRewards {
+                                public IdleRewards,
+                                public IdleSpecialOffers {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -453,55 +454,6 @@ public:
     Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferExperimentHasChanged;
     Base::Event<> IapPanelHasClosed;
 
-    // ---- Special offers (_offers) -----------------------------------------------------------------------------------
-
-    using IdSet = Offers::IdSet;
-
-    /// The sheet's offers, less the one-off offers that have ended.
-    const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferList() const;
-    /// Rebuilt at the next use.
-    void RegenerateSpecialOfferList();
-    /// Every offer that opens an area, ended or not.
-    const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferAreaList() const;
-    bool HasSpecialOffer() const { return !GetSpecialOfferList().empty(); }
-    std::string GetCurrentSpecialOfferId() const;
-    void SetCurrentSpecialOfferId(const std::string& value);
-    /// Null without offers. An id that the sheet has lost gives the first offer.
-    Engine::Handle<MetaDataStorageIdleSpecialOffer> GetCurrentSpecialOffer();
-    void SetCurrentSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-    bool GetStartedSpecialOffer() const;
-    void SetStartedSpecialOffer(bool value);
-    /// Wall-clock seconds.
-    double GetSpecialOfferStartTime() const;
-    void SetSpecialOfferStartTime(double value);
-    double GetSpecialOfferEndTime() const;
-    void SetSpecialOfferEndTime(double value);
-    /// Whole seconds, never negative.
-    int GetTimeSinceSpecialOfferStart() const;
-    int GetTimeSinceSpecialOfferEnd() const;
-    const IdSet& GetCompletedSpecialOfferSet() const;
-    void SetCompletedSpecialOfferSet(IdSet value);
-    const IdSet& GetPurchasedSpecialOfferSet() const;
-    void SetPurchasedSpecialOfferSet(IdSet value);
-
-    void StartSpecialOffer();
-    /// Ends the current offer, and makes the next one current.
-    void CompleteSpecialOffer();
-    void ExpireSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-    void ExpireSpecialOffer(const std::string& id);
-    void ExpireSpecialOffer(AreaId unlockArea);
-    /// Grants a bought offer.
-    void SpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-
-    bool HasPuchasedSpecialOffer(const MetaDataStorageIdleSpecialOffer& specialOffer) const;
-    bool IsSpecialOfferArea(const std::string& areaId) const;
-    /// An offer's area counts as unlocked only once the offer, or a non-consumable that names the area, is bought.
-    bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
-
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasStarted;
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasEnded;
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasBeenPurchased;
-
     // ---- Rewarded videos, campaign and spins (idle_rewards.cpp) -----------------------------------------------------
 
     /// In no-adverts mode every placement is open, and a video counts as watched on the next frame.
@@ -616,19 +568,6 @@ private:
     void OnIapExperimentChanged(const std::string& iap);
     void OnConsumablePurchased(const std::string& id);
     void OnNonConsumablePurchased(const std::string& id);
-
-    // Special offers
-    void AddCompletedSpecialOffer(const std::string& id);
-    /// The first listed offer that sells this product, if any.
-    Engine::Handle<MetaDataStorageIdleSpecialOffer> FindSpecialOffer(const std::string& iap);
-    void CheckSpecialOffer();
-    void OnSpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-
-    Offers offers{[this]() -> Quorbit::SaveGameManager& { return *GetSaveGameManager(); }};
-    mutable std::optional<Rows<MetaDataStorageIdleSpecialOffer>> specialOfferList;
-    Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
-    /// Whether this run has announced the running offer.
-    bool restartedSpecialOffer = false;
 
     // Rewarded videos, campaign and spins
     /// The base's handler of the same name is its own.
