@@ -23,11 +23,12 @@
 #include "template/economy/idle_offline.h"
 #include "template/economy/idle_presenter.h"
 #include "template/economy/idle_prompts.h"
+#include "template/economy/idle_purchases.h"
 #include "template/economy/idle_rewards.h"
 #include "template/economy/idle_screen.h"
 #include "template/economy/idle_settings.h"
+#include "template/economy/idle_special_offers.h"
 #include "template/economy/idle_upgrades.h"
-#include "template/economy/offers.h"
 #include "template/economy/wallet.h"
 #include "template/experiments/experiment_mode.h"
 #include "template/game_managers/basic_template_game_manager.h"
@@ -67,7 +68,9 @@ class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdleRewards,
                                 public IdleKeys,
                                 public IdleUpgrades,
-                                public IdleModifiers {
+                                public IdleModifiers,
+                                public IdleSpecialOffers,
+                                public IdlePurchases {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -88,12 +91,6 @@ public:
     static void Describe(Base::TypeBuilder<IdleTemplateGameManager>& type);
 
     // ---- Set-up, scene and frame (idle_template_game_manager.cpp) ---------------------------------------------------
-
-    /// Sale ids.
-    static constexpr const char* NoAdsSale = "sale_noads";
-    static constexpr const char* ManagerSale = "sale_manager";
-    static constexpr const char* DoubleMoneySale = "sale_double";
-    static constexpr const char* CustomisationSale = "sale_custom";
 
     Engine::Handle<IdleTemplateInitialiser> GetIdleInitialiser() const;
     Engine::Handle<Quorbit::DataManagement::DataStorage> GetBalanceSheet() const override;
@@ -239,113 +236,6 @@ public:
     void SetSoundEnabled(bool value) override;
     std::string GetDebugInfoText() const override;
 
-    // ---- Purchases (_purchases) -------------------------------------------------------------------------------------
-
-    /// A failed purchase shows the store's dialog, and its button runs `failureAction`.
-    void PurchaseManager(Action completionAction, Action failureAction);
-    void PurchaseNoAdverts(Action completionAction, Action failureAction);
-    void PurchaseDoubleMoney(Action completionAction, Action failureAction);
-    /// The game sells no customisation: neither action runs.
-    void PurchaseCustomise(Action completionAction, Action failureAction);
-    /// A purchase that the store refuses to start runs nothing. The reward comes through the store's events.
-    void PurchaseSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer, Action finishedAction,
-                              RetryAction retryAction);
-    void PurchaseNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsumable> nonConsumable, Action finishedAction,
-                               RetryAction retryAction);
-    bool PurchaseSaleSpecialEvent(bool fromDialog, Action finishedAction, RetryAction retryAction);
-    void RestorePurchases();
-
-    virtual bool HasManager() const;
-    bool HasDoubleMoney() const;
-    virtual double GetMoneyMultiplier() const;
-    bool IsManagerAvailable() const;
-    int GetMaximumOfflineTime() const;
-    int GetMaximumManagedOfflineTime() const;
-    std::string GetManagerPrice() const;
-    std::string GetNoAdvertsPrice() const;
-    std::string GetDoubleMoneyPrice() const;
-    std::string GetCustomiseAllPrice() const;
-    /// Those that are not disabled.
-    const Rows<MetaDataStorageIdleIap>& GetIapList() const;
-    const Rows<MetaDataStorageIdleNonConsumable>& GetNonConsumableList() const;
-    virtual bool CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& row, DisplayArea displayArea) const;
-    /// Offers on the HUD, from the next frame, those that are not yet owned.
-    virtual void UpdateNonConsumables();
-
-    // The store panel, which only a game that sells things loads. Without it these show nothing, and a dialog's
-    // button or close action runs at once.
-    void LoadIap(const AssetLoadHandle& parentHandle);
-    virtual bool GetIapVisible() const;
-    virtual void SetIapVisible(bool visible);
-    void ShowIapStorePanel(IapPanelSection section);
-    void ShowManagerIapError(Action buttonAction);
-    void ShowSpecialOfferIapError(Action buttonAction);
-    void ShowNonConsumableIapError(Action buttonAction);
-    void ShowSpecialEventIapError(Action buttonAction);
-    void ShowNoAdvertsIapError(Action buttonAction);
-    void ShowCustomiseIapError(Action buttonAction);
-    void ShowDoubleMoneyIapError(Action buttonAction);
-    /// The texts are localisation keys. The button does not close the dialog.
-    void ShowIapError(const std::string& title, const std::string& body, const std::string& buttonText,
-                      Action buttonAction);
-    void ShowIapRetry(Action buttonAction, Action closeAction);
-
-    Base::Event<> ManagerHasBeenPurchased;
-    Base::Event<> NoAdvertsHasBeenPurchased;
-    Base::Event<> CustomiseHasBeenPurchased;
-    Base::Event<> DoubleMoneyHasBeenPurchased;
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferExperimentHasChanged;
-    Base::Event<> IapPanelHasClosed;
-
-    // ---- Special offers (_offers) -----------------------------------------------------------------------------------
-
-    using IdSet = Offers::IdSet;
-
-    /// The sheet's offers, less the one-off offers that have ended.
-    const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferList() const;
-    /// Rebuilt at the next use.
-    void RegenerateSpecialOfferList();
-    /// Every offer that opens an area, ended or not.
-    const Rows<MetaDataStorageIdleSpecialOffer>& GetSpecialOfferAreaList() const;
-    bool HasSpecialOffer() const { return !GetSpecialOfferList().empty(); }
-    std::string GetCurrentSpecialOfferId() const;
-    void SetCurrentSpecialOfferId(const std::string& value);
-    /// Null without offers. An id that the sheet has lost gives the first offer.
-    Engine::Handle<MetaDataStorageIdleSpecialOffer> GetCurrentSpecialOffer();
-    void SetCurrentSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-    bool GetStartedSpecialOffer() const;
-    void SetStartedSpecialOffer(bool value);
-    /// Wall-clock seconds.
-    double GetSpecialOfferStartTime() const;
-    void SetSpecialOfferStartTime(double value);
-    double GetSpecialOfferEndTime() const;
-    void SetSpecialOfferEndTime(double value);
-    /// Whole seconds, never negative.
-    int GetTimeSinceSpecialOfferStart() const;
-    int GetTimeSinceSpecialOfferEnd() const;
-    const IdSet& GetCompletedSpecialOfferSet() const;
-    void SetCompletedSpecialOfferSet(IdSet value);
-    const IdSet& GetPurchasedSpecialOfferSet() const;
-    void SetPurchasedSpecialOfferSet(IdSet value);
-
-    void StartSpecialOffer();
-    /// Ends the current offer, and makes the next one current.
-    void CompleteSpecialOffer();
-    void ExpireSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-    void ExpireSpecialOffer(const std::string& id);
-    void ExpireSpecialOffer(AreaId unlockArea);
-    /// Grants a bought offer.
-    void SpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-
-    bool HasPuchasedSpecialOffer(const MetaDataStorageIdleSpecialOffer& specialOffer) const;
-    bool IsSpecialOfferArea(const std::string& areaId) const;
-    /// An offer's area counts as unlocked only once the offer, or a non-consumable that names the area, is bought.
-    bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
-
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasStarted;
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasEnded;
-    Base::Event<Engine::Handle<MetaDataStorageIdleSpecialOffer>> SpecialOfferHasBeenPurchased;
-
     // ---- Rewarded videos, campaign and spins (idle_rewards.cpp) -----------------------------------------------------
 
     /// In no-adverts mode every placement is open, and a video counts as watched on the next frame.
@@ -429,34 +319,6 @@ private:
     std::optional<Game::MovingAverage> offlineEarningsMovingAverage;
     double totalEarnings = 0;
     float earningsTime = 0;
-
-    // Purchases
-    struct PurchaseInFlight;
-    enum class NamedProduct { Manager, NoAdverts, DoubleMoney };
-
-    void PurchaseNamedProduct(NamedProduct product, Action completionAction, Action failureAction);
-    Base::Event<>& GetNamedProductEvent(NamedProduct product);
-    void ShowNamedProductIapError(NamedProduct product, Action buttonAction);
-    std::shared_ptr<PurchaseInFlight> StartPurchase(Action showError);
-    static RetryAction MakeRetryHandler(const std::shared_ptr<PurchaseInFlight>& purchase, RetryAction retryAction);
-    void ShowFailedDialog(IapDialogText text, Action buttonAction);
-    void InitialiseIapExperiments();
-    void OnIapExperimentChanged(const std::string& iap);
-    void OnConsumablePurchased(const std::string& id);
-    void OnNonConsumablePurchased(const std::string& id);
-
-    // Special offers
-    void AddCompletedSpecialOffer(const std::string& id);
-    /// The first listed offer that sells this product, if any.
-    Engine::Handle<MetaDataStorageIdleSpecialOffer> FindSpecialOffer(const std::string& iap);
-    void CheckSpecialOffer();
-    void OnSpecialOfferPurchased(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer);
-
-    Offers offers{[this]() -> Quorbit::SaveGameManager& { return *GetSaveGameManager(); }};
-    mutable std::optional<Rows<MetaDataStorageIdleSpecialOffer>> specialOfferList;
-    Engine::Handle<MetaDataStorageIdleSpecialOffer> currentSpecialOffer;
-    /// Whether this run has announced the running offer.
-    bool restartedSpecialOffer = false;
 
     // Rewarded videos, campaign and spins
     /// The base's handler of the same name is its own.

@@ -18,6 +18,7 @@ auto Offers::GetCompleted() const -> const IdSet& {
 
 void Offers::SetCompleted(IdSet value) {
     Write(completed, CompletedKey, std::move(value));
+    ++completedVersion;
 }
 
 auto Offers::GetPurchased() const -> const IdSet& {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     const IdSet& GetCompleted() const;
     void SetCompleted(IdSet value);
+    /// Goes up with each SetCompleted, so that what is made from the completed set can tell that it is out of date.
+    std::uint64_t GetCompletedVersion() const { return completedVersion; }
     const IdSet& GetPurchased() const;
     void SetPurchased(IdSet value);
 
@@ -36,6 +39,7 @@ private:
     // Callers hold on to the set they are given, so it has to live here.
     mutable std::optional<IdSet> completed;
     mutable std::optional<IdSet> purchased;
+    std::uint64_t completedVersion = 0;
 };
 
 }  // namespace Template

@@ -29,5 +29,18 @@ TEST_F(OffersTest, EachSetIsReadFromItsSavedIdsAndStoredAsItIsSet) {
     EXPECT_EQ(offers.GetCompleted().size(), 0U);
 }
 
+TEST_F(OffersTest, OnlySettingTheCompletedSetMovesItsVersionOn) {
+    const auto start = offers.GetCompletedVersion();
+    store->SetString("IdleGameManager_CompletedSpecialOffer", "first");
+    static_cast<void>(offers.GetCompleted());
+    offers.SetPurchased({"bought"});
+    EXPECT_EQ(offers.GetCompletedVersion(), start) << "Reading it first, or buying, changes nothing";
+
+    offers.SetCompleted({"first"});
+    EXPECT_EQ(offers.GetCompletedVersion(), start + 1) << "Even the same set again";
+    offers.SetCompleted({});
+    EXPECT_EQ(offers.GetCompletedVersion(), start + 2);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,3 +1,5 @@
+#include "template/economy/idle_purchases.h"
+
 #include <algorithm>
 
 #include "base/numbers.h"
@@ -30,8 +32,20 @@ Engine::Routine RunNextFrame(Action action) {
 
 }  // namespace
 
+IdleTemplateGameManager& IdlePurchases::Owner() {
+    return static_cast<IdleTemplateGameManager&>(*this);
+}
+
+const IdleTemplateGameManager& IdlePurchases::Owner() const {
+    return static_cast<const IdleTemplateGameManager&>(*this);
+}
+
+BalanceRows::Sheet IdlePurchases::SheetOf(const IdlePurchases& purchases) {
+    return [&purchases] { return purchases.Owner().GetBalanceSheet(); };
+}
+
 /// What one purchase holds while the store works on it.
-struct IdleTemplateGameManager::PurchaseInFlight : std::enable_shared_from_this<PurchaseInFlight> {
+struct IdlePurchases::PurchaseInFlight : std::enable_shared_from_this<PurchaseInFlight> {
     Self manager;
     Hold busy;
     /// Shows the purchase's failure dialog. Made once, and reused by every retry of the purchase.
@@ -59,9 +73,8 @@ struct IdleTemplateGameManager::PurchaseInFlight : std::enable_shared_from_this<
 
 // Named products
 
-void IdleTemplateGameManager::PurchaseNamedProduct(NamedProduct product, Action completionAction,
-                                                   Action failureAction) {
-    const auto purchase = StartPurchase([self = Self(this), product, failureAction] {
+void IdlePurchases::PurchaseNamedProduct(NamedProduct product, Action completionAction, Action failureAction) {
+    const auto purchase = StartPurchase([self = Self(&Owner()), product, failureAction] {
         if (self) self->ShowNamedProductIapError(product, failureAction);
     });
 
@@ -76,7 +89,7 @@ void IdleTemplateGameManager::PurchaseNamedProduct(NamedProduct product, Action 
     };
     const auto retryAvailable = [purchase](Action retry) { purchase->OfferRetry(std::move(retry)); };
 
-    const auto iap = GetIapManager();
+    const auto iap = Owner().GetIapManager();
     bool begun = false;
     switch (product) {
         case NamedProduct::Manager: begun = iap->PurchaseManager(completed, failed, retryAvailable); break;
@@ -90,7 +103,7 @@ void IdleTemplateGameManager::PurchaseNamedProduct(NamedProduct product, Action 
     purchase->TakeBusy();
 }
 
-Base::Event<>& IdleTemplateGameManager::GetNamedProductEvent(NamedProduct product) {
+Base::Event<>& IdlePurchases::GetNamedProductEvent(NamedProduct product) {
     switch (product) {
         case NamedProduct::Manager: return ManagerHasBeenPurchased;
         case NamedProduct::NoAdverts: return NoAdvertsHasBeenPurchased;
@@ -99,7 +112,7 @@ Base::Event<>& IdleTemplateGameManager::GetNamedProductEvent(NamedProduct produc
     return DoubleMoneyHasBeenPurchased;
 }
 
-void IdleTemplateGameManager::ShowNamedProductIapError(NamedProduct product, Action buttonAction) {
+void IdlePurchases::ShowNamedProductIapError(NamedProduct product, Action buttonAction) {
     switch (product) {
         case NamedProduct::Manager: ShowManagerIapError(std::move(buttonAction)); return;
         case NamedProduct::NoAdverts: ShowNoAdvertsIapError(std::move(buttonAction)); return;
@@ -107,31 +120,31 @@ void IdleTemplateGameManager::ShowNamedProductIapError(NamedProduct product, Act
     }
 }
 
-void IdleTemplateGameManager::PurchaseManager(Action completionAction, Action failureAction) {
+void IdlePurchases::PurchaseManager(Action completionAction, Action failureAction) {
     PurchaseNamedProduct(NamedProduct::Manager, std::move(completionAction), std::move(failureAction));
 }
 
-void IdleTemplateGameManager::PurchaseNoAdverts(Action completionAction, Action failureAction) {
+void IdlePurchases::PurchaseNoAdverts(Action completionAction, Action failureAction) {
     PurchaseNamedProduct(NamedProduct::NoAdverts, std::move(completionAction), std::move(failureAction));
 }
 
-void IdleTemplateGameManager::PurchaseDoubleMoney(Action completionAction, Action failureAction) {
+void IdlePurchases::PurchaseDoubleMoney(Action completionAction, Action failureAction) {
     PurchaseNamedProduct(NamedProduct::DoubleMoney, std::move(completionAction), std::move(failureAction));
 }
 
-void IdleTemplateGameManager::PurchaseCustomise(Action, Action) {}
+void IdlePurchases::PurchaseCustomise(Action, Action) {}
 
 // Offers, non-consumables and the special-event sale
 
-std::shared_ptr<IdleTemplateGameManager::PurchaseInFlight> IdleTemplateGameManager::StartPurchase(Action showError) {
+std::shared_ptr<IdlePurchases::PurchaseInFlight> IdlePurchases::StartPurchase(Action showError) {
     auto purchase = std::make_shared<PurchaseInFlight>();
-    purchase->manager = Self(this);
+    purchase->manager = Self(&Owner());
     purchase->showError = std::move(showError);
     return purchase;
 }
 
-IdleTemplateGameManager::RetryAction IdleTemplateGameManager::MakeRetryHandler(
-    const std::shared_ptr<PurchaseInFlight>& purchase, RetryAction retryAction) {
+RetryAction IdlePurchases::MakeRetryHandler(const std::shared_ptr<PurchaseInFlight>& purchase,
+                                            RetryAction retryAction) {
     return [purchase, retryAction](Action retry) {
         if (retryAction) {
             retryAction(std::move(retry));
@@ -141,9 +154,9 @@ IdleTemplateGameManager::RetryAction IdleTemplateGameManager::MakeRetryHandler(
     };
 }
 
-void IdleTemplateGameManager::PurchaseSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer,
-                                                   Action finishedAction, RetryAction retryAction) {
-    const auto purchase = StartPurchase([self = Self(this), finishedAction] {
+void IdlePurchases::PurchaseSpecialOffer(Engine::Handle<MetaDataStorageIdleSpecialOffer> offer, Action finishedAction,
+                                         RetryAction retryAction) {
+    const auto purchase = StartPurchase([self = Self(&Owner()), finishedAction] {
         if (self) self->ShowSpecialOfferIapError(finishedAction);
     });
     const auto finished = [purchase, finishedAction] {
@@ -151,19 +164,19 @@ void IdleTemplateGameManager::PurchaseSpecialOffer(Engine::Handle<MetaDataStorag
         Run(finishedAction);
     };
     const auto retry = MakeRetryHandler(purchase, std::move(retryAction));
-    const auto iap = GetIapManager();
+    const auto iap = Owner().GetIapManager();
     const bool begun = iap->IsNonConsumable(offer->iap) ? iap->PurchaseNonConsumable(offer->iap, finished, retry)
                                                         : iap->PurchaseConsumable(offer->iap, finished, retry);
     if (begun) purchase->TakeBusy();
 }
 
-void IdleTemplateGameManager::PurchaseNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsumable> nonConsumable,
-                                                    Action finishedAction, RetryAction retryAction) {
-    const auto iap = GetIapManager();
+void IdlePurchases::PurchaseNonConsumable(Engine::Handle<MetaDataStorageIdleNonConsumable> nonConsumable,
+                                          Action finishedAction, RetryAction retryAction) {
+    const auto iap = Owner().GetIapManager();
     const std::string product = nonConsumable->iap;
     if (!iap->IsNonConsumable(product)) return;
 
-    const auto purchase = StartPurchase([self = Self(this), finishedAction] {
+    const auto purchase = StartPurchase([self = Self(&Owner()), finishedAction] {
         if (self) self->ShowNonConsumableIapError(finishedAction);
     });
     // Other purchases may finish while this one runs: only this product's own event confirms it, and the listener
@@ -181,12 +194,12 @@ void IdleTemplateGameManager::PurchaseNonConsumable(Engine::Handle<MetaDataStora
         purchase->TakeBusy();
 }
 
-bool IdleTemplateGameManager::PurchaseSaleSpecialEvent(bool fromDialog, Action finishedAction,
-                                                       RetryAction retryAction) {
-    const std::optional<std::string> code = SaleSpecialEventActive();
+bool IdlePurchases::PurchaseSaleSpecialEvent(bool fromDialog, Action finishedAction, RetryAction retryAction) {
+    auto& manager = Owner();
+    const std::optional<std::string> code = manager.SaleSpecialEventActive();
     if (!code) return false;
 
-    const auto purchase = StartPurchase([self = Self(this), finishedAction] {
+    const auto purchase = StartPurchase([self = Self(&manager), finishedAction] {
         if (self) self->ShowSpecialEventIapError(finishedAction);
     });
     const auto finished = [purchase, finishedAction, fromDialog, sale = *code] {
@@ -200,7 +213,7 @@ bool IdleTemplateGameManager::PurchaseSaleSpecialEvent(bool fromDialog, Action f
         self->GetAnalyticsManager()->LogDesignEvent({"SpecialEvent", fromDialog ? "Dialog" : "Store", sale});
         Run(finishedAction);
     };
-    if (!PurchaseSaleNonConsumable(*code, finished, MakeRetryHandler(purchase, std::move(retryAction)), {}))
+    if (!manager.PurchaseSaleNonConsumable(*code, finished, MakeRetryHandler(purchase, std::move(retryAction)), {}))
         return false;
     purchase->TakeBusy();
     return true;
@@ -208,12 +221,13 @@ bool IdleTemplateGameManager::PurchaseSaleSpecialEvent(bool fromDialog, Action f
 
 // Restoring
 
-void IdleTemplateGameManager::RestorePurchases() {
+void IdlePurchases::RestorePurchases() {
     const auto purchase = StartPurchase({});
+    auto& manager = Owner();
     const bool hadManager = HasManager();
-    const bool hadNoAdverts = IsNoAdsMode();
-    const bool hadCustomise = IsCustomiseAllMode();
-    const bool hadDoubleMoney = GetIapManager()->GetDoubleMoneyPurchased();
+    const bool hadNoAdverts = manager.IsNoAdsMode();
+    const bool hadCustomise = manager.IsCustomiseAllMode();
+    const bool hadDoubleMoney = manager.GetIapManager()->GetDoubleMoneyPurchased();
     const auto completed = [purchase, hadManager, hadNoAdverts, hadCustomise, hadDoubleMoney](bool) {
         Release(purchase->busy);
         const Self self = purchase->manager;
@@ -224,101 +238,103 @@ void IdleTemplateGameManager::RestorePurchases() {
         if (!hadDoubleMoney && self->GetIapManager()->GetDoubleMoneyPurchased())
             self->DoubleMoneyHasBeenPurchased.Raise();
     };
-    if (GetIapManager()->RestorePurchases(completed)) purchase->TakeBusy();
+    if (manager.GetIapManager()->RestorePurchases(completed)) purchase->TakeBusy();
 }
 
 // Grants
 
-void IdleTemplateGameManager::OnConsumablePurchased(const std::string& id) {
+void IdlePurchases::OnConsumablePurchased(const std::string& id) {
     const auto& rows = GetIapList();
     const auto row = std::ranges::find(rows, id, [](const auto& iap) { return iap->id; });
     if (row != rows.end()) {
         if ((*row)->value > 0) {
-            ChangeHardCurrency((*row)->value, "Purchase", (*row)->id, CurrencyAwardEffect::Burst);
+            Owner().ChangeHardCurrency((*row)->value, "Purchase", (*row)->id, CurrencyAwardEffect::Burst);
         } else {
-            ChangeSoftCurrency(GetOfflineReward(Base::TruncateToInt((*row)->offlineSeconds)), "Purchase", (*row)->id,
-                               CurrencyAwardEffect::Burst);
+            Owner().ChangeSoftCurrency(Owner().GetOfflineReward(Base::TruncateToInt((*row)->offlineSeconds)),
+                                       "Purchase", (*row)->id, CurrencyAwardEffect::Burst);
         }
     }
-    if (const auto offer = FindSpecialOffer(id)) SpecialOfferPurchased(offer);
+    if (const auto offer = Owner().FindSpecialOffer(id)) Owner().SpecialOfferPurchased(offer);
 }
 
-void IdleTemplateGameManager::OnNonConsumablePurchased(const std::string& id) {
-    if (const auto offer = FindSpecialOffer(id)) SpecialOfferPurchased(offer);
+void IdlePurchases::OnNonConsumablePurchased(const std::string& id) {
+    if (const auto offer = Owner().FindSpecialOffer(id)) Owner().SpecialOfferPurchased(offer);
 }
 
-void IdleTemplateGameManager::InitialiseIapExperiments() {
-    GetIapManager()->ExperimentHasChanged.Add(this, &IdleTemplateGameManager::OnIapExperimentChanged);
+void IdlePurchases::InitialiseIapExperiments() {
+    // Added for the manager, which takes it away at its shutdown.
+    Owner().GetIapManager()->ExperimentHasChanged.Add(&Owner(), &IdleTemplateGameManager::OnIapExperimentChanged);
 }
 
-void IdleTemplateGameManager::OnIapExperimentChanged(const std::string& iap) {
+void IdlePurchases::OnIapExperimentChanged(const std::string& iap) {
     std::string experiment;
     double endTime = 0;
-    GetIapManager()->GetExperiment(iap, experiment, endTime);
-    if (const auto offer = FindSpecialOffer(iap)) SpecialOfferExperimentHasChanged.Raise(offer);
+    Owner().GetIapManager()->GetExperiment(iap, experiment, endTime);
+    if (const auto offer = Owner().FindSpecialOffer(iap)) SpecialOfferExperimentHasChanged.Raise(offer);
 }
 
 // Entitlements and prices
 
-bool IdleTemplateGameManager::HasManager() const {
-    return GetIapManager()->GetManagerPurchased();
+bool IdlePurchases::HasManager() const {
+    return Owner().GetIapManager()->GetManagerPurchased();
 }
 
-bool IdleTemplateGameManager::HasDoubleMoney() const {
-    return GetIapManager()->GetDoubleMoneyPurchased();
+bool IdlePurchases::HasDoubleMoney() const {
+    return Owner().GetIapManager()->GetDoubleMoneyPurchased();
 }
 
-double IdleTemplateGameManager::GetMoneyMultiplier() const {
+double IdlePurchases::GetMoneyMultiplier() const {
     return HasDoubleMoney() ? 2 : 1;
 }
 
-bool IdleTemplateGameManager::IsManagerAvailable() const {
-    return GetIapManager()->GetManagerSupported() && (SupportsManager() || HasManager());
+bool IdlePurchases::IsManagerAvailable() const {
+    return Owner().GetIapManager()->GetManagerSupported() && (Owner().SupportsManager() || HasManager());
 }
 
-int IdleTemplateGameManager::GetMaximumOfflineTime() const {
-    return HasManager() ? GetGlobals().maximumManagedOfflineTime : GetGlobals().maximumOfflineTime;
+int IdlePurchases::GetMaximumOfflineTime() const {
+    const auto& globals = Owner().GetGlobals();
+    return HasManager() ? globals.maximumManagedOfflineTime : globals.maximumOfflineTime;
 }
 
-int IdleTemplateGameManager::GetMaximumManagedOfflineTime() const {
-    return GetGlobals().maximumManagedOfflineTime;
+int IdlePurchases::GetMaximumManagedOfflineTime() const {
+    return Owner().GetGlobals().maximumManagedOfflineTime;
 }
 
-std::string IdleTemplateGameManager::GetManagerPrice() const {
-    return GetIapManager()->GetManagerPrice();
+std::string IdlePurchases::GetManagerPrice() const {
+    return Owner().GetIapManager()->GetManagerPrice();
 }
 
-std::string IdleTemplateGameManager::GetNoAdvertsPrice() const {
-    return GetIapManager()->GetNoAdsPrice();
+std::string IdlePurchases::GetNoAdvertsPrice() const {
+    return Owner().GetIapManager()->GetNoAdsPrice();
 }
 
-std::string IdleTemplateGameManager::GetDoubleMoneyPrice() const {
-    return GetIapManager()->GetDoubleMoneyPrice();
+std::string IdlePurchases::GetDoubleMoneyPrice() const {
+    return Owner().GetIapManager()->GetDoubleMoneyPrice();
 }
 
-std::string IdleTemplateGameManager::GetCustomiseAllPrice() const {
-    return GetIapManager()->GetNoAdsPrice();
+std::string IdlePurchases::GetCustomiseAllPrice() const {
+    return Owner().GetIapManager()->GetNoAdsPrice();
 }
 
-const IdleTemplateGameManager::Rows<MetaDataStorageIdleIap>& IdleTemplateGameManager::GetIapList() const {
-    return balanceRows.GetIaps();
+auto IdlePurchases::GetIapList() const -> const Rows<MetaDataStorageIdleIap>& {
+    return iapRows.GetIaps();
 }
 
-const IdleTemplateGameManager::Rows<MetaDataStorageIdleNonConsumable>& IdleTemplateGameManager::GetNonConsumableList()
-    const {
-    return balanceRows.GetNonConsumables();
+auto IdlePurchases::GetNonConsumableList() const -> const Rows<MetaDataStorageIdleNonConsumable>& {
+    return iapRows.GetNonConsumables();
 }
 
-bool IdleTemplateGameManager::CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& row, DisplayArea) const {
-    return !GetIapManager()->HasPurchasedNonConsumable(row.iap);
+bool IdlePurchases::CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& row, DisplayArea) const {
+    return !Owner().GetIapManager()->HasPurchasedNonConsumable(row.iap);
 }
 
-void IdleTemplateGameManager::UpdateNonConsumables() {
-    StartRoutine(RunNextFrame([self = Self(this)] {
+void IdlePurchases::UpdateNonConsumables() {
+    Owner().StartRoutine(RunNextFrame([self = Self(&Owner())] {
         if (!self) return;
+        auto& presenter = self->GetIdlePresenter();
         for (const auto& row : self->GetNonConsumableList()) {
-            if (self->CanShowNonConsumable(*row, DisplayArea::MainHUD) && self->presenter->HasMainMenu())
-                self->presenter->LoadNonConsumable(row);
+            if (self->CanShowNonConsumable(*row, DisplayArea::MainHUD) && presenter.HasMainMenu())
+                presenter.LoadNonConsumable(row);
         }
     }));
 }
@@ -326,73 +342,73 @@ void IdleTemplateGameManager::UpdateNonConsumables() {
 // The store panel, which only a game that sells things loads. Without it nothing is shown, and a dialog that cannot
 // be shown is taken as dismissed at once, so that its caller still hears the end.
 
-void IdleTemplateGameManager::LoadIap(const AssetLoadHandle& parentHandle) {
-    presenter->LoadStore(Self(this), parentHandle);
+void IdlePurchases::LoadIap(const Quorbit::AssetLoadHandle& parentHandle) {
+    Owner().GetIdlePresenter().LoadStore(Self(&Owner()), parentHandle);
 }
 
-bool IdleTemplateGameManager::GetIapVisible() const {
-    return presenter->IsStoreVisible();
+bool IdlePurchases::GetIapVisible() const {
+    return Owner().GetIdlePresenter().IsStoreVisible();
 }
 
-void IdleTemplateGameManager::SetIapVisible(bool visible) {
-    presenter->SetStoreVisible(visible);
+void IdlePurchases::SetIapVisible(bool visible) {
+    Owner().GetIdlePresenter().SetStoreVisible(visible);
 }
 
-void IdleTemplateGameManager::ShowIapStorePanel(IapPanelSection section) {
-    presenter->ShowStore(section);
+void IdlePurchases::ShowIapStorePanel(IapPanelSection section) {
+    Owner().GetIdlePresenter().ShowStore(section);
 }
 
-void IdleTemplateGameManager::ShowFailedDialog(IapDialogText text, Action buttonAction) {
-    if (!presenter->HasStore()) {
+void IdlePurchases::ShowFailedDialog(IapDialogText text, Action buttonAction) {
+    if (!Owner().GetIdlePresenter().HasStore()) {
         Run(buttonAction);
         return;
     }
-    presenter->ShowStoreDialog(text, std::move(buttonAction));
+    Owner().GetIdlePresenter().ShowStoreDialog(text, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowManagerIapError(Action buttonAction) {
+void IdlePurchases::ShowManagerIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::ManagerFailed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowSpecialOfferIapError(Action buttonAction) {
+void IdlePurchases::ShowSpecialOfferIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::Failed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowNonConsumableIapError(Action buttonAction) {
+void IdlePurchases::ShowNonConsumableIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::Failed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowSpecialEventIapError(Action buttonAction) {
+void IdlePurchases::ShowSpecialEventIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::Failed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowNoAdvertsIapError(Action buttonAction) {
+void IdlePurchases::ShowNoAdvertsIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::Failed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowCustomiseIapError(Action buttonAction) {
+void IdlePurchases::ShowCustomiseIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::Failed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowDoubleMoneyIapError(Action buttonAction) {
+void IdlePurchases::ShowDoubleMoneyIapError(Action buttonAction) {
     ShowFailedDialog(IapDialogText::Failed, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowIapError(const std::string& title, const std::string& body,
-                                           const std::string& buttonText, Action buttonAction) {
-    if (!presenter->HasStore()) {
+void IdlePurchases::ShowIapError(const std::string& title, const std::string& body, const std::string& buttonText,
+                                 Action buttonAction) {
+    if (!Owner().GetIdlePresenter().HasStore()) {
         Run(buttonAction);
         return;
     }
-    presenter->ShowStoreDialog(title, body, buttonText, std::move(buttonAction));
+    Owner().GetIdlePresenter().ShowStoreDialog(title, body, buttonText, std::move(buttonAction));
 }
 
-void IdleTemplateGameManager::ShowIapRetry(Action buttonAction, Action closeAction) {
-    if (!presenter->HasStore()) {
+void IdlePurchases::ShowIapRetry(Action buttonAction, Action closeAction) {
+    if (!Owner().GetIdlePresenter().HasStore()) {
         Run(closeAction);
         return;
     }
-    presenter->ShowStoreRetry(std::move(buttonAction), std::move(closeAction));
+    Owner().GetIdlePresenter().ShowStoreRetry(std::move(buttonAction), std::move(closeAction));
 }
 
 }  // namespace Template
