@@ -51,7 +51,7 @@ double IdleTemplateGameManager::SumUpgrades(AreaId area, double AreaUpgradeRow::
 }
 
 double IdleTemplateGameManager::GetAreaProductValue(AreaId area, bool useRVBonus) const {
-    const double baseValue = areaControllerMap.At(Base::NameOf(area))->baseValue;
+    const double baseValue = GetAreaRows().At(Base::NameOf(area))->baseValue;
     const double purchaseMultiplier = HasDoubleMoney() ? 2 : 1;
     return (baseValue + SumUpgrades(area, &AreaUpgradeRow::totalValue)) *
            (1 + SumUpgrades(area, &AreaUpgradeRow::multiplierGain)) *
@@ -59,19 +59,19 @@ double IdleTemplateGameManager::GetAreaProductValue(AreaId area, bool useRVBonus
 }
 
 double IdleTemplateGameManager::GetAreaCapacity(AreaId area) const {
-    return areaControllerMap.At(Base::NameOf(area))->baseCapacity + SumUpgrades(area, &AreaUpgradeRow::totalAmount);
+    return GetAreaRows().At(Base::NameOf(area))->baseCapacity + SumUpgrades(area, &AreaUpgradeRow::totalAmount);
 }
 
 double IdleTemplateGameManager::GetAreaProcessingRate(AreaId area) const {
-    return areaControllerMap.At(Base::NameOf(area))->baseRate + SumUpgrades(area, &AreaUpgradeRow::totalRate);
+    return GetAreaRows().At(Base::NameOf(area))->baseRate + SumUpgrades(area, &AreaUpgradeRow::totalRate);
 }
 
 double IdleTemplateGameManager::GetAreaInitialFrequency(AreaId area) const {
-    return areaControllerMap.At(Base::NameOf(area))->fixedUseFrequency;
+    return GetAreaRows().At(Base::NameOf(area))->fixedUseFrequency;
 }
 
 int IdleTemplateGameManager::GetAreaQueueSize(AreaId area) const {
-    return areaControllerMap.At(Base::NameOf(area))->queueSize;
+    return GetAreaRows().At(Base::NameOf(area))->queueSize;
 }
 
 int IdleTemplateGameManager::GetAreaProessingCapacityCap(IdleUpgrade upgrade, const std::string&) const {
@@ -98,7 +98,7 @@ double IdleTemplateGameManager::GetYield() const {
     double yield = 0;
     for (int zone = 0; zone < GetZoneCount(); ++zone) {
         if (!GetZoneUnlocked(zone)) continue;
-        for (const auto& [name, row] : areaModifyMap) {
+        for (const auto& [name, row] : GetAreaModifiers()) {
             if (GetAreaUnlocked(name)) yield += GetYield(row->areaId, zone);
         }
     }
@@ -107,7 +107,7 @@ double IdleTemplateGameManager::GetYield() const {
 
 Engine::Handle<MetaDataStorageIdleAreasModifier> IdleTemplateGameManager::GetLastArea() const {
     Engine::Handle<MetaDataStorageIdleAreasModifier> last;
-    for (const auto& [name, row] : areaModifyMap) {
+    for (const auto& [name, row] : GetAreaModifiers()) {
         if (GetAreaUnlocked(name)) last = row;
     }
     return last;

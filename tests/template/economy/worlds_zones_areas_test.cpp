@@ -108,6 +108,30 @@ TEST_F(WorldsZonesAreasTest, AreasOpenOnlyAfterThoseBeforeThemAndForTheirWholeCo
     EXPECT_THROW(game.GetAreaUnlocked("Area_Worker_01"), Base::KeyNotFoundError);
 }
 
+TEST_F(WorldsZonesAreasTest, HardCurrencyIsTakenForAnAreaOnlyWhenTheSoftCurrencyFallsShort) {
+    Boot();
+    auto& game = GetGame();
+    std::vector<std::string> unlocked;
+    const auto onUnlock = game.AreaHasUnlocked.Connect([&](const std::string& area) { unlocked.push_back(area); });
+    game.SetHardCurrency(10);
+
+    game.SetCurrency(30);
+    EXPECT_TRUE(game.UnlockAreaWithHardAndSoftCurrency("Area_Recruit_02", 6));
+    EXPECT_EQ(game.GetHardCurrency(), 4);
+    EXPECT_EQ(game.GetCurrency(), 0) << "The soft currency there was is spent";
+
+    game.SetCurrency(35);
+    EXPECT_TRUE(game.UnlockAreaWithHardAndSoftCurrency("Area_Recruit_03", 6));
+    EXPECT_EQ(game.GetHardCurrency(), 4) << "Enough soft currency";
+    EXPECT_EQ(game.GetCurrency(), 5);
+
+    EXPECT_THAT(unlocked, ElementsAre("Area_Recruit_02", "Area_Recruit_03"));
+    EXPECT_EQ(MessageOf([&] { game.UnlockAreaWithHardAndSoftCurrency("Area_Recruit_02", 6); }),
+              "Area Area_Recruit_02 is already unlocked");
+    Reload();
+    EXPECT_TRUE(GetGame().GetAreaUnlocked("Area_Recruit_03"));
+}
+
 TEST_F(WorldsZonesAreasTest, EachWorldHasItsOwnCurrencyAndUnlocksWhileHardCurrencyIsShared) {
     Boot();
     auto& game = GetGame();
