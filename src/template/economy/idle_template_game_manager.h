@@ -13,12 +13,12 @@
 #include "base/ordered_map.h"
 #include "base/ordered_set.h"
 #include "framework/data/balance/meta_data_storage_idle.h"
-#include "framework/utilities/values/moving_average.h"
 #include "template/economy/balance_rows.h"
 #include "template/economy/deferred_change.h"
 #include "template/economy/iap_enums.h"
 #include "template/economy/idle_areas.h"
 #include "template/economy/idle_currencies.h"
+#include "template/economy/idle_income.h"
 #include "template/economy/idle_keys.h"
 #include "template/economy/idle_modifiers.h"
 #include "template/economy/idle_offline.h"
@@ -72,7 +72,8 @@ class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdleModifiers,
                                 public IdleSpecialOffers,
                                 public IdlePurchases,
-                                public IdleAreas {
+                                public IdleAreas,
+                                public IdleIncome {
 public:
     using CurrencyAwardEffect = Template::CurrencyAwardEffect;
     using DeferredChange = Template::DeferredChange;
@@ -133,43 +134,6 @@ public:
     static constexpr std::string_view GameManagerKey = "IdleGameManager";
     std::string GetGameManagerKey() const override { return std::string(GameManagerKey); }
 
-    // ---- Product and income (_income) -------------------------------------------------------------------------------
-
-    /// Pays for `count` products of an area, or of one of its upgrades. `reference` is whatever made them.
-    void ProcessProduct(AreaId area, int count, Engine::Handle<Engine::Object> reference, int zone = 0,
-                        const std::string& upgradeId = {});
-    /// The same in every zone; 0 for an area without a building.
-    double GetProductValue(const std::string& areaId, int zone = 0) const;
-    double GetProductValueWithoutDaily(const std::string&, int = 0) const { return 0; }
-
-    /// These five throw KeyNotFoundError for an area without a row.
-    double GetAreaProductValue(AreaId area, bool useRVBonus = true) const;
-    double GetAreaCapacity(AreaId area) const;
-    double GetAreaProcessingRate(AreaId area) const;
-    double GetAreaInitialFrequency(AreaId area) const;
-    int GetAreaQueueSize(AreaId area) const;
-
-    int GetAreaProcessingCapacity(IdleUpgrade, AreaId) const { return 1; }
-    int GetAreaProessingCapacityCap(IdleUpgrade upgrade, const std::string& areaId) const;
-    float GetCycleTime() const { return GetGlobals().cycleTime; }
-    double AdjustOnlineSoftCurrency(double value) const { return value; }
-    /// No station limits production, so rate and volume are the largest number there is.
-    double GetRate(IdleUpgrade rate, AreaId area, int world = 0, int zone = 0) const;
-    double GetVolume(IdleUpgrade rate, AreaId area, IdleUpgrade capacity1, IdleUpgrade capacity2, int world,
-                     int zone) const;
-    double GetYield(AreaId area, int zone) const;
-    double GetYield() const;
-    /// The last unlocked one in sheet order, if any.
-    Engine::Handle<MetaDataStorageIdleAreasModifier> GetLastArea() const;
-
-    void AccumulateProduct(int count, double amount);
-    void LogAccumulatedProduct();
-    double GetOfflineEarnings120sMovingAverage() const;
-    void SetOfflineEarnings120sMovingAverage(double value);
-
-    /// The count, the value of each, and whatever made them.
-    Base::Event<int, double, Engine::Handle<Engine::Object>> ProductHasProcessed;
-
     // ---- Feature switches and settings (idle_settings.cpp) ----------------------------------------------------------
 
     bool GetSoundEnabled() const override;
@@ -229,21 +193,6 @@ private:
     Engine::Handle<Game::AdsController> adsController;
     Engine::Handle<Engine::Camera> mainCam;
     bool setupSceneComplete = false;
-
-    // Product and income
-    double SumUpgrades(AreaId area, double AreaUpgradeRow::*column) const;
-    void SetupProductLevelData();
-    void SetupEarningsAverage();
-    void UpdateEarningsAverage();
-
-    /// By level.
-    std::vector<double> productValueList;
-    std::vector<double> premiumProductMultiplierList;
-    int accumulatedProduct = 0;
-    double accumulatedCurrency = 0;
-    std::optional<Game::MovingAverage> offlineEarningsMovingAverage;
-    double totalEarnings = 0;
-    float earningsTime = 0;
 
     // Rewarded videos, campaign and spins
     /// The base's handler of the same name is its own.
