@@ -1,16 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/date_time.h"
 #include "base/event.h"
-#include "base/ordered_map.h"
 #include "base/ordered_set.h"
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "template/economy/balance_rows.h"
@@ -35,31 +32,27 @@
 #include "template/game_managers/basic_template_game_manager.h"
 
 namespace Engine {
-class Animator;
 class Camera;
 }  // namespace Engine
 
 namespace Game {
 class AchievementManager;
 class AdsController;
-class AdsControllerOffer;
-class AdPowerUpButton;
-class Building;
 class BuildingsController;
-class Character;
 class DragCameraController;
 class IdleController;
 }  // namespace Game
 
 namespace Template {
 
-class CollectBurst;
 class IapPanel;
-struct IdleSaveKeys;
 class MainMenuPanel;
 
-/// The owner of the idle economy. Each section below names the source file, idle_template_game_manager_*.cpp, that
-/// holds it. Whatever is saved is written through to the save store as it changes.
+/// The owner of the idle economy. This header holds its set-up, scene and frame. Each other concern is a class of its
+/// own that the manager derives from, so that the concern's operations are the manager's while its state stays
+/// private to it; a section reaches the rest only through the manager's public operations. BasicTemplateGameManager
+/// stays the first base, so that the manager's address is that of its engine object. Whatever is saved is written
+/// through to the save store as it changes.
 class IdleTemplateGameManager : public BasicTemplateGameManager,
                                 public IdlePrompts,
                                 public IdleScreen,
