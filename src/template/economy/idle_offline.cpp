@@ -228,8 +228,7 @@ double IdleOffline::GetOfflineRewardWithoutDaily(double duration) const {
     constexpr double OfflineShare = 0.4;
     const auto& manager = Owner();
     double reward = 0;
-    for (const auto& row : manager.GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleAreasModifier>()) {
-        const std::string name = Base::NameOf(row->areaId);
+    for (const auto& [name, row] : manager.GetAreaModifiers()) {
         if (manager.GetAreaUnlocked(name))
             reward += Base::TruncateToInt(duration) * manager.GetProductValueWithoutDaily(name);
     }

@@ -12,12 +12,6 @@ namespace {
 
 constexpr float FocusDuration = 1;
 
-/// None without the buildings or such a building.
-Engine::Handle<Game::Building> FindBuilding(const IdleTemplateGameManager& manager, AreaId area) {
-    const auto buildings = manager.GetBuildingsController();
-    return buildings ? IdleWorld::Get().GetBuildingById(*buildings, Base::NameOf(area)) : nullptr;
-}
-
 }  // namespace
 
 IdleTemplateGameManager& IdleScreen::Owner() {
@@ -59,7 +53,7 @@ void IdleScreen::SetInputEnabled(bool enable) {
 /// Keeps the zoom. With `showReview`, a prompt may follow once the camera is there.
 void IdleScreen::FocusOnBuilding(AreaId area, bool showReview) {
     auto& manager = Owner();
-    const auto building = FindBuilding(manager, area);
+    const auto building = manager.FindBuilding(Base::NameOf(area));
     const auto camera = manager.GetCameraController();
     if (!building || !camera) return;
     IdleWorld::Get().PanToBuilding(*camera, *building, FocusDuration,
@@ -107,7 +101,7 @@ bool IdleScreen::ShowPopup(const std::string& title, Engine::Handle<Engine::Game
 }
 
 void IdleScreen::OpenPanel(AreaId area) {
-    currentBuilding = FindBuilding(Owner(), area);
+    currentBuilding = Owner().FindBuilding(Base::NameOf(area));
 }
 
 /// The template has no panels of its own to open.

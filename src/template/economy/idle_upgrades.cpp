@@ -12,16 +12,6 @@
 #include "template/economy/wallet.h"
 
 namespace Template {
-namespace {
-
-/// Throws KeyNotFoundError, as the areas' own look-ups do, for an area without a row.
-const Game::MetaDataStorageIdleAreasList& GetAreaRow(const IdleTemplateGameManager& manager, AreaId area) {
-    const auto row = manager.GetArea(area);
-    if (!row) throw Base::KeyNotFoundError("The key '{}' was not found", Base::NameOf(area));
-    return *row;
-}
-
-}  // namespace
 
 IdleTemplateGameManager& IdleUpgrades::Owner() {
     return static_cast<IdleTemplateGameManager&>(*this);
@@ -84,13 +74,11 @@ auto IdleUpgrades::GetUpgradeType(AreaId area, const std::string& upgradeId) con
 }
 
 float IdleUpgrades::GetAreaCostModifier(UpgradeType type, AreaId area) const {
-    const auto row = [&]() -> const auto& {
-        return GetAreaRow(Owner(), area);
-    };
+    const auto row = [&] { return Owner().GetAreaRows().At(Base::NameOf(area)); };
     switch (type) {
-        case UpgradeType::Capacity: return row().capacityCostModifier;
-        case UpgradeType::Rate: return row().rateCostModifier;
-        case UpgradeType::Value: return row().valueCostModifier;
+        case UpgradeType::Capacity: return row()->capacityCostModifier;
+        case UpgradeType::Rate: return row()->rateCostModifier;
+        case UpgradeType::Value: return row()->valueCostModifier;
         default: return 1;
     }
 }
