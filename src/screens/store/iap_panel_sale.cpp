@@ -24,7 +24,7 @@ struct UpgradePage {
     const char* sale;
     Prefab UiDataPanelIdleIapSale::*slot;
     UiDataPanelIdleIap::RawText UiDataPanelIdleIap::*price;
-    std::string (IdleTemplateGameManager::*normalPrice)() const;
+    std::string (IdlePurchases::*normalPrice)() const;
     UiDataPanelIdleIap::Priority UiDataPanelIdleIap::*priority;
     bool (TemplateIapManager::*experiment)(std::string&, double&) const;
 };

@@ -12,7 +12,9 @@ using Manager = IdleTemplateGameManager;
 struct BalanceAccess {
     double (*getDeferred)(const Wallet&, int world);
     void (*setDeferred)(Wallet&, int world, double);
-    void (Manager::*change)(double, const std::string&, const std::string&, CurrencyAwardEffect);
+    /// Typed on the class that declares the changes, since a member pointer converted to the manager's type is
+    /// called on the wrong part of it by the undefined-behaviour sanitizer's check.
+    void (IdleCurrencies::*change)(double, const std::string&, const std::string&, CurrencyAwardEffect);
 };
 
 const BalanceAccess& AccessTo(DeferredChange::Balance balance) {

@@ -49,7 +49,7 @@ TEST_F(IdleCurrenciesTest, TheDebugMoneyMethodsSetABalanceAndShowItAtOnce) {
     ASSERT_TRUE(GetGame().GetIdlePresenter().HasMainMenu());
     const struct {
         const char* method;
-        double (Manager::*balance)() const;
+        double (Template::IdleCurrencies::*balance)() const;
         double (*counter)();
     } cases[] = {
         {"SetDebugMoney", &Manager::GetCurrency, &SoftCounter},

@@ -145,8 +145,8 @@ TEST_F(IdleEconomyTest, ABalanceIsNeverSetToANumberThatIsNotFinite) {
     using Manager = Template::IdleTemplateGameManager;
     const struct {
         const char* name;
-        double (Manager::*get)() const;
-        void (Manager::*set)(double);
+        double (Template::IdleCurrencies::*get)() const;
+        void (Template::IdleCurrencies::*set)(double);
         double afterReload;
     } balances[] = {
         // The deferred soft and hard currency are paid at the start.
