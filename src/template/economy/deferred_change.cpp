@@ -12,8 +12,8 @@ using Manager = IdleTemplateGameManager;
 struct BalanceAccess {
     double (*getDeferred)(const Wallet&, int world);
     void (*setDeferred)(Wallet&, int world, double);
-    /// Typed on the class that declares the changes, since a member pointer converted to the manager's type is
-    /// called on the wrong part of it by the undefined-behaviour sanitizer's check.
+    /// Typed on the class that declares the changes: the undefined-behaviour sanitizer's type check rejects a call
+    /// through one converted to the manager's type, although the language allows it.
     void (IdleCurrencies::*change)(double, const std::string&, const std::string&, CurrencyAwardEffect);
 };
 

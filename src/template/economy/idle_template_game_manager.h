@@ -147,8 +147,10 @@ protected:
     void OnInitialise() override;
     void OnLoadSceneAssets(const AssetLoadHandle& parentHandle) override;
     void SetupScene(const std::shared_ptr<IScene>& scene) override;
+    /// In idle_offline.cpp.
     void SetupNotifications() override;
     UpdateState OnUpdate() override;
+    /// Pausing saves the buildings and records the time away; coming back pays for it (idle_offline.cpp).
     void OnPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnShutdown() override;
