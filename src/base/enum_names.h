@@ -13,11 +13,14 @@
 ///
 ///     enum class Gate { Open, Shut = 4 };
 ///     DESCRIBE_ENUM(Gate, Open, Shut)
-#define DESCRIBE_ENUM(Type, ...)                                                                           \
-    inline const ::Base::EnumInfo& DescribeEnum(Type) {                                                    \
-        using enum Type;                                                                                   \
-        static const ::Base::EnumInfo info(#Type, #__VA_ARGS__, std::initializer_list<Type>{__VA_ARGS__}); \
-        return info;                                                                                       \
+#define DESCRIBE_ENUM(Type, ...) DESCRIBE_ENUM_NAMED(Type, #Type, __VA_ARGS__)
+
+/// The same, under a name other than the type's spelling here: for an enumeration that is known by an alias.
+#define DESCRIBE_ENUM_NAMED(Type, typeName, ...)                                                              \
+    inline const ::Base::EnumInfo& DescribeEnum(Type) {                                                       \
+        using enum Type;                                                                                      \
+        static const ::Base::EnumInfo info(typeName, #__VA_ARGS__, std::initializer_list<Type>{__VA_ARGS__}); \
+        return info;                                                                                          \
     }
 
 namespace Base {

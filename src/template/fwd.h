@@ -29,6 +29,7 @@ class BaseTemplateGameManager;
 class BaseTemplateInitialiser;
 class BasicTemplateGameManager;
 class IdleTemplateExperimentManager;
+class IdleTemplateGameManager;
 class IdleTemplateInitialiser;
 class RuntimeConfiguration;
 class TemplateAdvertManager;

@@ -6,6 +6,7 @@
 #include "screens/main_menu/main_menu_panel.h"
 #include "screens/store/iap_panel.h"
 #include "screens/store/iap_panel_data.h"
+#include "template/economy/idle_template_game_manager.h"
 #include "template/ui/template_ui_manager.h"
 
 namespace Template {

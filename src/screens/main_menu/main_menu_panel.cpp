@@ -8,6 +8,7 @@
 #include "screens/main_menu/earn_effect.h"
 #include "screens/main_menu/main_menu_panel_dialog.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
+#include "template/economy/idle_template_game_manager.h"
 #include "ui/model/nodes/ui_data_storage_node_animate.h"
 
 namespace Template {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/event.h"
+#include "engine/animation/fwd.h"
 #include "engine/core/routine.h"
-#include "template/economy/idle_template_game_manager.h"
+#include "framework/data/balance/idle_store_rows.h"
+#include "framework/runtime/fwd.h"
+#include "template/economy/deferred_change.h"
+#include "template/economy/idle_screen.h"
+#include "template/fwd.h"
 #include "ui/model/ui_manager_panel.h"
 
 namespace Quorbit::Ui {
@@ -37,8 +43,8 @@ class UiDataPanelIdleMainMenuSpin;
 /// Source files: main_menu_panel.cpp (core), _settings, _offline, _spin, _offers, _effects.
 class MainMenuPanel : public Quorbit::Ui::UiManagerPanel {
 public:
-    using MenuState = IdleTemplateGameManager::MenuState;
-    using Action = IdleTemplateGameManager::Action;
+    using MenuState = IdleScreen::MenuState;
+    using Action = std::function<void()>;
 
     static constexpr float ManagerProgressFillTime = 5.0f;
     /// How far the real absence must pass the longest paid one before enabling notifications is suggested.
@@ -91,8 +97,7 @@ public:
     bool ShowManagerIap();
     bool ShowDoubleMoneyIAP();
     /// `title` is a localisation key. `onClose` runs when the popup's close button closes it, and not otherwise.
-    bool ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab,
-                   IdleTemplateGameManager::Action onClose);
+    bool ShowPopup(const std::string& title, Engine::Handle<Engine::GameObject> prefab, Action onClose);
     /// Shows whatever the offline dialog's nodes last held.
     void DebugForceOfflineRewardsDialog();
     /// Opens the wheel, whatever the value.

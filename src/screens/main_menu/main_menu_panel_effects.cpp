@@ -4,6 +4,7 @@
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/earn_effect.h"
 #include "screens/main_menu/main_menu_panel.h"
+#include "template/economy/idle_template_game_manager.h"
 #include "ui/model/ui_manager.h"
 #include "ui/model/ui_panel.h"
 

@@ -5,6 +5,7 @@
 #include "screens/main_menu/main_menu_panel.h"
 #include "screens/main_menu/main_menu_panel_dialog.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
+#include "template/economy/idle_template_game_manager.h"
 #include "ui/model/ui_manager.h"
 
 namespace Template {

@@ -14,6 +14,7 @@
 #include "screens/main_menu/main_menu_panel_dialog.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "services/telemetry/analytics/template_analytics_manager.h"
+#include "template/economy/idle_template_game_manager.h"
 
 namespace Template {
 namespace {

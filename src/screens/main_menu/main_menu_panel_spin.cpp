@@ -4,6 +4,7 @@
 #include "screens/main_menu/data/idle_panel_data.h"
 #include "screens/main_menu/main_menu_panel.h"
 #include "screens/main_menu/main_menu_panel_dialog.h"
+#include "template/economy/idle_template_game_manager.h"
 
 namespace Template {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/text/rich_text.h"
 #include "game/world/buildings/building.h"
+#include "template/economy/idle_template_game_manager.h"
 #include "ui/model/ui_manager.h"
 #include "ui/widgets/buttons/quorbit_button.h"
 

@@ -7,7 +7,8 @@
 #include "base/enum_names.h"
 #include "engine/core/component.h"
 #include "screens/menus/game_menu.h"
-#include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_upgrades.h"
+#include "template/fwd.h"
 
 namespace Engine {
 class Animator;
@@ -28,7 +29,7 @@ class QuorbitButton;
 /// every repeat while held.
 class ActivityItemCell : public Engine::Component {
 public:
-    using UpgradeType = Template::IdleTemplateGameManager::UpgradeType;
+    using UpgradeType = Template::IdleUpgrades::UpgradeType;
     using AreaId = Template::AreaId;
     enum class State { Locked, Unlocked, Upgrade, MaxedOut, CannotAfford };
     friend DESCRIBE_ENUM(State, Locked, Unlocked, Upgrade, MaxedOut, CannotAfford)
@@ -90,7 +91,7 @@ private:
 /// The base of menus built from activity cells.
 class BaseActivityMenu : public Game::UI::GameMenu {
 public:
-    using UpgradeType = Template::IdleTemplateGameManager::UpgradeType;
+    using UpgradeType = Template::IdleUpgrades::UpgradeType;
 
     static void Describe(Base::TypeBuilder<BaseActivityMenu>& type);
 

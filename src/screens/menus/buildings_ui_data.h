@@ -7,16 +7,18 @@
 #include "base/enum_names.h"
 #include "engine/core/asset.h"
 #include "framework/data/balance/idle_enums.h"
-#include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_upgrades.h"
 
 namespace Engine {
 class Sprite;
 }
 
 namespace Template {
-DESCRIBE_ENUM(IdleTemplateGameManager::UpgradeType, Capacity, Rate, Value, Speed, BuggyCapacity, ReceptionistCapacity,
-              CarParkCapacity, HardCurrencyMultiplier, Tournament, Satisfaction)
-}
+// Named by the manager's alias, the name that messages about it give.
+DESCRIBE_ENUM_NAMED(IdleUpgrades::UpgradeType, "IdleTemplateGameManager::UpgradeType", Capacity, Rate, Value, Speed,
+                    BuggyCapacity, ReceptionistCapacity, CarParkCapacity, HardCurrencyMultiplier, Tournament,
+                    Satisfaction)
+}  // namespace Template
 
 /// The sprite and colour of one upgrade item.
 struct ActivityItemData : Engine::Asset {
@@ -30,7 +32,7 @@ struct ActivityItemData : Engine::Asset {
 /// Sprites per area, per upgrade item and per kind of upgrade.
 struct BuildingsUiData : Engine::Asset {
     using AreaId = Template::AreaId;
-    using UpgradeType = Template::IdleTemplateGameManager::UpgradeType;
+    using UpgradeType = Template::IdleUpgrades::UpgradeType;
 
     struct BuildingUiData {
         static void Describe(Base::TypeBuilder<BuildingUiData>& type);

@@ -9,7 +9,7 @@
 #include "framework/data/balance/idle_store_rows.h"
 #include "screens/kit/ui_data_storage_node_bounce.h"
 #include "screens/main_menu/data/battle_menu.h"
-#include "template/economy/idle_template_game_manager.h"
+#include "template/economy/idle_screen.h"
 #include "template/ui/template_panel_data.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/nodes/layout/layout_nodes.h"
@@ -71,7 +71,7 @@ enum class UnlockState { Locked, Purchase, Unlocked };
 DESCRIBE_ENUM(UnlockState, Locked, Purchase, Unlocked)
 
 class UiDataStorageNodeSelectorIdleMenuState
-    : public Quorbit::Ui::UiDataStorageNodeSelectorEnumeration<IdleTemplateGameManager::MenuState> {};
+    : public Quorbit::Ui::UiDataStorageNodeSelectorEnumeration<IdleScreen::MenuState> {};
 class UiDataStorageNodeSelectorIdleMenu : public Quorbit::Ui::UiDataStorageNodeSelectorBitmaskEnumeration<MenuLayout> {
 };
 class UiDataStorageNodeSelectorIdleOfflineState
