@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/data/balance/meta_data_storage_idle.h"
+#include "template/economy/rows.h"
 
 namespace Template {
 
@@ -12,8 +13,6 @@ namespace Template {
 /// asked for and then kept: the sheet does not change while the game runs, so a list never goes stale.
 class BalanceRows {
 public:
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
     using Sheet = std::function<Engine::Handle<Quorbit::DataManagement::DataStorage>()>;
 
     explicit BalanceRows(Sheet balanceSheet) : sheet(std::move(balanceSheet)) {}

@@ -7,6 +7,7 @@
 #include "base/ordered_map.h"
 #include "framework/data/balance/idle_area_rows.h"
 #include "framework/data/balance/idle_world_rows.h"
+#include "template/economy/rows.h"
 
 namespace Game {
 class Building;
@@ -21,9 +22,6 @@ class IdleTemplateGameManager;
 class IdleAreas {
 public:
     using AreaRow = Game::MetaDataStorageIdleAreasList;
-
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
 
     enum class AreaUnlockState { CanUnlock, PreviousLocked, TooExpensive, LockedForTournament };
 

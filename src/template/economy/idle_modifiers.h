@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "engine/core/fwd.h"
 #include "framework/data/balance/idle_enums.h"
+#include "template/economy/rows.h"
 
 namespace Template {
 
@@ -19,9 +20,6 @@ class MetaDataStorageIdleModifier;
 /// the save, those of the worlds, zones and gates in the sheet, and a game's own. The manager derives from it.
 class IdleModifiers {
 public:
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
-
     using HardCurrencyItem = MetaDataStorageIdleHardCurrencyItem;
     using ItemPredicate = std::function<bool(const HardCurrencyItem&)>;
 

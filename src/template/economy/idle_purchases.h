@@ -10,6 +10,7 @@
 #include "framework/runtime/fwd.h"
 #include "template/economy/balance_rows.h"
 #include "template/economy/iap_enums.h"
+#include "template/economy/rows.h"
 
 namespace Template {
 
@@ -20,9 +21,6 @@ class IdleTemplateGameManager;
 /// non-consumable rows are read from the balance sheet. The manager derives from it.
 class IdlePurchases {
 public:
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
-
     /// Sale ids.
     static constexpr const char* NoAdsSale = "sale_noads";
     static constexpr const char* ManagerSale = "sale_manager";

@@ -221,7 +221,7 @@ void IdleRewards::SetSpinDay(int value) {
     Owner().GetSaveGameManager()->SetInt(SpinDayKey, value);
 }
 
-IdleRewards::Rows<MetaDataStorageIdleSpin> IdleRewards::GetSpinList() const {
+Rows<MetaDataStorageIdleSpin> IdleRewards::GetSpinList() const {
     return Owner().GetBalanceSheet()->GetDataStorage<MetaDataStorageIdleSpin>();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/data/balance/idle_store_rows.h"
 #include "services/monetisation/adverts/advert_served.h"
 #include "template/economy/deferred_change.h"
+#include "template/economy/rows.h"
 
 namespace Game {
 class AdsControllerOffer;
@@ -24,9 +25,6 @@ class IdleTemplateGameManager;
 /// derives from it.
 class IdleRewards {
 public:
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
-
     static constexpr const char* OfflineEarningsPlacement = "offline_earnings";
     static constexpr const char* CampaignPlacement = "ad_campaign";
     static constexpr const char* SpinPlacement = "spin_more_spins";

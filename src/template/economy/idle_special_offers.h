@@ -9,6 +9,7 @@
 #include "framework/data/balance/meta_data_storage_idle.h"
 #include "template/economy/balance_rows.h"
 #include "template/economy/offers.h"
+#include "template/economy/rows.h"
 
 namespace Template {
 
@@ -19,8 +20,6 @@ class IdleTemplateGameManager;
 /// it.
 class IdleSpecialOffers {
 public:
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
     using IdSet = Offers::IdSet;
 
     /// The sheet's offers, less the one-off offers that have ended.

@@ -82,7 +82,7 @@ public:
     using AreaUpgradeRow = Game::MetaDataStorageIdleAreaUpgrades;
 
     template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
+    using Rows = Template::Rows<Row>;
 
     static void Describe(Base::TypeBuilder<IdleTemplateGameManager>& type);
 

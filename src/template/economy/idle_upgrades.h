@@ -10,6 +10,7 @@
 #include "framework/data/balance/idle_area_rows.h"
 #include "framework/data/sheets/data_storage.h"
 #include "template/economy/area_upgrade_table.h"
+#include "template/economy/rows.h"
 
 namespace Template {
 
@@ -20,9 +21,6 @@ class IdleTemplateGameManager;
 class IdleUpgrades {
 public:
     using AreaUpgradeRow = Game::MetaDataStorageIdleAreaUpgrades;
-
-    template <class Row>
-    using Rows = std::vector<Engine::Handle<Row>>;
 
     enum class UpgradeType {
         Capacity,
