@@ -253,6 +253,25 @@ TEST(Camp, BackClosesABuildingsPopup) {
     EXPECT_EQ(GetList(result, -1, "buttons"), GetList(result, 9, "buttons"));
 }
 
+/// The hint over the first building shows on the camp but never through a building's close-up, at any size of window:
+/// it goes while a popup is open and comes back once it has closed.
+TEST(Camp, TheTapHintHidesBehindAPopup) {
+    for (const char* size : {"540x960", "1280x720", "1920x1080", "800x800"}) {
+        SCOPED_TRACE(size);
+        const DriveResult result = Drive(
+            "ready\nstate\nvisit Area_Recruit_01\nstate\npress Close\nwait 1\nstate\n"
+            "visit Area_Recruit_02\nstate\npress Close\nwait 1\nstate",
+            {"--size", size});
+        ASSERT_EQ(result.status, 0) << result.errorOutput;
+        for (const int index : {1, 6, 11}) {
+            EXPECT_THAT(GetList(result, index, "texts"), Contains("Tap a building!")) << index;
+        }
+        for (const int index : {3, 8}) {
+            EXPECT_THAT(GetList(result, index, "texts"), Not(Contains("Tap a building!"))) << index;
+        }
+    }
+}
+
 /// A touch on the HUD or on a dialog, also on one that is only coming up or already closing, never taps the camp
 /// behind it, and a closing dialog's buttons take no more touches; Back closes the language list as it comes up.
 /// Behind the settings dialog's Sound (270, 480) and Language (270, 610) buttons and the counter (270, 105) lie
