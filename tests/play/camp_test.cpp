@@ -442,6 +442,7 @@ TEST(Camp, CoinsFlyFromWhoeverPaysToTheCounter) {
 
     const Engine::PixelBuffer plain = ReadShot(folder.GetPath() / "plain.png");
     std::vector<Coins> shots;
+    shots.reserve(Shots);
     for (int i = 0; i < Shots; ++i)
         shots.push_back(FindCoins(ReadShot(folder.GetPath() / fmt::format("{}.png", i)), plain));
     // Three coins of about 40 pixels across make some thousands of pixels; the first shot that shows them has them
