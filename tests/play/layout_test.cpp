@@ -96,10 +96,9 @@ Rect SignRect(const Engine::Camera& camera, std::string_view path) {
         if (!PathOf(text->GetGameObject()).ends_with(path)) continue;
         const Base::Vec2 half = text->GetSize() / 2.0f;
         const Engine::Transform& transform = text->GetTransform();
-        const std::array corners{transform.TransformPoint({-half.x, -half.y, 0}),
-                                 transform.TransformPoint({half.x, -half.y, 0}),
-                                 transform.TransformPoint({-half.x, half.y, 0}),
-                                 transform.TransformPoint({half.x, half.y, 0})};
+        const std::array corners{
+            transform.TransformPoint({-half.x, -half.y, 0}), transform.TransformPoint({half.x, -half.y, 0}),
+            transform.TransformPoint({-half.x, half.y, 0}), transform.TransformPoint({half.x, half.y, 0})};
         return ScreenRectOf(camera, corners);
     }
     throw std::runtime_error(fmt::format("no sign ends in {}", path));
@@ -198,8 +197,8 @@ const Layout& GetLayout(const Size& size) {
 
 /// The heads-up display and every popup scale with the screen from one reference of 540x960. A screen
 /// of its shape gives each the same share of itself, a narrower one the same share of its width; a landscape one keeps
-/// them at least as many pixels high. All lie wholly on the screen, clear of the buttons of a building's popup and of the
-/// settings.
+/// them at least as many pixels high. All lie wholly on the screen, clear of the buttons of a building's popup and of
+/// the settings.
 TEST(Layout, HudAndPopupsKeepTheirShareOfAPortraitScreenAndStayClearInLandscape) {
     const Layout& reference = GetLayout(Reference);
     for (const Size& size : Sizes) {

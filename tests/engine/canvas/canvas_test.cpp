@@ -66,7 +66,9 @@ TEST_F(CanvasTest, ScalerKeepsTheReferenceWidthOnANarrowerScreen) {
     const struct {
         int width, height;
         Base::Vec2 canvas;
-    } cases[] = {{1080, 2400, {540, 1200}}, {400, 1000, {540, 1350}}, {1080, 1920, {540, 960}},
+    } cases[] = {{1080, 2400, {540, 1200}},
+                 {400, 1000, {540, 1350}},
+                 {1080, 1920, {540, 960}},
                  {1280, 720, Base::Vec2(1280, 720) / CanvasScaler::MatchScale({1280, 720}, {540, 960}, 0.75f)}};
     for (const auto& [width, height, size] : cases) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
