@@ -63,7 +63,8 @@ const std::vector<std::string> DialogButtons = {"Dialogs/Settings/Close", "Dialo
 const std::vector<std::string> LanguageButtons = {"Dialogs/Language/Close"};
 
 bool IsOnScreen(const Rect& rect, const Size& size) {
-    return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= size.width && rect.y + rect.height <= size.height;
+    return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(size.width) &&
+           rect.y + rect.height <= static_cast<float>(size.height);
 }
 
 /// How many pixels high a unit of each of the camp's signs shows, by sign.
