@@ -162,6 +162,40 @@ TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
     EXPECT_TRUE(GetSave().GetBoolean("Area_Recruit_01_world0_built"));
 }
 
+/// A purchase switches on the new level and leaves alone what shows already: a machine of the first level that is
+/// running goes on running, though an animator that is switched off forgets its parameters. A level that hides an
+/// object of an earlier one still hides it, and a refresh of every building changes nothing.
+TEST_F(BuildingsTest, BuyingALevelLeavesWhatShowsAlreadyRunning) {
+    BootCamp(R"([{ "name": "Drill", "from": "Camp/building",
+        "components": { "Building": { "upgrade": { "upgradeLevels": [
+            { "enableList": ["Unlocked/Level 0", "Unlocked/Sign"] },
+            { "enableList": ["Unlocked/Level 1"] },
+            { "enableList": ["Unlocked/Level 2"], "disableList": ["Unlocked/Sign"] } ] } } },
+        "overrides": { "Unlocked": { "children": [{ "name": "Sign", "active": false }] },
+                       "Unlocked/Level 0": { "children": [{ "name": "Machine",
+                           "components": { "Animator": { "controller": "@Animators/switch" } } }] } } }])");
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    GetGame().SetCurrency(1000);
+    Building& drill = GetBuilding("Drill");
+    const auto machine = Find<Engine::Animator>("Machine");
+    ASSERT_TRUE(machine);
+    machine->SetBool("on", true);
+
+    drill.BuyPressed();
+    EXPECT_TRUE(GetPart("Drill", "Unlocked/Level 1").IsActiveSelf());
+    EXPECT_TRUE(GetPart("Drill", "Unlocked/Sign").IsActiveSelf());
+    EXPECT_TRUE(machine->GetBool("on"));
+
+    drill.BuyPressed();
+    EXPECT_TRUE(GetPart("Drill", "Unlocked/Level 2").IsActiveSelf());
+    EXPECT_FALSE(GetPart("Drill", "Unlocked/Sign").IsActiveSelf());
+    EXPECT_TRUE(machine->GetBool("on"));
+
+    GetController().RefreshVisualLevels();
+    EXPECT_TRUE(machine->GetBool("on"));
+    EXPECT_FALSE(GetPart("Drill", "Unlocked/Sign").IsActiveSelf());
+}
+
 TEST_F(BuildingsTest, AStoredLevelIsReadWithinTheBuildingsLevels) {
     struct Case {
         int stored;
