@@ -127,6 +127,24 @@ TEST_F(BuildingsTest, UnlockingNeedsTheWholePriceAndBuildsAtOnce) {
     }
 }
 
+TEST_F(BuildingsTest, FinishingEndsEvenWhenTheSaveDoesNotKeepTheBuiltFlag) {
+    BootCamp(fmt::format("[{}]", Drill));
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    Building& drill = GetBuilding("Drill");
+    // As a store that has stopped saving answers: the flag reads false whatever is set.
+    GetSave().DeleteKey(fmt::format("Area_Recruit_01_world{}_built", GetGame().GetWorld()));
+    GetSave().DisableSaving();
+    drill.SetBuildState(BuildingState::Locked);
+
+    drill.RefreshMetadata();
+    EXPECT_FALSE(drill.IsBuilt());
+    EXPECT_EQ(drill.GetBuildState(), BuildingState::Built);
+    EXPECT_TRUE(GetPart("Drill", "Unlocked").IsActiveSelf());
+    EXPECT_FALSE(GetPart("Drill", "Locked").IsActiveSelf());
+    EXPECT_NO_THROW(GetController().Reset());
+    EXPECT_EQ(GetController().GetUnlockedBuildings().size(), 1U);
+}
+
 TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
     BootCamp(fmt::format("[{}]", Drill));
     GetGame().DebugUnlockArea("Area_Recruit_01");

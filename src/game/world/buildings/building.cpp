@@ -154,7 +154,8 @@ void Building::RefreshMetadata() {
         if (lockedParent) lockedParent->SetActive(true);
         return;
     }
-    if (IsBuilt()) {
+    // Once finished, the building stays built even when the save does not keep the flag, so that finishing ends.
+    if (buildState == BuildingState::Built || IsBuilt()) {
         buildState = BuildingState::Built;
         SetBuilt(true);
         if (unlockedParent) unlockedParent->SetActive(true);
