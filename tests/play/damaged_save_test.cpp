@@ -94,6 +94,10 @@ TEST(DamagedSave, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
          Outcome::Halts},
         {"text that is not JSON, in the smallest file",
          R"({"BaseTemplateInitialiser_Launched":1,"TemplateSaveGameManager_Contents":"not json"})", Outcome::Halts},
+        {"an area's unlock damaged while its building is built",
+         Saved(R"({"IdleGameManager_IdleGameManager_AreaUnlocked__Area_Recruit_02_0":"yes",)"
+               R"("Area_Recruit_02_world0_built":true})"),
+         Outcome::Plays, "Area_Recruit_02"},
     };
 
     for (const DamagedSave& save : saves) {
