@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,13 +43,41 @@ enum class Outcome {
     Plays,
 };
 
+/// One row of the table: a form of damage, and what the game does with it.
 struct DamagedSave {
+    /// The row's name in the test's, letters and digits only.
     const char* form;
     std::string preferences;
     Outcome outcome;
     /// An area that the save holds as built although its unlock is damaged: it shows as locked and offers its unlock.
     const char* lockedArea = nullptr;
 };
+
+void PrintTo(const DamagedSave& save, std::ostream* out) {
+    *out << save.form;
+}
+
+std::vector<DamagedSave> GetDamagedSaves() {
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    return {
+        {"NotJson", Saved("{'IdleGameManager_SoftCurrency_0': 100}"), Outcome::Halts},
+        {"Truncated", Saved(R"({"IdleGameManager_SoftCurrency_0":100.0,"IdleGameManager_Hard)"), Outcome::Halts},
+        {"AnArray", Saved(R"([1,2,3])"), Outcome::Halts},
+        {"NestedTooDeep", Saved(R"({"a":)" + deep + "}"), Outcome::Halts},
+        {"AnUnknownType", Saved(R"({"a":{"$type":"FileManager","$values":{}}})"), Outcome::Halts},
+        {"ANaNBalance", Saved(R"({"IdleGameManager_SoftCurrency_0":{"$real":"NaN"}})"), Outcome::Halts},
+        {"AnInfiniteHardBalance",
+         Saved(R"({"IdleGameManager_SoftCurrency_0":5.0,"IdleGameManager_HardCurrency_0":{"$real":"Infinity"}})"),
+         Outcome::Halts},
+        {"AMinusInfiniteTokenBalance", Saved(R"({"IdleGameManager_Tokens_0":{"$real":"-Infinity"}})"), Outcome::Halts},
+        {"TextThatIsNotJsonInTheSmallestFile",
+         R"({"BaseTemplateInitialiser_Launched":1,"TemplateSaveGameManager_Contents":"not json"})", Outcome::Halts},
+        {"AnAreasUnlockDamagedWhileItsBuildingIsBuilt",
+         Saved(R"({"IdleGameManager_IdleGameManager_AreaUnlocked__Area_Recruit_02_0":"yes",)"
+               R"("Area_Recruit_02_world0_built":true})"),
+         Outcome::Plays, "Area_Recruit_02"},
+    };
+}
 
 // After the halt or the splash the game runs on for five seconds, so that what the scene does then is played too.
 constexpr const char* HaltedScript = R"(
@@ -77,72 +105,49 @@ constexpr const char* PlayScript = R"(
     state)";
 
 /// Saved games that a player's edit, a full disk of another program or a bug may leave, each played through the whole
-/// game on its own content.
-TEST(DamagedSave, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
-    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
-    const std::vector<DamagedSave> saves = {
-        {"not JSON", Saved("{'IdleGameManager_SoftCurrency_0': 100}"), Outcome::Halts},
-        {"truncated", Saved(R"({"IdleGameManager_SoftCurrency_0":100.0,"IdleGameManager_Hard)"), Outcome::Halts},
-        {"an array", Saved(R"([1,2,3])"), Outcome::Halts},
-        {"nested too deep", Saved(R"({"a":)" + deep + "}"), Outcome::Halts},
-        {"an unknown type", Saved(R"({"a":{"$type":"FileManager","$values":{}}})"), Outcome::Halts},
-        {"a NaN balance", Saved(R"({"IdleGameManager_SoftCurrency_0":{"$real":"NaN"}})"), Outcome::Halts},
-        {"an infinite hard balance",
-         Saved(R"({"IdleGameManager_SoftCurrency_0":5.0,"IdleGameManager_HardCurrency_0":{"$real":"Infinity"}})"),
-         Outcome::Halts},
-        {"a minus infinite token balance", Saved(R"({"IdleGameManager_Tokens_0":{"$real":"-Infinity"}})"),
-         Outcome::Halts},
-        {"text that is not JSON, in the smallest file",
-         R"({"BaseTemplateInitialiser_Launched":1,"TemplateSaveGameManager_Contents":"not json"})", Outcome::Halts},
-        {"an area's unlock damaged while its building is built",
-         Saved(R"({"IdleGameManager_IdleGameManager_AreaUnlocked__Area_Recruit_02_0":"yes",)"
-               R"("Area_Recruit_02_world0_built":true})"),
-         Outcome::Plays, "Area_Recruit_02"},
-    };
+/// game on its own content. Each row is a test of its own, so that they run side by side.
+class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {};
 
-    for (const DamagedSave& save : saves) {
-        SCOPED_TRACE(save.form);
-        const TemporaryFolder data;
-        const std::filesystem::path file = data.GetPath() / "preferences.json";
-        Base::WriteFileAtomically(file, save.preferences);
-        const bool halts = save.outcome == Outcome::Halts;
+TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
+    const DamagedSave& save = GetParam();
+    const TemporaryFolder data;
+    const std::filesystem::path file = data.GetPath() / "preferences.json";
+    Base::WriteFileAtomically(file, save.preferences);
+    const bool halts = save.outcome == Outcome::Halts;
 
-        const DriveResult result = Drive(halts ? HaltedScript : PlayScript, {"--data-dir", data.GetPath().string()});
-        if (result.status != (halts ? 1 : 0)) {
-            ADD_FAILURE() << (result.status < 0 ? "Ended by signal " : "Exit status ") << std::abs(result.status)
-                          << "\n"
-                          << result.errorOutput.substr(0, 2000);
-            continue;
-        }
-        EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
+    const DriveResult result = Drive(halts ? HaltedScript : PlayScript, {"--data-dir", data.GetPath().string()});
+    ASSERT_EQ(result.status, halts ? 1 : 0) << (result.status < 0 ? "Ended by a signal\n" : "") << result.errorOutput;
+    EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 
-        if (halts) {
-            EXPECT_THAT(result.Get(0, "error").AsString(), HasSubstr("halted"));
-            EXPECT_TRUE(result.Get(-1, "halted").AsBool());
-            EXPECT_FALSE(result.Get(-1, "ready").AsBool());
-            EXPECT_THAT(GetList(result, -1, "texts"), Contains("The camp could not start."));
-            EXPECT_THAT(GetList(result, -1, "buttons"), Contains("Report"));
-            // Other preferences may be kept beside it, but the text is never written.
-            const Base::Json stored = Base::Json::Parse(Base::ReadFile(file));
-            ASSERT_TRUE(stored.Find(ContentsKey));
-            EXPECT_EQ(*stored.Find(ContentsKey), *Base::Json::Parse(save.preferences).Find(ContentsKey));
-            continue;
-        }
+    if (halts) {
+        EXPECT_THAT(result.Get(0, "error").AsString(), HasSubstr("halted"));
+        EXPECT_TRUE(result.Get(-1, "halted").AsBool());
+        EXPECT_FALSE(result.Get(-1, "ready").AsBool());
+        EXPECT_THAT(GetList(result, -1, "texts"), Contains("The camp could not start."));
+        EXPECT_THAT(GetList(result, -1, "buttons"), Contains("Report"));
+        // Other preferences may be kept beside it, but the text is never written.
+        const Base::Json stored = Base::Json::Parse(Base::ReadFile(file));
+        ASSERT_TRUE(stored.Find(ContentsKey));
+        EXPECT_EQ(*stored.Find(ContentsKey), *Base::Json::Parse(save.preferences).Find(ContentsKey));
+        return;
+    }
 
-        for (const int open : {4, 12}) {
-            EXPECT_THAT(GetList(result, open, "buttons"), IsSupersetOf({"Buy", "Close"})) << open;
-        }
-        for (const int closed : {7, -1}) {
-            EXPECT_THAT(GetList(result, closed, "buttons"), ElementsAre("Settings")) << closed;
-        }
-        if (save.lockedArea) {
-            const Base::Json& area = *result.Get(2, "buildings").Find(save.lockedArea);
-            EXPECT_FALSE(area.Find("unlocked")->AsBool());
-            // The unlock popup shows the unlock price.
-            EXPECT_THAT(GetList(result, 4, "texts"), Contains(fmt::format("${}", area.Find("price")->AsReal())));
-        }
+    for (const int open : {4, 12}) {
+        EXPECT_THAT(GetList(result, open, "buttons"), IsSupersetOf({"Buy", "Close"})) << open;
+    }
+    for (const int closed : {7, -1}) {
+        EXPECT_THAT(GetList(result, closed, "buttons"), ElementsAre("Settings")) << closed;
+    }
+    if (save.lockedArea) {
+        const Base::Json& area = *result.Get(2, "buildings").Find(save.lockedArea);
+        EXPECT_FALSE(area.Find("unlocked")->AsBool());
+        // The unlock popup shows the unlock price.
+        EXPECT_THAT(GetList(result, 4, "texts"), Contains(fmt::format("${}", area.Find("price")->AsReal())));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, DamagedSaveTest, testing::ValuesIn(GetDamagedSaves()),
+                         [](const testing::TestParamInfo<DamagedSave>& info) { return info.param.form; });
 
 }  // namespace
 }  // namespace Testing
