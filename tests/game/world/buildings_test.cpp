@@ -127,6 +127,47 @@ TEST_F(BuildingsTest, UnlockingNeedsTheWholePriceAndBuildsAtOnce) {
     }
 }
 
+TEST_F(BuildingsTest, FinishingEndsEvenWhenTheSaveDoesNotKeepTheBuiltFlag) {
+    BootCamp(fmt::format("[{}]", Drill));
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    Building& drill = GetBuilding("Drill");
+    // As a store that has stopped saving answers: the flag reads false whatever is set.
+    GetSave().DeleteKey(fmt::format("Area_Recruit_01_world{}_built", GetGame().GetWorld()));
+    GetSave().DisableSaving();
+    drill.SetBuildState(BuildingState::Locked);
+
+    drill.RefreshMetadata();
+    EXPECT_FALSE(drill.IsBuilt());
+    EXPECT_EQ(drill.GetBuildState(), BuildingState::Built);
+    EXPECT_TRUE(GetPart("Drill", "Unlocked").IsActiveSelf());
+    EXPECT_FALSE(GetPart("Drill", "Locked").IsActiveSelf());
+    EXPECT_NO_THROW(GetController().Reset());
+    EXPECT_EQ(GetController().GetUnlockedBuildings().size(), 1U);
+}
+
+TEST_F(BuildingsTest, ALockedAreaOffersItsUnlockWhateverItsSavedBuiltFlagSays) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range));
+    GetSave().SetBoolean(fmt::format("Area_Recruit_01_world{}_built", GetGame().GetWorld()), true);
+    Reload();
+    Building& drill = GetBuilding("Drill");
+    ASSERT_EQ(drill.GetBuildState(), BuildingState::Locked);
+    EXPECT_FALSE(GetPart("Drill", "Unlocked").IsActiveSelf());
+    EXPECT_EQ(drill.GetNextPrice(), 100);
+
+    GetGame().SetCurrency(100);
+    drill.Tap();
+    EXPECT_TRUE(IsOpen("Drill", "Locked"));
+    EXPECT_FALSE(IsOpen("Drill", "Unlocked"));
+    drill.BuyPressed();
+    EXPECT_TRUE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_01));
+    EXPECT_EQ(drill.GetBuildState(), BuildingState::Built);
+    EXPECT_EQ(drill.GetLevelOfUpgrade(), 0) << "The unlock was bought, not an upgrade";
+    EXPECT_EQ(GetGame().GetCurrency(), 0);
+    EXPECT_FALSE(GetController().IsViewingBuildingMenu());
+    GetBuilding("Range").Tap();
+    EXPECT_TRUE(IsOpen("Range", "Locked"));
+}
+
 TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
     BootCamp(fmt::format("[{}]", Drill));
     GetGame().DebugUnlockArea("Area_Recruit_01");

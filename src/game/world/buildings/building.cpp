@@ -155,7 +155,8 @@ void Building::RefreshMetadata() {
         if (lockedParent) lockedParent->SetActive(true);
         return;
     }
-    if (IsBuilt()) {
+    // Once finished, the building stays built even when the save does not keep the flag, so that finishing ends.
+    if (buildState == BuildingState::Built || IsBuilt()) {
         buildState = BuildingState::Built;
         SetBuilt(true);
         if (unlockedParent) unlockedParent->SetActive(true);
@@ -224,7 +225,8 @@ bool Building::SwitchLevel(int index, bool on, LevelStates& states) const {
 
 void Building::Tap() {
     if (!buildingsController || buildingsController->IsViewingBuildingMenu()) return;
-    if (IsBuilt()) {
+    // By the tree that shows, not by the saved flag, which an edited save may hold for a locked area.
+    if (buildState == BuildingState::Built) {
         if (upgrade.upgradeLevels.empty()) {
             throw Base::InvalidOperationError("No upgrade found in building {}", Base::NameOf(areaId));
         }
@@ -244,7 +246,7 @@ void Building::Tap() {
 
 std::optional<double> Building::GetNextPrice() const {
     if (!IsInitialised()) return std::nullopt;
-    if (!IsBuilt()) return overrideUnlockCost;
+    if (buildState != BuildingState::Built) return overrideUnlockCost;
     const int level = GetLevelOfUpgrade();
     if (level >= upgrade.GetLevelCount() - 1) return std::nullopt;
     return upgrade.GetCost(level);
@@ -254,7 +256,7 @@ void Building::BuyPressed() {
     const auto gameManager = GetGameManager();
     if (!gameManager) return;
     const std::string area = Base::NameOf(areaId);
-    if (IsBuilt()) {
+    if (buildState == BuildingState::Built) {
         const int level = GetLevelOfUpgrade();
         if (level >= upgrade.GetLevelCount() - 1) return;
         const double cost = upgrade.GetCost(level);
