@@ -43,8 +43,10 @@ private:
     int number;
 };
 
+/// Into a new file of our own: whatever is at `path` already, even a link, is removed and not followed.
 void WriteAndSync(const fs::path& path, std::string_view contents) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen()) Fail("write", path);
     while (!contents.empty()) {
         const ssize_t written = ::write(file.Get(), contents.data(), contents.size());
@@ -109,8 +111,8 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path, std::size_t ma
     }
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    const fs::path target = FollowLinks(path);
+void WriteFileAtomically(const fs::path& path, std::string_view contents, Links links) {
+    const fs::path target = links == Links::Keep ? FollowLinks(path) : path;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);

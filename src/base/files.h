@@ -17,9 +17,18 @@ std::string ReadFile(const std::filesystem::path& path, std::size_t maximumSize 
 /// None only if there is no such file; one that exists but cannot be read throws as ReadFile does.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path, std::size_t maximumSize = AnySize);
 
-/// All or nothing, even across a power cut: writes "<file>.tmp" beside the file that `path` names, syncs it and
-/// renames it onto that file, so that a link stays a link. Makes missing folders. Throws IoError. Only one writer may
-/// work on a file at a time.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+/// What becomes of a link where a file is written.
+enum class Links {
+    /// The link stays, and the file that it names is replaced.
+    Keep,
+    /// The link itself is replaced by the new file, and the file that it named is left alone.
+    Replace,
+};
+
+/// All or nothing, even across a power cut: writes a new "<file>.tmp" beside the file, syncs it and renames it onto
+/// that file. With Links::Keep, the file is the one that `path` names once its links are followed. A "<file>.tmp" left
+/// from before is removed first and never followed. Makes missing folders. Throws IoError. Only one writer may work
+/// on a file at a time.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, Links links = Links::Keep);
 
 }  // namespace Base

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -28,13 +27,36 @@ Document WriteReal(double real) {
     return tagged;
 }
 
-std::optional<double> ReadNonFinite(const Json& object) {
-    const Json* name = object.Find(NonFiniteKey);
-    if (!name || object.AsObject().size() != 1) return std::nullopt;
-    if (*name == "NaN") return std::numeric_limits<double>::quiet_NaN();
-    if (*name == "Infinity") return std::numeric_limits<double>::infinity();
-    if (*name == "-Infinity") return -std::numeric_limits<double>::infinity();
-    return std::nullopt;
+/// The value of an object whose one member is "$real", or none for any other.
+const Json* FindLoneReal(const Json& object) {
+    const Json* value = object.Find(NonFiniteKey);
+    return value && object.AsObject().size() == 1 ? value : nullptr;
+}
+
+bool IsEscaped(const Json& value) {
+    return value.IsArray() && value.AsArray().size() == 1;
+}
+
+/// An ordinary object that would read back as a real, or that looks escaped itself, is written with its one value in
+/// an array of one: {"$real":["NaN"]}.
+bool NeedsEscaping(const Json& object) {
+    const Json* value = FindLoneReal(object);
+    return value && (*value == "NaN" || *value == "Infinity" || *value == "-Infinity" || IsEscaped(*value));
+}
+
+/// What an object that has just been read stands for: a real, the ordinary object that was escaped, or itself.
+Json ReadObject(Json object) {
+    const Json* value = FindLoneReal(object);
+    if (!value) return object;
+    if (*value == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (*value == "Infinity") return std::numeric_limits<double>::infinity();
+    if (*value == "-Infinity") return -std::numeric_limits<double>::infinity();
+    if (IsEscaped(*value)) {
+        Json::Object escaped;
+        escaped.Set(NonFiniteKey, value->AsArray().front());
+        return escaped;
+    }
+    return object;
 }
 
 Document ToDocument(const Json& json) {
@@ -52,6 +74,11 @@ Document ToDocument(const Json& json) {
         Document::object_t members;
         members.reserve(json.AsObject().size());
         for (const auto& [key, member] : json.AsObject()) members.emplace_back(key, ToDocument(member));
+        if (NeedsEscaping(json)) {
+            Document::array_t escaped;
+            escaped.push_back(std::move(members.front().second));
+            members.front().second = std::move(escaped);
+        }
         return members;
     }
     return nullptr;
@@ -101,11 +128,7 @@ public:
         return true;
     }
 
-    bool end_object() override {
-        Json object = Close();
-        const std::optional<double> real = ReadNonFinite(object);
-        return real ? Put(*real) : Put(std::move(object));
-    }
+    bool end_object() override { return Put(ReadObject(Close())); }
 
     bool parse_error(std::size_t, const std::string&, const Document::exception& error) override {
         // Drops the library's own error code and position.

@@ -48,8 +48,9 @@ public:
     /// For files written by hand: allows comments and rejects duplicate keys.
     static Json ParseWithComments(std::string_view text);
 
-    /// A whole real is written as 100.0, infinity and NaN as {"$real":"Infinity"}; all read back as reals. Bytes
-    /// that are not UTF-8 become U+FFFD.
+    /// A whole real is written as 100.0, infinity and NaN as {"$real":"Infinity"}; all read back as reals. An object
+    /// that would read back as one, or whose one member "$real" holds an array of one, has that value written in an
+    /// array of one, {"$real":["NaN"]}, and reads back as it was. Bytes that are not UTF-8 become U+FFFD.
     std::string Dump(bool indented = false) const;
 
     bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value); }

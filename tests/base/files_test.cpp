@@ -1,5 +1,8 @@
 #include "base/files.h"
 
+#include <csignal>
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,12 +33,68 @@ TEST_F(Files, WritesAndReplacesAnyBytes) {
     EXPECT_FALSE(fs::exists(temporary));
 }
 
+/// While it lives, no file may grow past a few bytes, as when the disk is full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit full{2, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        previousHandler = signal(SIGXFSZ, SIG_IGN);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t previousHandler = nullptr;
+};
+
 TEST_F(Files, AFullDiskLeavesTheOldFileWhole) {
     WriteFileAtomically(path, "old");
-    fs::create_symlink("/dev/full", temporary);
-    EXPECT_THROW(WriteFileAtomically(path, "new"), IoError);
+    {
+        const FullDisk full;
+        EXPECT_THROW(WriteFileAtomically(path, "new"), IoError);
+    }
     EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+}
+
+TEST_F(Files, AStaleTemporaryFileIsNeverFollowed) {
+    const fs::path theirs = folder.GetPath() / "theirs";
+    const fs::path missing = folder.GetPath() / "missing";
+    WriteFileAtomically(theirs, "theirs");
+    for (const fs::path& stale : {theirs, missing, fs::path()}) {
+        SCOPED_TRACE(stale);
+        WriteFileAtomically(path, "old");
+        if (stale.empty()) {
+            std::ofstream(temporary) << "half written";
+        } else {
+            fs::create_symlink(stale, temporary);
+        }
+        WriteFileAtomically(path, "new");
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ReadFile(path), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(Files, ALinkCanGiveWayToAFileOfOurOwn) {
+    const fs::path theirs = folder.GetPath() / "theirs";
+    WriteFileAtomically(theirs, "theirs");
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(theirs, path);
+    WriteFileAtomically(path, "ours", Links::Replace);
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFile(path), "ours");
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
 }
 
 TEST_F(Files, AnUnreadableFileIsNotTakenForAMissingOne) {

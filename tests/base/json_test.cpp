@@ -43,6 +43,31 @@ TEST(Json, AwkwardValuesReadBack) {
     EXPECT_EQ(Json::Parse("18446744073709551615"), Json(18446744073709551615.0));
 }
 
+TEST(Json, AnObjectThatLooksLikeARealReadsBackAsAnObject) {
+    const Json lookAlikes[] = {"NaN",
+                               "Infinity",
+                               "-Infinity",
+                               Json::Array{"NaN"},
+                               Json::Array{Json::Array{1}},
+                               Json::Array{1, 2},
+                               Json::Array(),
+                               Limits::quiet_NaN(),
+                               Json::Object{{"$real", "NaN"}},
+                               "other",
+                               5};
+    for (const Json& value : lookAlikes) {
+        const Json object = Json::Object{{"$real", value}};
+        EXPECT_EQ(Json::Parse(object.Dump()), object) << object.Dump();
+        const Json inList = Json::Array{object, Json::Object{{"a", object}}};
+        EXPECT_EQ(Json::Parse(inList.Dump(true)), inList) << inList.Dump();
+    }
+    EXPECT_EQ(Json(Json::Object{{"$real", "NaN"}}).Dump(), R"({"$real":["NaN"]})");
+    // As earlier versions wrote them.
+    EXPECT_EQ(Json::Parse(R"([{"$real":"NaN"},{"$real":"-Infinity"},{"$real":"x"},{"$real":"NaN","b":1}])"),
+              Json(Json::Array{Limits::quiet_NaN(), -Limits::infinity(), Json::Object{{"$real", "x"}},
+                               Json::Object{{"$real", "NaN"}, {"b", 1}}}));
+}
+
 TEST(Json, BadUtf8IsStillWritten) {
     EXPECT_EQ(Json(Json::Object{{"\xFF", "a\xC3"}}).Dump(), "{\"\uFFFD\":\"a\uFFFD\"}");
 }

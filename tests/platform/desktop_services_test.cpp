@@ -1,6 +1,12 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <functional>
 #include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "engine/core/transform.h"
@@ -99,6 +105,63 @@ TEST(DesktopDeviceTest, KeepsItsDeviceIdAndReplacesADamagedOne) {
 
     Base::WriteFileAtomically(options.dataFolder / "device_id", "???");
     EXPECT_THAT(DesktopInstallation(options).GetDeviceId(), testing::AllOf(testing::SizeIs(16), testing::Ne(first)));
+}
+
+/// Runs `check` in a child process, which is stopped after a few seconds and may not use much memory, and answers
+/// whether it answered true.
+template <class Check>
+bool HoldsAtOnce(Check check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
+        bool held = false;
+        try {
+            held = check();
+        } catch (...) {
+        }
+        _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DesktopDeviceTest, AnIdThatIsNoFileOfOurOwnIsReplacedWithoutWaitingOrWritingElsewhere) {
+    namespace fs = std::filesystem;
+    const Testing::TemporaryFolder folder;
+    const fs::path theirs = folder.GetPath() / "theirs";
+    const fs::path missing = folder.GetPath() / "missing";
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a link to another file", [&](const fs::path& file) { fs::create_symlink(theirs, file); }},
+        {"a link to no file", [&](const fs::path& file) { fs::create_symlink(missing, file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        Base::WriteFileAtomically(theirs, "not an id");
+        const DesktopOptions options{.dataFolder = folder.GetPath() / name};
+        const fs::path file = options.dataFolder / "device_id";
+        fs::create_directories(options.dataFolder);
+        make(file);
+        const bool isFolder = fs::is_directory(fs::symlink_status(file));
+
+        EXPECT_TRUE(HoldsAtOnce([&] {
+            const std::string id = DesktopInstallation(options).GetDeviceId();
+            return id.size() == 16 && (isFolder || Base::ReadFile(file) == id + "\n");
+        }));
+        if (!isFolder) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            EXPECT_EQ(DesktopInstallation(options).GetDeviceId() + "\n", Base::ReadFile(file));
+        }
+        EXPECT_EQ(Base::ReadFile(theirs), "not an id");
+        EXPECT_FALSE(fs::exists(missing));
+    }
 }
 
 TEST(DesktopDeviceTest, ReadsLocaleNames) {

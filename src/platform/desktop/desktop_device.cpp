@@ -1,10 +1,11 @@
 #include "platform/desktop/desktop_device.h"
 
-#include <fstream>
 #include <memory>
 
 #include <unistd.h>
 
+#include "base/errors.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "platform/encoding/cryptography.h"
 #include "platform/encoding/url.h"
@@ -13,6 +14,8 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t DeviceIdBytes = 8;
+/// Room for the id and some white space around it.
+constexpr std::size_t MaximumFileSize = 256;
 
 bool IsDeviceId(const std::string& text) {
     return text.size() == 2 * DeviceIdBytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -25,13 +28,21 @@ std::string DesktopInstallation::GetDeviceId() {
 
     const std::filesystem::path& folder = options.dataFolder;
     const std::filesystem::path file = folder / "device_id";
-    if (!folder.empty()) std::ifstream(file) >> deviceId;
+    if (!folder.empty()) {
+        try {
+            deviceId = Base::Trim(Base::ReadFileIfExists(file, MaximumFileSize).value_or(""));
+        } catch (const Base::IoError&) {
+            // Not a file that holds an id: a pipe, a device, a folder, or one far too large.
+        }
+    }
     if (!IsDeviceId(deviceId)) {
         deviceId = ToHex(SecureRandomBytes(DeviceIdBytes));
-        // Where it cannot be stored, the id serves for this run alone.
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        if (!folder.empty()) std::ofstream(file) << deviceId << '\n';
+        try {
+            // A file of the data folder's own: where a link stood, the file that it names is not ours to write.
+            if (!folder.empty()) Base::WriteFileAtomically(file, deviceId + '\n', Base::Links::Replace);
+        } catch (const Base::IoError&) {
+            // Where it cannot be stored, the id serves for this run alone.
+        }
     }
     return deviceId;
 }

@@ -27,7 +27,8 @@ TEST(Paths, JoinSplitAndCompare) {
     EXPECT_THROW(camp.GetRelativePath(camp), Base::InvalidOperationError);
     EXPECT_THROW((void)(camp == RelativePath("camp")), Base::ArgumentError);
     EXPECT_THROW(SystemPath(""), Base::ArgumentError);
-    EXPECT_THROW(RelativePath(std::string_view("a\0b", 3)), Base::ArgumentError);
+    EXPECT_THAT([] { RelativePath(std::string_view("a\0b", 3)); },
+                ::testing::ThrowsMessage<Base::ArgumentError>(::testing::HasSubstr("'a\\x00b'")));
     EXPECT_THROW(Path::ResourcesPath("x/Resources").GetResourcesString(), Base::InvalidOperationError);
 }
 
@@ -161,6 +162,11 @@ TEST_F(Files, CacheUrlsNameTheirFilesAndCompleteByRenaming) {
     EXPECT_EQ(CacheManager::GetFilename("é"), CacheManager::GetFilename("?"));
     EXPECT_THROW(CacheUrl("http://a/b", "in-tro", "1"), Base::ArgumentError);
     EXPECT_EQ(CacheUrl("http://a/v.1%5C..%5C..%5Cx").GetExtension(), "");
+    const CacheUrl zero("http://a/intro.mp%004");
+    EXPECT_EQ(zero.GetExtension(), "");
+    EXPECT_THAT(zero.GetDownloadPath().GetAsString(), ::testing::EndsWith("/Internal/" + zero.GetId() + ".dl"));
+    EXPECT_FALSE(zero.IsComplete() || zero.IsIncomplete());
+    EXPECT_TRUE(zero.MarkComplete() && zero.ClearIncomplete());
 
     const CacheUrl url("http://a/intro.mp4?v=1.2", "Video", "1");
     EXPECT_THAT(url.GetPath().GetAsString(), ::testing::EndsWith("/Quorbit/CacheUrl/Video/1.mp4"));

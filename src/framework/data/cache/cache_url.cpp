@@ -38,9 +38,14 @@ std::string CacheUrl::GetId(std::string_view url) {
 }
 
 std::string CacheUrl::GetExtension() const {
+    if (!uri) return "";
     // Taken from the last name alone, whichever separator ends the one before: it can never lead out of the folder.
-    const std::string extension = uri ? Io::RelativePath(uri->GetLocalPath()).GetExtension() : "";
-    return extension.empty() ? extension : "." + extension;
+    const std::string local = uri->GetLocalPath();
+    const std::string name = local.substr(local.find_last_of("/\\") + 1);
+    const std::size_t dot = name.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+    // A zero byte can be in no file's name.
+    return extension.empty() || extension.find('\0') != std::string::npos ? "" : "." + extension;
 }
 
 Io::SystemPath CacheUrl::GetPath() const {

@@ -16,7 +16,9 @@ namespace {
 
 std::string ValidateAndFixupPathString(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) {
-        throw Base::ArgumentError("Path '{}' has invalid path-characters.", text);
+        // Written out, as the message would otherwise end at it.
+        throw Base::ArgumentError("Path '{}' has invalid path-characters.",
+                                  Base::Replace(text, std::string_view("\0", 1), "\\x00"));
     }
     std::string fixed(text);
     std::ranges::replace(fixed, BasePath::windowsDirectorySeparator, BasePath::directorySeparator);

@@ -23,6 +23,7 @@ TYPED_TEST(SaveInterfaceTest, EveryKindOfValueSurvivesARelaunch) {
     const std::string text = "\"Zo\u00eb\"\n\\ \U0001F396";
     const std::vector<double> doubles = {100, 0, -2.5, 0.1 + 0.2, 1e15, 1e19, 1e300, 5e-324};
     const SaveGameManager::Dictionary<double> prices = {{"rifle", 100}, {"$type", 0.5}};
+    const SaveGameManager::Dictionary<std::string> words = {{"$real", "Infinity"}};
     const BoxedValue::Map mixed = {
         {"name", "tent"}, {"cost", 7.0}, {"queue", std::vector<BoxedValue::Map>{{{"paid", true}}}}};
 
@@ -36,6 +37,7 @@ TYPED_TEST(SaveInterfaceTest, EveryKindOfValueSurvivesARelaunch) {
     save->SetFloat("whole float", 3);
     for (std::size_t i = 0; i < doubles.size(); ++i) save->SetDouble(std::to_string(i), doubles[i]);
     save->SetDictionary("prices", prices);
+    save->SetDictionary("words", words);
     save->SetDictionary<int>("counts", {{"a", 1}});
     save->SetDictionary<bool>("empty", {});
     save->SetDictionary("mixed", mixed);
@@ -57,6 +59,7 @@ TYPED_TEST(SaveInterfaceTest, EveryKindOfValueSurvivesARelaunch) {
         EXPECT_EQ(save->GetFloat("whole float"), 3);
         for (std::size_t i = 0; i < doubles.size(); ++i) EXPECT_EQ(save->GetDouble(std::to_string(i), -1), doubles[i]);
         EXPECT_EQ(save->GetDictionary<double>("prices"), prices);
+        EXPECT_EQ(save->GetDictionary<std::string>("words"), words);
         EXPECT_EQ(save->GetDictionary<int>("counts").At("a"), 1);
         EXPECT_TRUE(save->GetDictionary<bool>("empty", {{"default", true}}).empty());
         EXPECT_EQ(save->GetDictionary<BoxedValue>("mixed"), mixed);
