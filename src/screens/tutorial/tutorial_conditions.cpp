@@ -1,5 +1,6 @@
 #include "screens/tutorial/tutorial_conditions.h"
 
+#include "base/payment.h"
 #include "engine/core/machine/input.h"
 #include "engine/core/time.h"
 #include "screens/tutorial/tutorial_controller.h"
@@ -36,7 +37,7 @@ void TutorialConditionEnoughMoney::Describe(Base::TypeBuilder<TutorialConditionE
 }
 
 bool TutorialConditionEnoughMoney::GetIsVerified(TutorialController& controller) {
-    return controller.GetGameManager()->GetCurrency() >= moneyToReach;
+    return Base::CanPay(controller.GetGameManager()->GetCurrency(), moneyToReach);
 }
 
 void TutorialConditionEnoughMoneyToAfford::Describe(Base::TypeBuilder<TutorialConditionEnoughMoneyToAfford>& type) {
@@ -46,7 +47,7 @@ void TutorialConditionEnoughMoneyToAfford::Describe(Base::TypeBuilder<TutorialCo
 
 bool TutorialConditionEnoughMoneyToAfford::GetIsVerified(TutorialController& controller) {
     const Template::IdleTemplateGameManager& game = *controller.GetGameManager();
-    return game.GetCurrency() >= game.GetAreaUnlockCost(Base::NameOf(enoughMoneyToAfford));
+    return Base::CanPay(game.GetCurrency(), game.GetAreaUnlockCost(Base::NameOf(enoughMoneyToAfford)));
 }
 
 void TutorialConditionMoneyEarned::Describe(Base::TypeBuilder<TutorialConditionMoneyEarned>& type) {

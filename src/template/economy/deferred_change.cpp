@@ -1,6 +1,7 @@
 #include "template/economy/deferred_change.h"
 
 #include <array>
+#include <cmath>
 
 #include "template/economy/idle_template_game_manager.h"
 
@@ -57,7 +58,9 @@ void DeferredChange::Release(CurrencyAwardEffect effect) {
 void DeferredChange::AddToDeferredValue(double delta) {
     const BalanceAccess& access = AccessTo(balance);
     Wallet& wallet = manager->GetWallet();
-    access.setDeferred(wallet, world, access.getDeferred(wallet, world) + delta);
+    const double value = access.getDeferred(wallet, world) + delta;
+    // As with the manager's own setters, a balance is never set to a number that is not finite.
+    if (std::isfinite(value)) access.setDeferred(wallet, world, value);
 }
 
 void DeferredChange::Pay(CurrencyAwardEffect effect) {

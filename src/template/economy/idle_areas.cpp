@@ -68,7 +68,7 @@ bool IdleAreas::GetZoneUnlocked(int zone) const {
 
 bool IdleAreas::CanUnlockZone(int zone, bool ignoreCost) const {
     if (zone == 0) throw Base::InvalidOperationError("Zone zero is implicitly unlocked");
-    return GetZoneUnlocked(zone - 1) && (ignoreCost || Owner().GetCurrency() >= GetZoneUnlockCost(zone));
+    return GetZoneUnlocked(zone - 1) && (ignoreCost || Base::CanPay(Owner().GetCurrency(), GetZoneUnlockCost(zone)));
 }
 
 void IdleAreas::UnlockZone(int zone) {
@@ -159,7 +159,9 @@ bool IdleAreas::UnlockAreaWithHardAndSoftCurrency(const std::string& areaId, dou
     RequireLocked(areaId);
     if (manager.IsSpecialOfferArea(areaId)) return false;
     const double cost = GetAreaUnlockCost(areaId);
-    if (cost > manager.GetCurrency()) {
+    if (!Base::CanPay(manager.GetCurrency(), cost)) {
+        // The hard currency pays what the soft currency lacks, so it must be there.
+        RequireCurrency("area", areaId, manager.GetHardCurrency(), hcCost);
         manager.ChangeHardCurrency(-hcCost, "Unlock Area With HC", areaId, CurrencyAwardEffect::None);
     }
     BuyArea(areaId, cost, "Unlocking Area With HC and soft currency");

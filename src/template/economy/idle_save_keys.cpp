@@ -10,7 +10,9 @@ std::string IdleSaveKeys::GetWorldSuffix(int world, const std::string* worldId) 
 
 bool IdleSaveKeys::IsBalanceKey(std::string_view prefix, std::string_view key) {
     if (!key.starts_with(prefix) || !key.substr(prefix.size()).starts_with('_')) return false;
-    const std::string_view id = key.substr(prefix.size() + 1);
+    constexpr std::string_view Deferred = "Deferred";
+    std::string_view id = key.substr(prefix.size() + 1);
+    if (id.starts_with(Deferred)) id.remove_prefix(Deferred.size());
     return id.starts_with("SoftCurrency") || id.starts_with("HardCurrency") || id.starts_with("Tokens");
 }
 

@@ -10,8 +10,9 @@ namespace Template {
 struct IdleSaveKeys {
     /// "_" and the world's number, or the world's id as it stands.
     static std::string GetWorldSuffix(int world, const std::string* worldId);
-    /// Whether the key is that of a balance (soft currency, hard currency or tokens) of some world, without knowing
-    /// the worlds. The levels of hard-currency items share the start, and are never a real number either.
+    /// Whether the key is that of a balance (soft currency, hard currency or tokens), or of the part of one that is
+    /// held back, of some world, without knowing the worlds. The levels of hard-currency items share the start, and
+    /// are never a real number either.
     static bool IsBalanceKey(std::string_view prefix, std::string_view key);
 
     /// Such as "IdleGameManager".

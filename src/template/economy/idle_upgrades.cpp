@@ -122,6 +122,12 @@ void IdleUpgrades::UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, 
     if (GetUpgradeLevel(area, upgradeId, manager.GetWorld()) >= GetMaximumUpgradeLevel(area, upgradeId)) return;
     const UpgradeCost cost = GetUpgradeCost(area, upgradeId, manager.GetWorld(), manager.GetZone());
     if (cost.isSoftCurrency) {
+        // The hard currency pays what the soft currency lacks, so it must be there.
+        if (!Base::CanPay(manager.GetHardCurrency(), hcAmount)) {
+            throw Base::InvalidOperationError("Insufficient currency to upgrade: {}: have: {}: require: {}", upgradeId,
+                                              Base::FormatNumber(manager.GetHardCurrency()),
+                                              Base::FormatNumber(hcAmount));
+        }
         manager.ChangeHardCurrency(-hcAmount, "Upgrading with hc", Base::NameOf(area), CurrencyAwardEffect::None);
         manager.ChangeSoftCurrency(-cost.amount, "Upgrading with hc and sc", Base::NameOf(area),
                                    CurrencyAwardEffect::None);

@@ -24,6 +24,7 @@ UiManager::Node UiManager::CloneListElement(ReferenceMap& referenceMap, const Ba
     const Node copy = panel.primaryAsset->AddNode(referenceMap, elementType, list->element, customIdentifier);
     referenceMap.AddMapping(list->element, copy);
     list->AddNode(copy, disabled);
+    if (list->GetDataStorageAsset() != panel.primaryAsset) panel.sharedListRows.push_back({list, copy});
     copy->RemapReferences(referenceMap);
     return copy;
 }
@@ -34,6 +35,7 @@ void UiManager::RemoveListElement(Panel& panel, ListNode list, Node node) {
 
 void UiManager::RemoveListElement(const Base::TypeInfo& elementType, Panel& panel, ListNode list, Node node) {
     list->RemoveNode(node);
+    std::erase_if(panel.sharedListRows, [&](const auto& shared) { return shared.list == list && shared.row == node; });
     panel.primaryAsset->RemoveNode(elementType, node);
 }
 

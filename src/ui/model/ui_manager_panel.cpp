@@ -4,6 +4,7 @@
 #include "engine/canvas/events/graphic_raycaster.h"
 #include "framework/runtime/hierarchy/hierarchy_helper.h"
 #include "framework/utilities/extensions/rect_extensions.h"
+#include "ui/model/nodes/ui_data_storage_node_list.h"
 #include "ui/model/ui_panel.h"
 #include "ui/widgets/input/occluder.h"
 
@@ -23,6 +24,10 @@ void UiManagerPanel::OnShutdown() {
     for (const auto& routine : std::exchange(delayedActionSet, {})) routine.Stop();
     for (const auto& block : std::exchange(delayedActionBlocks, {})) block->Release();
     manager->PanelClosed(SharedFrom(this));
+    // The rows end with this panel's nodes, so no list that stays may keep them.
+    for (const auto& [list, row] : std::exchange(sharedListRows, {})) {
+        if (list) list->RemoveNode(row);
+    }
     if (primaryAsset) {
         primaryAsset->Shutdown();
         primaryAsset->Unload();

@@ -86,6 +86,12 @@ private:
     std::string loadedName;
     std::vector<Engine::RoutineHandle> delayedActionSet;
     std::vector<std::shared_ptr<InputBlocker>> delayedActionBlocks;
+    /// A row that this panel cloned into a list of another asset, which outlives the panel's own nodes.
+    struct SharedListRow {
+        UiManager::ListNode list;
+        UiManager::Node row;
+    };
+    std::vector<SharedListRow> sharedListRows;
     bool persistent = false;
     bool closing = false;
 };

@@ -1,5 +1,8 @@
 #include "ui/model/ui_populator.h"
 
+#include <algorithm>
+
+#include "ui/model/ui_manager.h"
 #include "ui/model/values/localisation_value.h"
 
 namespace Quorbit::Ui {
@@ -56,8 +59,22 @@ bool UiPopulator::HasLostNode() const {
     return lifetime.IsSet() && !lifetime.IsAlive();
 }
 
-UiPopulator::LocalisationValue UiPopulator::BindLocalised(LocalisationDataValue& slot, std::string designedKey) const {
-    return Bind(slot, LocalisationString(std::move(designedKey), slot.GetConverter()));
+void UiPopulator::BindLocalised(LocalisationValue& value, LocalisationDataValue& slot, std::string designedKey) {
+    value = Bind(slot, LocalisationString(std::move(designedKey), slot.GetConverter()));
+    if (std::ranges::find(localisedValues, &value, &LocalisedValue::value) == localisedValues.end())
+        localisedValues.push_back({&value});
+    const Engine::Handle<UiManager> manager = GetNode() ? GetNode()->GetManager() : nullptr;
+    if (manager && !manager->LanguageHasChanged.Contains(this, &UiPopulator::OnLanguageChanged))
+        manager->LanguageHasChanged.Add(this, &UiPopulator::OnLanguageChanged);
+}
+
+void UiPopulator::OnLanguageChanged() {
+    // The slot's own text is translated again by its node; the designed one is this populator's.
+    for (const auto& [value] : localisedValues) {
+        LocalisationString designed = value->GetDefault();
+        designed.Refresh();
+        value->SetDefault(std::move(designed));
+    }
 }
 
 void UiPopulator::EndObservation(const void* elementValue) {

@@ -76,8 +76,9 @@ protected:
     ElementValue<T> Bind(DataValue<T>& slot, std::type_identity_t<T> designedValue = {}) const {
         return {GetNode(), slot, std::move(designedValue)};
     }
-    /// The designed text is taken as a key, for the slot's converter.
-    LocalisationValue BindLocalised(LocalisationDataValue& slot, std::string designedKey) const;
+    /// Binds `value`, a member of this populator, taking the designed text as a key for the slot's converter. That
+    /// key is translated again whenever the language changes.
+    void BindLocalised(LocalisationValue& value, LocalisationDataValue& slot, std::string designedKey);
 
     template <class... T>
     void RegisterForObservation(ElementValue<T>&... values) {
@@ -103,8 +104,14 @@ private:
         observations.push_back({&value, value.OnDataValueChanged(notify), value.OnDataValueUnset(notify)});
     }
     void EndObservation(const void* elementValue);
+    void OnLanguageChanged();
 
     std::vector<Observation> observations;
+    /// An element value whose designed text is a key, wrapped so that the list never needs LocalisationString whole.
+    struct LocalisedValue {
+        LocalisationValue* value;
+    };
+    std::vector<LocalisedValue> localisedValues;
     bool wasSetup = false;
 };
 

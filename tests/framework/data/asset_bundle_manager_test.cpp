@@ -127,6 +127,20 @@ TEST_F(AssetBundleTest, ABundleWithADependencyDownloadsOnceAndLoadsThroughTheAss
     EXPECT_EQ(server.GetRequests().size(), 4);
 }
 
+TEST_F(AssetBundleTest, BundlesThatNeedEachOtherAreEachFetchedOnce) {
+    ServeBundle("Android", {{"AssetBundleManifest.manifest", R"({ "bundles": {
+        "assetbundle_mapping": { "hash": "m1" },
+        "props": { "hash": "p1", "dependencies": ["textures"] },
+        "textures": { "hash": "t1", "dependencies": ["props", "textures"] } } })"}});
+    StartReady();
+    bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("tent"));
+    bundles->LoadAsset<Engine::AudioMixerGroup>("Banner", Noting<Engine::AudioMixerGroup>("banner"));
+    ASSERT_TRUE(Await([&] { return log.size() == 2; }));
+    EXPECT_THAT(log, UnorderedElementsAre("tent Tent", "banner Banner"));
+    EXPECT_EQ(RequestsFor("/bundles/props"), 1);
+    EXPECT_EQ(RequestsFor("/bundles/textures"), 1);
+}
+
 TEST_F(AssetBundleTest, CancellingOneLoadLeavesTheOtherAndWrongTypesAreReported) {
     StartReady();
     const auto cancelled = bundles->LoadAsset<GameObject>("Tent", Noting<GameObject>("cancelled"));

@@ -15,6 +15,8 @@
 #include "game/world/buildings/signs.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
 #include "support/game/game_test.h"
+#include "ui/model/nodes/input/ui_data_storage_node_button.h"
+#include "ui/model/ui_data_storage_asset.h"
 
 namespace Testing {
 namespace {
@@ -279,6 +281,33 @@ TEST_F(BuildingsTest, NothingIsBoughtWithABalanceThatIsNotAFiniteNumber) {
         EXPECT_EQ(GetBuilding("Drill").GetLevelOfUpgrade(), 0);
         EXPECT_FALSE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_03));
         QuitToNewRun();
+    }
+}
+
+TEST_F(BuildingsTest, ABalanceThatIsNotAFiniteNumberAffordsNothing) {
+    AddContent("Nodes/popup",
+               R"({ "type": "UiDataStorageAsset", "parts": { "buy": { "type": "UiDataStorageNodeButton" } } })");
+    ChangeContent("Camp/popup",
+                  R"({ "partsFrom": "Nodes/popup", "components": { "BuildingMenu": { "buyButton": "#buy" } } })");
+    BootCamp(fmt::format("[{}, {}]", Drill, Range));
+    const Game::BuildingGroup& group = *Find<Game::BuildingGroup>("Recruits");
+    Tap(GetScreenPoint(GetBuilding("Drill")));
+    ASSERT_TRUE(IsOpen("Drill", "Locked"));
+    const auto buy = Engine::GetResources()
+                         .Load<Quorbit::Ui::UiDataStorageAsset>("Nodes/popup")
+                         ->GetSpecificDataStorage<Quorbit::Ui::UiDataStorageNodeButton>()
+                         .at(0);
+
+    // No balance is ever set to one, but a test that reaches past the guards must still buy nothing.
+    for (const double money : {1000.0, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(money);
+        GetGame().GetWallet().SetCurrency(GetGame().GetWorld(), money);
+        Step();
+        const bool affords = std::isfinite(money);
+        EXPECT_EQ(buy->pressEnabled.GetValue(), affords);
+        EXPECT_EQ(GetController().CanUnlockAnything(), affords);
+        EXPECT_EQ(GetController().GetNumberOfAreasThatCanBeUnlocked(), affords ? 2 : 0);
+        EXPECT_EQ(group.CanUnlockSomething(), affords);
     }
 }
 

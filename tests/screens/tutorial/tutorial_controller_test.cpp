@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_controller.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -295,6 +297,14 @@ TEST_F(TutorialTest, ConditionsHoldAsTheirKindsSay) {
     EXPECT_TRUE(enough->GetIsVerified(tutorial));
     enough->moneyToReach += 1;
     EXPECT_FALSE(enough->GetIsVerified(tutorial));
+    // No balance is ever set to one, but one that is not a finite number, past the guards, still affords nothing.
+    const double earnedSoFar = GetGame().GetCurrency();
+    GetGame().GetWallet().SetCurrency(GetGame().GetWorld(), std::numeric_limits<double>::infinity());
+    const auto afford = Engine::Asset::Create<TutorialConditionEnoughMoneyToAfford>();
+    afford->enoughMoneyToAfford = Template::AreaId::Area_Recruit_01;
+    EXPECT_FALSE(enough->GetIsVerified(tutorial));
+    EXPECT_FALSE(afford->GetIsVerified(tutorial));
+    GetGame().GetWallet().SetCurrency(GetGame().GetWorld(), earnedSoFar);
 
     EXPECT_TRUE(Engine::Asset::Create<TutorialCondition>()->GetIsVerified(tutorial));
     EXPECT_FALSE(Engine::Asset::Create<TutorialConditionTap>()->GetIsVerified(tutorial));

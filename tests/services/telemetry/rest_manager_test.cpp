@@ -101,6 +101,23 @@ TEST_F(RestManagerTest, ARequestCarriesItsPartsEscapedAndItsAnswerArrivesThrough
     EXPECT_FALSE(request->Cancel());
 }
 
+TEST_F(RestManagerTest, ASegmentValueStaysOneSegmentAndTheErrorCodeHeaderHasNoCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"..", "/api/units/%2E%2E/rank"}, {".", "/api/units/%2E/rank"}, {"v1.2", "/api/units/v1.2/rank"}};
+    for (const auto& [value, target] : cases) {
+        SCOPED_TRACE(value);
+        server.Serve(target, {.body = "{}", .headers = {{"ec", "E7"}}});
+        const auto request = client->CreateRequest("units/{id}/rank", Method::Get);
+        request->AddUrlSegmentParameter("id", value);
+        EXPECT_EQ(request->GetUri(), server.GetUrl(target));
+        const auto answer = Exchange(request);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(server.GetRequests().back().target, target);
+        EXPECT_EQ(answer->GetStatusCode(), 200);
+        EXPECT_EQ(answer->GetErrorCode(), "E7");
+    }
+}
+
 TEST_F(RestManagerTest, EachWayOfFailingShowsInTheStatusAlone) {
     server.Serve("/api/broken", {.body = "down", .status = 503});
     server.Serve("/api/slow", {.body = "zzzz", .stalls = true});

@@ -115,9 +115,14 @@ TEST_F(IdleEconomyTest, ASavedBalanceThatIsNotAFiniteNumberHaltsTheGameAndIsLeft
         std::string key;
         std::string_view value;
     } cases[] = {
-        {GetGame().GetCurrencyKey(0), "NaN"},           {GetGame().GetCurrencyKey(1), "Infinity"},
-        {GetGame().GetHardCurrencyKey(0), "-Infinity"}, {GetGame().GetHardCurrencyKey(1), "NaN"},
+        {GetGame().GetCurrencyKey(0), "NaN"},
+        {GetGame().GetCurrencyKey(1), "Infinity"},
+        {GetGame().GetHardCurrencyKey(0), "-Infinity"},
+        {GetGame().GetHardCurrencyKey(1), "NaN"},
         {GetGame().GetTokensKey(0), "Infinity"},
+        {GetGame().GetDeferredCurrencyKey(1), "NaN"},
+        {GetGame().GetDeferredHardCurrencyKey(0), "Infinity"},
+        {GetGame().GetDeferredTokensKey(0), "-Infinity"},
     };
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key);
@@ -174,6 +179,23 @@ TEST_F(IdleEconomyTest, ABalanceIsNeverSetToANumberThatIsNotFinite) {
     for (const auto& [name, get, set, afterReload] : balances) {
         EXPECT_EQ((GetGame().*get)(), afterReload) << name << " as stored";
     }
+}
+
+TEST_F(IdleEconomyTest, ADeferredChangeNeverMakesItsBalanceANumberThatIsNotFinite) {
+    Boot();
+    const Engine::Handle<Template::IdleTemplateGameManager> game(&GetGame());
+    constexpr double Largest = std::numeric_limits<double>::max();
+    DeferredCurrencyChange::Create(game, Largest);
+    const auto second = Template::DeferredTokensChange::Create(game, std::numeric_limits<double>::quiet_NaN());
+    DeferredCurrencyChange::Create(game, Largest);
+    EXPECT_EQ(GetGame().GetDeferredCurrency(), Largest) << "Past the largest number, the balance stays as it was";
+    EXPECT_EQ(GetGame().GetDeferredTokens(), 0);
+    second->Release(CurrencyAwardEffect::None);
+    EXPECT_EQ(GetGame().GetDeferredTokens(), 0);
+    EXPECT_EQ(GetGame().GetTokens(), 0);
+
+    Reload();
+    EXPECT_EQ(GetGame().GetDeferredTokens(), 0) << "A save that can be read again";
 }
 
 TEST_F(IdleEconomyTest, AnAreaOfAnUnboughtOfferIsNeverSoldForCurrency) {

@@ -91,6 +91,25 @@ TEST_F(UpgradesTest, AnUpgradeIsBoughtLevelByLevelAtItsAreasPrice) {
                     "Cannot find value for area ID: Area_Recruit_01: and upgrade ID: rope"));
 }
 
+TEST_F(UpgradesTest, HardCurrencyPaysWhatTheSoftCurrencyLacksOnlyWhenItIsThere) {
+    BootWithDrill();
+    auto& game = GetGame();
+    game.SetCurrency(30);
+    game.SetHardCurrency(4);
+    EXPECT_THAT([&] { game.UpgradeWithSoftAndHardCurrency("drill", Drill, 5); },
+                testing::ThrowsMessage<Base::InvalidOperationError>(
+                    "Insufficient currency to upgrade: drill: have: 4: require: 5"));
+    EXPECT_EQ(game.GetCurrency(), 30);
+    EXPECT_EQ(game.GetHardCurrency(), 4);
+    EXPECT_EQ(game.GetUpgradeLevel(Drill, "drill", 0), 1);
+
+    game.SetHardCurrency(5);
+    game.UpgradeWithSoftAndHardCurrency("drill", Drill, 5);
+    EXPECT_EQ(game.GetCurrency(), 0) << "The soft currency there was is spent";
+    EXPECT_EQ(game.GetHardCurrency(), 0);
+    EXPECT_EQ(game.GetUpgradeLevel(Drill, "drill", 0), 2);
+}
+
 TEST_F(UpgradesTest, TheUpgradesOfAnAreaWithoutARowHaveNoPrice) {
     BootWithDrill();
     auto& game = GetGame();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
@@ -61,6 +63,12 @@ TEST_F(WorldsZonesAreasTest, ZonesOpenInTurnForTheirCostAndOnlyAnOpenOneIsChosen
     EXPECT_TRUE(game.CanUnlockZone(1, true));
     EXPECT_EQ(MessageOf([&] { game.UnlockZone(1); }), "Insufficient currency to unlock zone: 1: have: 40: require: 50");
     EXPECT_FALSE(game.GetZoneUnlocked(1));
+    // No balance is ever set to one, but one that is not a finite number, past the guards, still opens nothing.
+    game.GetWallet().SetCurrency(0, std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(game.CanUnlockZone(1));
+    EXPECT_EQ(MessageOf([&] { game.UnlockZone(1); }),
+              "Insufficient currency to unlock zone: 1: have: Infinity: require: 50");
+    game.GetWallet().SetCurrency(0, 40);
 
     Earn(20);
     game.UnlockZone(1);
@@ -113,9 +121,15 @@ TEST_F(WorldsZonesAreasTest, HardCurrencyIsTakenForAnAreaOnlyWhenTheSoftCurrency
     auto& game = GetGame();
     std::vector<std::string> unlocked;
     const auto onUnlock = game.AreaHasUnlocked.Connect([&](const std::string& area) { unlocked.push_back(area); });
-    game.SetHardCurrency(10);
-
+    game.SetHardCurrency(5);
     game.SetCurrency(30);
+    EXPECT_EQ(MessageOf([&] { game.UnlockAreaWithHardAndSoftCurrency("Area_Recruit_02", 6); }),
+              "Insufficient currency to unlock area: Area_Recruit_02: have: 5: require: 6");
+    EXPECT_EQ(game.GetHardCurrency(), 5);
+    EXPECT_EQ(game.GetCurrency(), 30);
+    EXPECT_FALSE(game.GetAreaUnlocked("Area_Recruit_02"));
+
+    game.SetHardCurrency(10);
     EXPECT_TRUE(game.UnlockAreaWithHardAndSoftCurrency("Area_Recruit_02", 6));
     EXPECT_EQ(game.GetHardCurrency(), 4);
     EXPECT_EQ(game.GetCurrency(), 0) << "The soft currency there was is spent";

@@ -96,6 +96,26 @@ TEST_F(ListRowsTest, RemovingARowEndsItsNodesAndClosingEndsTheRest) {
     EXPECT_FALSE(second);
 }
 
+TEST_F(ListRowsTest, RowsThatAPanelAddsToASharedListGoWithThePanel) {
+    AddContent("Panels/shared", R"({ "type": "UiDataStorageAsset", "parts": {
+        "entries": { "type": "UiDataStorageNodeList", "element": "#entry" }, "entry": { "type": "SampleNode" } } })");
+    AddContent("Panels/board", R"({ "type": "UiDataStorageAsset" })");
+    AddScene("board", R"([{ "name": "Panel", "components": {
+        "UiDataStorage": { "asset": "@Panels/board" }, "UiDataStorage#shared": { "asset": "@Panels/shared" },
+        "UiPanel": { "dataStorage": ".", "eventSystem": "Events", "secondaryDataStorageList": [".:UiDataStorage#shared"] } } },
+        { "name": "Events", "components": { "EventSystem": {} } }])");
+    for (const int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        const auto board = OpenPanel("board");
+        const auto entries = board->GetSecondaryPanelData<UiDataStorageNodeList>();
+        const auto kept = uiManager->CloneListElement(*board, entries, "kept");
+        uiManager->RemoveListElement(*board, entries, uiManager->CloneListElement(*board, entries, "removed"));
+        EXPECT_THAT(entries->GetNodeList(), ::testing::ElementsAre(kept));
+        board->Close();
+        EXPECT_EQ(entries->GetCount(), 0);
+    }
+}
+
 TEST_F(ListRowsTest, ARowFiledUnderABaseClassIsRemovedUnderIt) {
     EXPECT_THROW(panel->GetData()->GetUiAsset()->RemoveNode(Base::TypeOf<UiDataStorageNode>(), Sample("item")),
                  Base::KeyNotFoundError);

@@ -52,6 +52,23 @@ TEST_F(TextPopulatorTest, APlainTextShowsItsNodeAndItsDesignedLookWhereTheNodeHa
     EXPECT_EQ(title->GetText(), "other_key");
 }
 
+TEST_F(TextPopulatorTest, ADesignedKeyIsTranslatedAgainWhenTheLanguageChanges) {
+    uiManager->texts["title_key"] = "Welcome";
+    LoadPanel(R"({ "title": { "type": "UiDataStorageNodeText" } })",
+              R"([{ "name": "Plain", "components": { "Text": { "text": "title_key" },
+                        "UiTextPopulator": { "node": "#title", "text": "." } } },
+                  { "name": "Rich", "components": { "RichText": { "text": "title_key" },
+                        "UiLettrixPopulator": { "node": "#title", "text": "." } } },
+                  { "name": "Mesh", "components": { "WorldText": { "text": "title_key" },
+                        "Ui3dTextPopulator": { "node": "#title", "textMesh": "." } } }])");
+    uiManager->texts["title_key"] = "Willkommen";
+    uiManager->LanguageChanged();
+    Step();
+    EXPECT_EQ(Find<Engine::Text>("Plain")->GetText(), "Willkommen");
+    EXPECT_EQ(Find<Engine::RichText>("Rich")->GetText(), "Willkommen");
+    EXPECT_EQ(Find<Engine::WorldText>("Mesh")->GetText(), "Willkommen");
+}
+
 TEST_F(TextPopulatorTest, AScaledTextIsGivenTheSizeBeforeScaling) {
     LoadPanel(R"({ "plain": { "type": "UiDataStorageNodeRawText", "text": "a" },
                    "rich": { "type": "UiDataStorageNodeRawText", "text": "b" } })",

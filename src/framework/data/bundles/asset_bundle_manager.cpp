@@ -361,16 +361,20 @@ std::vector<std::string> AssetBundleManager::GetAssetBundleDependencies(const st
 }
 
 std::shared_ptr<Engine::AssetBundle> AssetBundleManager::GetAssetBundle(const std::string& bundleName) {
+    // Every bundle that it needs, directly or through others, is asked for once, as bundles may need each other.
     bool dependenciesLoaded = true;
     if (bundleName != GetManifestAssetBundleName() && manifest) {
-        for (const std::string& dependency : manifest->GetDirectDependencies(bundleName)) {
-            if (dependency != bundleName && !GetAssetBundle(dependency)) dependenciesLoaded = false;
+        for (const std::string& dependency : manifest->GetAllDependencies(bundleName)) {
+            if (!FetchAssetBundle(dependency)) dependenciesLoaded = false;
         }
     }
-    const std::shared_ptr<Engine::AssetBundle>* loaded = assetBundleMap.Find(bundleName);
-    if (loaded && dependenciesLoaded) return *loaded;
-    if (!loaded && !assetBundleDownloadMap.Contains(bundleName) && !IsWaitingToRetry(bundleName))
-        DownloadAssetBundle(bundleName);
+    std::shared_ptr<Engine::AssetBundle> loaded = FetchAssetBundle(bundleName);
+    return dependenciesLoaded ? loaded : nullptr;
+}
+
+std::shared_ptr<Engine::AssetBundle> AssetBundleManager::FetchAssetBundle(const std::string& bundleName) {
+    if (const std::shared_ptr<Engine::AssetBundle>* loaded = assetBundleMap.Find(bundleName)) return *loaded;
+    if (!assetBundleDownloadMap.Contains(bundleName) && !IsWaitingToRetry(bundleName)) DownloadAssetBundle(bundleName);
     return nullptr;
 }
 

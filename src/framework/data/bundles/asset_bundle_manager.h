@@ -106,6 +106,8 @@ private:
     std::string FindExtension(const std::string& assetName) const;
     /// None until it and every bundle it needs have arrived; meanwhile their downloads start.
     std::shared_ptr<Engine::AssetBundle> GetAssetBundle(const std::string& bundleName);
+    /// The bundle alone: none until it has arrived, and meanwhile its download starts.
+    std::shared_ptr<Engine::AssetBundle> FetchAssetBundle(const std::string& bundleName);
     void DownloadAssetBundle(const std::string& bundleName);
     void OnDownloadFailed(const std::string& bundleName);
     bool IsWaitingToRetry(const std::string& bundleName) const;

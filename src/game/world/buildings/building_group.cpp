@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/payment.h"
 #include "engine/core/machine/logger.h"
 #include "framework/utilities/extensions/tovik_extensions.h"
 #include "game/world/buildings/building.h"
@@ -83,7 +84,7 @@ bool BuildingGroup::CanUnlockSomething() const {
     for (const auto& building : buildings) {
         if (building && building->GetUnlockCost() > 0) {
             const auto gameManager = buildingsController ? buildingsController->GetGameManager() : nullptr;
-            return gameManager && gameManager->GetCurrency() >= building->GetUnlockCost();
+            return gameManager && Base::CanPay(gameManager->GetCurrency(), building->GetUnlockCost());
         }
     }
     return false;

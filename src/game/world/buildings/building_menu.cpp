@@ -1,5 +1,6 @@
 #include "game/world/buildings/building_menu.h"
 
+#include "base/payment.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/text/rich_text.h"
@@ -39,7 +40,7 @@ void BuildingMenu::Update() {
     const Building& building = GetBuilding();
     const auto gameManager = building.GetGameManager();
     const std::optional<double> price = building.GetNextPrice();
-    buyButton->pressEnabled.SetValue(gameManager && price && gameManager->GetCurrency() >= *price);
+    buyButton->pressEnabled.SetValue(gameManager && price && Base::CanPay(gameManager->GetCurrency(), *price));
 }
 
 void BuildingMenu::ToggleOpen(bool toggle) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/field_range.h"
+#include "base/payment.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -150,7 +151,7 @@ bool BuildingsController::CanUnlockAnything() const {
     if (!gameManager) return false;
     for (const auto& building : buildings) {
         if (building && building->GetBuildState() == BuildingState::Locked && building->GetUnlockCost() > 0) {
-            return gameManager->GetCurrency() >= building->GetUnlockCost();
+            return Base::CanPay(gameManager->GetCurrency(), building->GetUnlockCost());
         }
     }
     return false;
@@ -164,7 +165,8 @@ int BuildingsController::GetNumberOfAreasThatCanBeUnlocked() const {
         // A building without a row in the sheet has been switched off, and can never be unlocked.
         if (!building || !gameManager->GetArea(building->GetAreaId())) continue;
         const std::string area = Base::NameOf(building->GetAreaId());
-        if (gameManager->GetAreaUnlockCost(area) <= gameManager->GetCurrency() && !gameManager->GetAreaUnlocked(area)) {
+        if (Base::CanPay(gameManager->GetCurrency(), gameManager->GetAreaUnlockCost(area)) &&
+            !gameManager->GetAreaUnlocked(area)) {
             ++count;
         }
     }

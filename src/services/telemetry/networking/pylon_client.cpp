@@ -36,6 +36,15 @@ std::string MediaType(std::string_view contentType) {
     return Base::ToLower(Base::Trim(contentType.substr(0, contentType.find(';'))));
 }
 
+/// A value for a segment of the path, escaped so that it stays that one segment. Escaping leaves dots, and a segment
+/// of "." or ".." would be taken as a step between folders, so a value of dots alone has them escaped too.
+std::string EscapeSegmentValue(std::string_view value) {
+    std::string escaped = Platform::EscapeUrlText(value);
+    if (!value.empty() && value.find_first_not_of('.') == std::string_view::npos)
+        escaped = Base::Replace(escaped, ".", "%2E");
+    return escaped;
+}
+
 }  // namespace
 
 // One exchange's answer, as it stood when it arrived.
@@ -119,7 +128,7 @@ public:
     int GetStatusCodeValue() const override { return GetStatusCode(); }
     std::optional<std::string> GetErrorCode() const override {
         for (const auto& [name, value] : GetHeaders()) {
-            if (name == "EC") return value;
+            if (Base::EqualsIgnoringCase(name, "EC")) return value;
         }
         return std::nullopt;
     }
@@ -188,7 +197,7 @@ public:
         for (const Parameter& parameter : parameters) {
             // Escaped, so that a value can never change which resource is meant.
             if (parameter.kind == Kind::UrlSegment) {
-                path = Base::Replace(path, "{" + parameter.name + "}", Platform::EscapeUrlText(parameter.value));
+                path = Base::Replace(path, "{" + parameter.name + "}", EscapeSegmentValue(parameter.value));
             }
         }
         const std::size_t start = path.find_first_not_of('/');

@@ -238,7 +238,7 @@ void Ui3dTextPopulator::Describe(Base::TypeBuilder<Ui3dTextPopulator>& type) {
 }
 
 void Ui3dTextPopulator::BindValues() {
-    textValue = BindLocalised(node->text, widget->GetText());
+    BindLocalised(textValue, node->text, widget->GetText());
 }
 
 void Ui3dTextPopulator::Refresh() {

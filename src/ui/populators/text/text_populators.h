@@ -61,7 +61,7 @@ protected:
     virtual void Initialise() { this->fontScale = this->Bind(this->node->fontScale, 1.0f); }
     void BindText(const std::string& designedText) {
         if constexpr (localised) {
-            textValue = this->BindLocalised(this->node->text, designedText);
+            this->BindLocalised(textValue, this->node->text, designedText);
         } else {
             textValue = this->Bind(this->node->text, designedText);
         }
