@@ -157,8 +157,11 @@ GameObject& ContentReader::MakeTree(const Json& json, Scene& scene, GameObject* 
         object.activeSelf = ReadKey(json, "active", true);
         object.tag = ReadKey<std::string>(json, "tag", "");
         object.isStatic = ReadKey(json, "static", parent && parent->isStatic);
-        const Json* layer = json.Find("layer");
-        object.SetLayer(layer ? ReadLayer(*layer) : parent ? parent->layer : Layers::Default);
+        if (const Json* layer = json.Find("layer")) {
+            Base::ReadAt("field 'layer'", [&] { object.SetLayer(ReadLayer(*layer)); });
+        } else {
+            object.SetLayer(parent ? parent->layer : Layers::Default);
+        }
         if (const Json* asset = json.Find("partsFrom")) partsFrom = asset->AsString();
         if (const Json* components = json.Find("components")) MakeComponents(object, *components, partsFrom);
 
