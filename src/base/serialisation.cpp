@@ -56,6 +56,9 @@ void ReadContext::ReadFields(Instance target, const Json& json, std::initializer
         } else {
             try {
                 if (const auto* range = field->FindMarker<RangeMarker>()) CheckRange(*value, *range);
+                if (value->IsNumber() && field->FindMarker<ByNameMarker>()) {
+                    throw FormatError("{} is a number, where a name is needed", value->Dump());
+                }
                 field->Read(target, *value, *this);
             } catch (const std::exception& error) {
                 throw FormatError("field '{}': {}", field->GetName(), error.what());

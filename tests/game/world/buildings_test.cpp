@@ -241,7 +241,7 @@ TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemT
     const std::string inSheet = "object 'Balance': MetaDataStorageIdle: field 'asset': field 'rows': ";
     struct Case {
         std::string file;    // The building's own file, or none.
-        std::string object;  // Otherwise the object that the scene holds.
+        std::string object;  // The object that the scene holds; by default "Drill", of that file.
         std::string where;
         std::string message;
     };
@@ -254,6 +254,13 @@ TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemT
          "Building: field 'OverrideQueueSize': -1 is outside"},
         {ownFile(R"("components": { "BoxCollider": { "size": [4, 1e308, 4] } })"), "", building,
          "BoxCollider: field 'size': 1e+308 is outside"},
+        {ownFile(R"("components": { "Building": { "areaId": 4 } })"), "", building,
+         "Building: field 'areaId': 4 is a number, where a name is needed"},
+        {ownFile(R"("components": { "Building": { "areaId": "Area_Recruit_03" } })"), R"({ "name": "Camp", "children": [
+            { "name": "Range", "from": "Camp/building", "components": { "Building": { "areaId": "Area_Recruit_03" } } },
+            { "name": "Drill", "from": "Camp/own" }] })",
+         "Camp/own.jsonc: object 'Camp/Drill': ",
+         "Building: field 'areaId': Area_Recruit_03 is the area of 'Camp/Range' already"},
         {ownFile(R"("layer": [14])"), "", building, "field 'layer': expected an integer"},
         {ownFile(R"("layer": 99)"), "", building, "field 'layer': There is no layer 99"},
         {"", R"({ "name": "Drill", "from": "Camp/building", "components": { "Building": { "ProductValue": 1e308 } } })",
@@ -274,7 +281,7 @@ TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemT
     for (const auto& [file, object, where, message] : cases) {
         SCOPED_TRACE(file + object);
         if (!file.empty()) AddContent("Camp/own", file);
-        const std::string json = file.empty() ? object : R"({ "name": "Drill", "from": "Camp/own" })";
+        const std::string json = object.empty() ? R"({ "name": "Drill", "from": "Camp/own" })" : object;
         EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(where));
         EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(message));
     }

@@ -1,5 +1,7 @@
 #include "engine/core/internal/content_reader.h"
 
+#include <unordered_map>
+
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "engine/core/content_files.h"
@@ -112,9 +114,14 @@ void ContentReader::Read(const std::function<void()>& makeObjects) {
             }
         }
         if (mainAsset) std::ranges::rotate(made, made.begin() + 1);  // After all its parts.
-        subjectJson = nullptr;
+        // A check made once everything is read names the field it is about, which leads to the file that wrote it.
+        std::unordered_map<const Object*, const Json*> fieldsOf;
+        for (const Pending& next : pending) fieldsOf.emplace(next.object, next.fields);
         for (Object* object : made) {
             subject = object;
+            const auto fields = fieldsOf.find(object);
+            subjectJson = fields != fieldsOf.end() ? fields->second : nullptr;
+            isUnderKey = object != mainAsset;
             object->OnAfterDeserialise();
         }
     } catch (const std::exception& error) {

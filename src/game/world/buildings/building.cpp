@@ -36,7 +36,7 @@ constexpr int highestAreaNumber = 18;
 
 void Building::Describe(Base::TypeBuilder<Building>& type) {
     type.Extends<Engine::Component>()
-        .Field("areaId", &Building::areaId)
+        .Field("areaId", &Building::areaId, Base::ByName)
         .Field("upgrade", &Building::upgrade)
         .Field("ProductValue", &Building::productValue, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("characterTypeTarget", &Building::characterTypeTarget)
@@ -58,6 +58,16 @@ void Building::Describe(Base::TypeBuilder<Building>& type) {
         .Method("Tap", &Building::Tap)
         .Method("BuyPressed", &Building::BuyPressed)
         .Method("UnlockCameraDone", &Building::UnlockCameraDone);
+}
+
+void Building::OnAfterDeserialise() {
+    for (const auto& other : GetGameObject().GetRoot().GetComponentsInChildren<Building>(Engine::Inactive::Include)) {
+        if (other.Get() == this) break;
+        if (other->areaId == areaId) {
+            throw Base::FormatError("field 'areaId': {} is the area of '{}' already", Base::NameOf(areaId),
+                                    other->GetGameObject().GetPath());
+        }
+    }
 }
 
 bool IsAreaWanted(AreaId area, const std::vector<AreaId>* excludeList, const std::vector<AreaId>* areasToVisit) {
