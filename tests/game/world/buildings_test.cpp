@@ -277,6 +277,12 @@ TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemT
          inSheet + "MetaDataStorageIdleGlobals 0: field 'maximumOfflineTime': -1 is outside"},
         {"", sheet(R"("MetaDataStorageIdleAchievement": [{ "id": "a", "scReward": 1e308 }])"), "scenes/Test",
          inSheet + "MetaDataStorageIdleAchievement 0: field 'scReward': 1e+308 is outside"},
+        {"", sheet(R"("MetaDataStorageIdleAreasList": [{ "areaId": "Area_Recruit_01" }],
+            "MetaDataStorageIdleAchievement": [{ "id": "a", "condition": "Unlock", "areaID": "Area_Recruit_01" },
+              { "id": "b", "condition": "Unlock", "areaID": "Area_Recruit_02" }])"),
+         "scenes/Test",
+         inSheet + "MetaDataStorageIdleAchievement 1: field 'areaID': Area_Recruit_02 has no row in "
+                   "MetaDataStorageIdleAreasList"},
     };
     for (const auto& [file, object, where, message] : cases) {
         SCOPED_TRACE(file + object);
