@@ -113,7 +113,7 @@ void ContentReader::Read(const std::function<void()>& makeObjects) {
                 ReadObject(next.object->GetInstance(), *next.fields);
             }
         }
-        if (mainAsset) std::ranges::rotate(made, made.begin() + 1);  // After all its parts.
+        if (mainAsset) std::rotate(made.begin(), made.begin() + 1, made.end());  // After all its parts.
         // A check made once everything is read names the field it is about, which leads to the file that wrote it.
         std::unordered_map<const Object*, const Json*> fieldsOf;
         for (const Pending& next : pending) fieldsOf.emplace(next.object, next.fields);
