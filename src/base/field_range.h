@@ -16,4 +16,5 @@ inline RangeMarker InRange(double minimum, double maximum) {
     return {minimum, maximum};
 }
 
-}  // namespace Base
+/// Content must give this enumeration by the name of one of its values, not by a number.
+inline const struct ByNameMarker : Marker { } ByName; }  // namespace Base

@@ -22,6 +22,26 @@ Instance InstanceOf(const void* mostDerived, const std::type_info& exact, const 
     return {const_cast<void*>(mostDerived), type};
 }
 
+namespace {
+
+/// A number, or each number of a list of them, such as a vector's.
+void CheckRange(const Json& value, const RangeMarker& range) {
+    const auto check = [&](const Json& item) {
+        if (!item.IsNumber()) return;
+        const double number = item.AsReal();
+        if (!(number >= range.minimum && number <= range.maximum)) {
+            throw FormatError("{} is outside {} to {}", item.Dump(), range.minimum, range.maximum);
+        }
+    };
+    if (value.IsArray()) {
+        for (const Json& item : value.AsArray()) check(item);
+    } else {
+        check(value);
+    }
+}
+
+}  // namespace
+
 void ReadContext::ReadFields(Instance target, const Json& json, std::initializer_list<std::string_view> ownKeys) {
     for (const auto& [key, value] : json.AsObject()) {
         const bool isOwn = std::ranges::find(ownKeys, key) != ownKeys.end();
@@ -35,12 +55,9 @@ void ReadContext::ReadFields(Instance target, const Json& json, std::initializer
             throw FormatError("field '{}' is required", field->GetName());
         } else {
             try {
-                const auto* range = field->FindMarker<RangeMarker>();
-                if (range && value->IsNumber()) {
-                    const double number = value->AsReal();
-                    if (!(number >= range->minimum && number <= range->maximum)) {
-                        throw FormatError("{} is outside {} to {}", value->Dump(), range->minimum, range->maximum);
-                    }
+                if (const auto* range = field->FindMarker<RangeMarker>()) CheckRange(*value, *range);
+                if (value->IsNumber() && field->FindMarker<ByNameMarker>()) {
+                    throw FormatError("{} is a number, where a name is needed", value->Dump());
                 }
                 field->Read(target, *value, *this);
             } catch (const std::exception& error) {

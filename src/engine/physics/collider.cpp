@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "base/field_range.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 
@@ -21,7 +23,7 @@ void Collider::OnDisable() {
 }
 
 void BoxCollider::Describe(Base::TypeBuilder<BoxCollider>& type) {
-    type.Extends<Collider>().Field("size", &BoxCollider::size);
+    type.Extends<Collider>().Field("size", &BoxCollider::size, Base::InRange(0, std::numeric_limits<float>::max()));
 }
 
 Base::Bounds BoxCollider::GetBounds() const {

@@ -39,6 +39,9 @@ struct Lane : Component {
     }
 
     void Start() override { StartRoutine(Fire()); }
+    void OnAfterDeserialise() override {
+        if (shots > 99) throw Base::FormatError("field 'shots': {} are more than a lane holds", shots);
+    }
 
     Routine Fire() {
         co_await Seconds(1);
@@ -248,6 +251,7 @@ TEST_F(Content, MistakesNameTheFileThatTheWrongValueWasWrittenIn) {
         "children": [{"name": "Far", "children": [{"name": "Board", "components": {"Target": {}}}]}]})");
     AddContent("Stations/Astray", R"({"children": [{"name": "Mat", "postion": [0, 0, 0]}]})");
     AddContent("Stations/Outer", R"({"children": [{"name": "Inner", "from": "Stations/Broken"}]})");
+    AddContent("Stations/Heavy", R"({"from": "Stations/Lane", "components": {"Lane": {"shots": 500}}})");
     const std::pair<std::string, std::string> cases[] = {
         {R"("from": "Stations/Broken")", "Stations/Broken.jsonc: object 'A': Lane: field 'shots'"},
         {R"("from": "Stations/Outer")", "Stations/Broken.jsonc: object 'A/Inner': Lane: field 'shots'"},
@@ -262,6 +266,10 @@ TEST_F(Content, MistakesNameTheFileThatTheWrongValueWasWrittenIn) {
          "scenes/Bad.jsonc: object 'A/Inner': Lane: field 'shots'"},
         {R"("from": "Stations/Lane", "overrides": {"Far": {"postion": [0, 0, 0]}})",
          "scenes/Bad.jsonc: object 'A/Far': unknown field 'postion'"},
+        // A check once everything is read, of the field it names.
+        {R"("from": "Stations/Heavy")", "Stations/Heavy.jsonc: object 'A': Lane: field 'shots': 500 are more"},
+        {R"("from": "Stations/Heavy", "components": {"Lane": {"shots": 600}})",
+         "scenes/Bad.jsonc: object 'A': Lane: field 'shots': 600 are more"},
     };
     for (const auto& [fields, message] : cases) {
         AddContent("scenes/Bad", R"({"objects": [{"name": "A", )" + fields + "}]}");

@@ -331,6 +331,72 @@ TEST_F(BuildingsTest, NumbersThatTheCampCannotUseAreRefusedAtLoadByFileObjectAnd
     }
 }
 
+TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemTheObjectAndTheField) {
+    // A building of its own file, as each of the camp's is, which the scene places as "Drill".
+    const auto ownFile = [](const std::string& fields) {
+        return fmt::format(R"({{ "from": "Camp/building", {} }})", fields);
+    };
+    const auto sheet = [](const std::string& rows) {
+        return fmt::format(R"({{ "name": "Balance", "components": {{ "MetaDataStorageIdle": {{ "asset": {{
+            "type": "MetaDataStorageIdleAsset", "rows": {{ {} }} }} }} }} }})",
+                           rows);
+    };
+    const std::string building = "Camp/own.jsonc: object 'Drill': ";
+    const std::string inSheet = "object 'Balance': MetaDataStorageIdle: field 'asset': field 'rows': ";
+    struct Case {
+        std::string file;    // The building's own file, or none.
+        std::string object;  // The object that the scene holds; by default "Drill", of that file.
+        std::string where;
+        std::string message;
+    };
+    const Case cases[] = {
+        {ownFile(R"("components": { "Building": { "ProductValue": -5 } })"), "", building,
+         "Building: field 'ProductValue': -5 is outside"},
+        {ownFile(R"("components": { "Building": { "OverrideActivityDuration": -1 } })"), "", building,
+         "Building: field 'OverrideActivityDuration': -1 is outside"},
+        {ownFile(R"("components": { "Building": { "OverrideQueueSize": -1 } })"), "", building,
+         "Building: field 'OverrideQueueSize': -1 is outside"},
+        {ownFile(R"("components": { "BoxCollider": { "size": [4, 1e308, 4] } })"), "", building,
+         "BoxCollider: field 'size': 1e+308 is outside"},
+        {ownFile(R"("components": { "Building": { "areaId": 4 } })"), "", building,
+         "Building: field 'areaId': 4 is a number, where a name is needed"},
+        {ownFile(R"("components": { "Building": { "areaId": "Area_Recruit_03" } })"), R"({ "name": "Camp", "children": [
+            { "name": "Range", "from": "Camp/building", "components": { "Building": { "areaId": "Area_Recruit_03" } } },
+            { "name": "Drill", "from": "Camp/own" }] })",
+         "Camp/own.jsonc: object 'Camp/Drill': ",
+         "Building: field 'areaId': Area_Recruit_03 is the area of 'Camp/Range' already"},
+        {ownFile(R"("layer": [14])"), "", building, "field 'layer': expected an integer"},
+        {ownFile(R"("layer": 99)"), "", building, "field 'layer': There is no layer 99"},
+        {"", R"({ "name": "Drill", "from": "Camp/building", "components": { "Building": { "ProductValue": 1e308 } } })",
+         "scenes/Test", "object 'Drill': Building: field 'ProductValue': 1e+308 is outside"},
+        {"", R"({ "name": "Gate", "components": { "CharacterSpawner": { "spawnDelay": -1 } } })", "scenes/Test",
+         "object 'Gate': CharacterSpawner: field 'spawnDelay': -1 is outside"},
+        {"", R"({ "name": "Gate", "components": { "VehicleSpawner": { "spawnDelay": -1 } } })", "scenes/Test",
+         "object 'Gate': VehicleSpawner: field 'spawnDelay': -1 is outside"},
+        {"", R"({ "name": "Bus", "components": { "BusController": { "timeBetweenRecruits": -1 } } })", "scenes/Test",
+         "object 'Bus': BusController: field 'timeBetweenRecruits': -1 is outside"},
+        {"", sheet(R"("MetaDataStorageIdleGlobals": [{ "minimumOfflineTime": -1 }])"), "scenes/Test",
+         inSheet + "MetaDataStorageIdleGlobals 0: field 'minimumOfflineTime': -1 is outside"},
+        {"", sheet(R"("MetaDataStorageIdleGlobals": [{ "maximumOfflineTime": -1 }])"), "scenes/Test",
+         inSheet + "MetaDataStorageIdleGlobals 0: field 'maximumOfflineTime': -1 is outside"},
+        {"", sheet(R"("MetaDataStorageIdleAchievement": [{ "id": "a", "scReward": 1e308 }])"), "scenes/Test",
+         inSheet + "MetaDataStorageIdleAchievement 0: field 'scReward': 1e+308 is outside"},
+        {"", sheet(R"("MetaDataStorageIdleAreasList": [{ "areaId": "Area_Recruit_01" }],
+            "MetaDataStorageIdleAchievement": [{ "id": "a", "condition": "Unlock", "areaID": "Area_Recruit_01" },
+              { "id": "b", "condition": "Unlock", "areaID": "Area_Recruit_02" }])"),
+         "scenes/Test",
+         inSheet + "MetaDataStorageIdleAchievement 1: field 'areaID': Area_Recruit_02 has no row in "
+                   "MetaDataStorageIdleAreasList"},
+    };
+    for (const auto& [file, object, where, message] : cases) {
+        SCOPED_TRACE(file + object);
+        if (!file.empty()) AddContent("Camp/own", file);
+        const std::string json = object.empty() ? R"({ "name": "Drill", "from": "Camp/own" })" : object;
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(where));
+        EXPECT_THAT([&] { LoadObject(json); }, ThrowsWith<Base::ContentError>(message));
+    }
+}
+
 TEST_F(BuildingsTest, ARealTouchOpensThePopupWhichBuysAndCloses) {
     BootCamp(fmt::format("[{}]", Drill));
     GetGame().SetCurrency(250);

@@ -1,5 +1,7 @@
 #include "engine/core/internal/content_reader.h"
 
+#include <unordered_map>
+
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "engine/core/content_files.h"
@@ -111,10 +113,15 @@ void ContentReader::Read(const std::function<void()>& makeObjects) {
                 ReadObject(next.object->GetInstance(), *next.fields);
             }
         }
-        if (mainAsset) std::ranges::rotate(made, made.begin() + 1);  // After all its parts.
-        subjectJson = nullptr;
+        if (mainAsset) std::rotate(made.begin(), made.begin() + 1, made.end());  // After all its parts.
+        // A check made once everything is read names the field it is about, which leads to the file that wrote it.
+        std::unordered_map<const Object*, const Json*> fieldsOf;
+        for (const Pending& next : pending) fieldsOf.emplace(next.object, next.fields);
         for (Object* object : made) {
             subject = object;
+            const auto fields = fieldsOf.find(object);
+            subjectJson = fields != fieldsOf.end() ? fields->second : nullptr;
+            isUnderKey = object != mainAsset;
             object->OnAfterDeserialise();
         }
     } catch (const std::exception& error) {
@@ -157,8 +164,11 @@ GameObject& ContentReader::MakeTree(const Json& json, Scene& scene, GameObject* 
         object.activeSelf = ReadKey(json, "active", true);
         object.tag = ReadKey<std::string>(json, "tag", "");
         object.isStatic = ReadKey(json, "static", parent && parent->isStatic);
-        const Json* layer = json.Find("layer");
-        object.SetLayer(layer ? ReadLayer(*layer) : parent ? parent->layer : Layers::Default);
+        if (const Json* layer = json.Find("layer")) {
+            Base::ReadAt("field 'layer'", [&] { object.SetLayer(ReadLayer(*layer)); });
+        } else {
+            object.SetLayer(parent ? parent->layer : Layers::Default);
+        }
         if (const Json* asset = json.Find("partsFrom")) partsFrom = asset->AsString();
         if (const Json* components = json.Find("components")) MakeComponents(object, *components, partsFrom);
 

@@ -1,5 +1,9 @@
 #include "framework/data/balance/idle_area_rows.h"
 
+#include <limits>
+
+#include "base/field_range.h"
+
 namespace Template {
 
 using Quorbit::DataManagement::ColumnAttribute;
@@ -51,7 +55,8 @@ void MetaDataStorageIdleAchievement::Describe(Base::TypeBuilder<MetaDataStorageI
         .Field("itemName", &Self::itemName, ColumnAttribute("Item Name"))
         .Field("value", &Self::value, ColumnAttribute("Value"))
         .Field("achievementValueType", &Self::achievementValueType, ColumnAttribute("Value Type"))
-        .Field("scReward", &Self::scReward, ColumnAttribute("SC Reward"))
+        .Field("scReward", &Self::scReward, ColumnAttribute("SC Reward"),
+               Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("hcReward", &Self::hcReward, ColumnAttribute("HC Reward"));
 }
 

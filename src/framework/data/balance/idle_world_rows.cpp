@@ -1,7 +1,10 @@
 #include "framework/data/balance/idle_world_rows.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
+#include "base/field_range.h"
 #include "framework/data/sheets/sheet_attributes.h"
 
 namespace Template {
@@ -18,8 +21,10 @@ void MetaDataStorageIdleGlobals::Describe(Base::TypeBuilder<MetaDataStorageIdleG
         .Mark(SheetAttribute("Globals"))
         .Mark(SingleElementAttribute())
         .Field("cycleTime", &Self::cycleTime, ColumnAttribute("Cycle Time"), OptionalColumnAttribute())
-        .Field("minimumOfflineTime", &Self::minimumOfflineTime, ColumnAttribute("Minimum Offline Time"))
-        .Field("maximumOfflineTime", &Self::maximumOfflineTime, ColumnAttribute("Maximum Offline Time"))
+        .Field("minimumOfflineTime", &Self::minimumOfflineTime, ColumnAttribute("Minimum Offline Time"),
+               Base::InRange(0, std::numeric_limits<int>::max()))
+        .Field("maximumOfflineTime", &Self::maximumOfflineTime, ColumnAttribute("Maximum Offline Time"),
+               Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("maximumManagedOfflineTime", &Self::maximumManagedOfflineTime,
                ColumnAttribute("Maximum Managed Offline Time"))
         .Field("offlineAdvertMultiplier", &Self::offlineAdvertMultiplier, ColumnAttribute("Offline Advert Multiplier"))

@@ -17,6 +17,10 @@ public:
 
 /// The balance sheet: every number of the idle economy.
 class MetaDataStorageIdle : public Quorbit::DataManagement::DataStorageOf<MetaDataStorageIdleAsset,
-                                                                          Quorbit::DataManagement::MetaDataStorage> {};
+                                                                          Quorbit::DataManagement::MetaDataStorage> {
+protected:
+    /// Refuses a goal of unlocking an area that the sheet has no row for.
+    void OnAfterDeserialise() override;
+};
 
 }  // namespace Template

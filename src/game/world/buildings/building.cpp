@@ -37,12 +37,13 @@ constexpr int highestAreaNumber = 18;
 
 void Building::Describe(Base::TypeBuilder<Building>& type) {
     type.Extends<Engine::Component>()
-        .Field("areaId", &Building::areaId)
+        .Field("areaId", &Building::areaId, Base::ByName)
         .Field("upgrade", &Building::upgrade)
-        .Field("ProductValue", &Building::productValue)
+        .Field("ProductValue", &Building::productValue, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("characterTypeTarget", &Building::characterTypeTarget)
-        .Field("OverrideQueueSize", &Building::overrideQueueSize)
-        .Field("OverrideActivityDuration", &Building::overrideActivityDuration)
+        .Field("OverrideQueueSize", &Building::overrideQueueSize, Base::InRange(0, std::numeric_limits<int>::max()))
+        .Field("OverrideActivityDuration", &Building::overrideActivityDuration,
+               Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("overrideUnlockedAtStart", &Building::overrideUnlockedAtStart)
         .Field("overrideUnlockCost", &Building::overrideUnlockCost, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("entrance", &Building::entrance)
@@ -58,6 +59,16 @@ void Building::Describe(Base::TypeBuilder<Building>& type) {
         .Method("Tap", &Building::Tap)
         .Method("BuyPressed", &Building::BuyPressed)
         .Method("UnlockCameraDone", &Building::UnlockCameraDone);
+}
+
+void Building::OnAfterDeserialise() {
+    for (const auto& other : GetGameObject().GetRoot().GetComponentsInChildren<Building>(Engine::Inactive::Include)) {
+        if (other.Get() == this) break;
+        if (other->areaId == areaId) {
+            throw Base::FormatError("field 'areaId': {} is the area of '{}' already", Base::NameOf(areaId),
+                                    other->GetGameObject().GetPath());
+        }
+    }
 }
 
 bool IsAreaWanted(AreaId area, const std::vector<AreaId>* excludeList, const std::vector<AreaId>* areasToVisit) {

@@ -23,6 +23,8 @@ public:
     using Graph = Engine::Handle<Actions::ActionDataGraph>;
 
     static void Describe(Base::TypeBuilder<Building>& type);
+    /// Refuses an area that another building of the same camp, written before it, already is.
+    void OnAfterDeserialise() override;
 
     virtual void Setup(BuildingsController& controller);
     /// Follows the area's unlock. An unlocked area is built at once.

@@ -1,5 +1,8 @@
 #include "game/world/vehicles/bus_controller.h"
 
+#include <limits>
+
+#include "base/field_range.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "game/world/vehicles/character_spawner.h"
@@ -8,7 +11,8 @@ namespace Game {
 
 void BusController::Describe(Base::TypeBuilder<BusController>& type) {
     type.Extends<Engine::Component>()
-        .Field("timeBetweenRecruits", &BusController::timeBetweenRecruits)
+        .Field("timeBetweenRecruits", &BusController::timeBetweenRecruits,
+               Base::InRange(0, std::numeric_limits<float>::max()))
         .Field("animator", &BusController::animator, Base::Required)
         .Field("spawner", &BusController::spawner, Base::Required)
         .Method("DisableBus", &BusController::DisableBus)

@@ -1,7 +1,9 @@
 #include "game/world/vehicles/character_spawner.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "base/field_range.h"
 #include "engine/core/machine/logger.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -19,7 +21,7 @@ void CharacterSpawner::Describe(Base::TypeBuilder<CharacterSpawner>& type) {
         .Field("random", &CharacterSpawner::random)
         .Field("numberToSpawn", &CharacterSpawner::numberToSpawn)
         .Field("initialSpawnDelay", &CharacterSpawner::initialSpawnDelay)
-        .Field("spawnDelay", &CharacterSpawner::spawnDelay)
+        .Field("spawnDelay", &CharacterSpawner::spawnDelay, Base::InRange(0, std::numeric_limits<float>::max()))
         .Field("spawnTransforms", &CharacterSpawner::spawnTransforms)
         .Field("characterPrefab", &CharacterSpawner::characterPrefab, Base::Required)
         .Field("characterSkins", &CharacterSpawner::characterSkins)

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "base/field_range.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/navigation.h"
 #include "framework/utilities/extensions/tovik_extensions.h"
@@ -19,7 +22,7 @@ void VehicleSpawner::Describe(Base::TypeBuilder<VehicleSpawner>& type) {
         .Field("random", &VehicleSpawner::random)
         .Field("numberToSpawn", &VehicleSpawner::numberToSpawn)
         .Field("initialSpawnDelay", &VehicleSpawner::initialSpawnDelay)
-        .Field("spawnDelay", &VehicleSpawner::spawnDelay)
+        .Field("spawnDelay", &VehicleSpawner::spawnDelay, Base::InRange(0, std::numeric_limits<float>::max()))
         .Field("spawnTransforms", &VehicleSpawner::spawnTransforms)
         .Field("vehiclePrefabs", &VehicleSpawner::vehiclePrefabs);
 }
