@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "engine/core/resources.h"
@@ -9,6 +10,7 @@
 #include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/recruit_graduation_building.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
 #include "game/world/vehicles/car_park_space.h"
@@ -106,6 +108,22 @@ TEST_F(CampTest, AGraduateBacklogKeptOverARestartStartsItsFirstTankOnlyAfterTheW
     EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), 3);
     StepSeconds(25);
     EXPECT_EQ(Engine::GetScenes().FindComponents<Tank>().size(), 1U) << "three graduates make no tank";
+}
+
+TEST_F(CampTest, ASavedGraduateCountOutOfRangeNeitherHoldsBackTanksNorWraps) {
+    const auto tankCount = [] { return Engine::GetScenes().FindComponents<Tank>().size(); };
+    GetSave().SetInt("TankCoursePlayerCount", -1'000'000);
+    Restart();
+    for (int graduate = 0; graduate < 4; ++graduate) Find<RecruitGraduationBuilding>("School")->RecruitEntered();
+    EXPECT_EQ(tankCount(), 1U) << "the count started from none";
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), 0);
+
+    GetSave().SetInt("TankCoursePlayerCount", std::numeric_limits<int>::max());
+    Restart();
+    Find<RecruitGraduationBuilding>("School")->RecruitEntered();
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), std::numeric_limits<int>::max());
+    ASSERT_TRUE(StepUntil([&] { return tankCount() == 1; }, 25));
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), std::numeric_limits<int>::max() - 4);
 }
 
 TEST_F(CampTest, ALineForgetsTheJoiningNodeOfAGraphThatWasReplaced) {
