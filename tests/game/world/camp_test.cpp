@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <limits>
 #include <set>
 
@@ -256,8 +257,8 @@ TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
 }
 
 TEST_F(CampTest, TheMedianFrameOfABusyCampAllocatesNothing) {
-    const auto run = [&](double seconds) {
-        for (double time = 0; time < seconds; time += 1) {
+    const auto run = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
             if (!bus->IsSpawning()) bus->Spawn();
             StepSeconds(1);
         }
@@ -271,7 +272,8 @@ TEST_F(CampTest, TheMedianFrameOfABusyCampAllocatesNothing) {
         Step();
         allocations.push_back(Testing::allocationCount - before);
     }
-    std::ranges::nth_element(allocations, allocations.begin() + allocations.size() / 2);
+    const auto middle = static_cast<std::ptrdiff_t>(allocations.size() / 2);
+    std::ranges::nth_element(allocations, allocations.begin() + middle);
     EXPECT_EQ(allocations[allocations.size() / 2], 0);
 }
 
