@@ -82,7 +82,7 @@ TEST(Camp, SettingsAndTheLanguageListOpenAndClose) {
     ASSERT_EQ(result.status, 0) << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
     EXPECT_EQ(result.Get(3, "menu").AsString(), "Settings");
-    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Sound", "Language", "Close", "Settings"));
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Sound", "Language", "Close"));
     EXPECT_THAT(GetList(result, 3, "texts"), IsSupersetOf({"Settings", "Sound", "Language"}));
     EXPECT_EQ(result.Get(6, "menu").AsString(), "None");
     EXPECT_THAT(GetList(result, 6, "buttons"), UnorderedElementsAre("Settings"));
@@ -162,11 +162,11 @@ TEST(Camp, WelcomesThePlayerBackAndAsksWhetherTheCampIsFun) {
     ASSERT_EQ(result.status, 0) << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
     EXPECT_EQ(result.Get(3, "menu").AsString(), "OfflineRewards1");
-    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Collect", "Settings"));
+    EXPECT_THAT(GetList(result, 3, "buttons"), UnorderedElementsAre("Collect"));
     EXPECT_THAT(GetList(result, 3, "texts"), IsSupersetOf({"Welcome back!", "Continue"}));
     EXPECT_EQ(result.Get(6, "menu").AsString(), "None");
     EXPECT_EQ(result.Get(9, "menu").AsString(), "Review");
-    EXPECT_THAT(GetList(result, 9, "buttons"), UnorderedElementsAre("Yes", "NotNow", "Close", "Settings"));
+    EXPECT_THAT(GetList(result, 9, "buttons"), UnorderedElementsAre("Yes", "NotNow", "Close"));
     EXPECT_THAT(GetList(result, 9, "texts"), Contains("Do you enjoy running the camp?"));
     EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
 }
@@ -253,6 +253,25 @@ TEST(Camp, BackClosesABuildingsPopup) {
     EXPECT_EQ(GetList(result, -1, "buttons"), GetList(result, 9, "buttons"));
 }
 
+/// The hint over the first building shows on the camp but never through a building's close-up, at any size of window:
+/// it goes while a popup is open and comes back once it has closed.
+TEST(Camp, TheTapHintHidesBehindAPopup) {
+    for (const char* size : {"540x960", "1280x720", "1920x1080", "800x800"}) {
+        SCOPED_TRACE(size);
+        const DriveResult result = Drive(
+            "ready\nstate\nvisit Area_Recruit_01\nstate\npress Close\nwait 1\nstate\n"
+            "visit Area_Recruit_02\nstate\npress Close\nwait 1\nstate",
+            {"--size", size});
+        ASSERT_EQ(result.status, 0) << result.errorOutput;
+        for (const int index : {1, 6, 11}) {
+            EXPECT_THAT(GetList(result, index, "texts"), Contains("Tap a building!")) << index;
+        }
+        for (const int index : {3, 8}) {
+            EXPECT_THAT(GetList(result, index, "texts"), Not(Contains("Tap a building!"))) << index;
+        }
+    }
+}
+
 /// A touch on the HUD or on a dialog, also on one that is only coming up or already closing, never taps the camp
 /// behind it, and a closing dialog's buttons take no more touches; Back closes the language list as it comes up.
 /// Behind the settings dialog's Sound (270, 480) and Language (270, 610) buttons and the counter (270, 105) lie
@@ -276,6 +295,51 @@ TEST(Camp, TouchesOnTheHudAndOnDialogsStayThere) {
         EXPECT_EQ(result.Get(-1, "menu").AsString(), menu);
         const bool popup = std::ranges::count(GetList(result, -1, "buttons"), "Buy") > 0;
         EXPECT_EQ(popup, script == cases[0].script) << "only the bare tap opens a building's popup";
+    }
+}
+
+/// The signs of the camp that a state shows: its texts without those that hold a number, as the counter does.
+std::vector<std::string> GetSigns(const DriveResult& result, int index) {
+    std::vector<std::string> signs = GetList(result, index, "texts");
+    std::erase_if(signs, [](const std::string& text) {
+        return std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    });
+    return signs;
+}
+
+/// While any dialog is up, over the camp or over a building's popup, a touch beside it reaches nothing beneath: not
+/// the popup's Buy where it still shows below the dialog (120, 780), not a building of the camp (330, 880), not the
+/// camera by a drag, not the settings button. The dialog stays, and once Back has closed it the camp is as it was.
+TEST(Camp, ADialogHoldsTouchesBesideIt) {
+    const struct {
+        const char* before;  // up to where a building's popup may open
+        const char* open;
+        const char* menu;
+        bool buyShows;
+    } cases[] = {{"ready", "set DebugMoney 100\npress Settings", "Settings", true},
+                 {"ready", "set DebugMoney 100\npress Settings\nwait 1\npress Language", "Language", false},
+                 {"wait 3", "away 90000\nwait 1\nset DebugMoney 100", "OfflineRewards1", true},
+                 {"wait 3\naway 90000\nwait 1\npress Collect\nwait 2", "set DebugMoney 9990\nwait 40", "Review", true}};
+    for (const auto& [before, open, menu, buyShows] : cases) {
+        for (const bool popup : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} over {}", menu, popup ? "a popup" : "the camp"));
+            const DriveResult result = Drive(fmt::format(
+                "{}\n{}\n{}\nwait 1\nstate\n{}\ntap 330 880\ndrag 330 880 330 200 0.3\ntap 437 107\nwait 1\nstate\n"
+                "key Back\nwait 1.5\nstate",
+                before, popup ? "visit Area_Recruit_01" : "", open, buyShows ? "tap 120 780" : ""));
+            ASSERT_EQ(result.status, 0) << result.errorOutput;
+            const int up = buyShows ? -10 : -9, touched = -4;
+            ASSERT_EQ(result.Get(up, "menu").AsString(), menu);
+            EXPECT_EQ(result.Get(touched, "menu").AsString(), menu);
+            EXPECT_EQ(GetSigns(result, touched), GetSigns(result, up)) << "the camera stays where it was";
+            for (const int index : {touched, -1}) {
+                const Base::Json& drillYard = *result.Get(index, "buildings").Find("Area_Recruit_01");
+                EXPECT_EQ(drillYard.Find("level")->AsInteger(), 0) << "nothing is bought";
+            }
+            EXPECT_EQ(result.Get(-1, "menu").AsString(), "None");
+            EXPECT_EQ(std::ranges::count(GetList(result, -1, "buttons"), "Buy"), popup ? 1 : 0)
+                << "no popup opens beneath the dialog, and one that was open stays";
+        }
     }
 }
 
@@ -378,6 +442,7 @@ TEST(Camp, CoinsFlyFromWhoeverPaysToTheCounter) {
 
     const Engine::PixelBuffer plain = ReadShot(folder.GetPath() / "plain.png");
     std::vector<Coins> shots;
+    shots.reserve(Shots);
     for (int i = 0; i < Shots; ++i)
         shots.push_back(FindCoins(ReadShot(folder.GetPath() / fmt::format("{}.png", i)), plain));
     // Three coins of about 40 pixels across make some thousands of pixels; the first shot that shows them has them

@@ -1,4 +1,7 @@
+#include <array>
 #include <map>
+#include <set>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +10,7 @@
 #include "engine/core/machine/screen.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/world_text.h"
 #include "support/app/camp_run.h"
 #include "support/base/paths.h"
@@ -20,12 +24,16 @@ struct Size {
     int width, height;
 
     bool IsPortrait() const { return width <= height; }
+    /// Narrower than the reference, which keeps its width and grows taller.
+    bool IsTall() const { return width * 16 < height * 9; }
+    bool IsOfTheReferencesShape() const { return width * 16 == height * 9; }
     Base::Vec2 Get() const { return {width, height}; }
     std::string Name() const { return fmt::format("{}x{}", width, height); }
 };
 
 constexpr Size Reference{540, 960};
-constexpr Size Sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+constexpr Size Sizes[] = {{540, 960},  {720, 1280}, {1080, 1920}, {1080, 2400}, {720, 1600},
+                          {400, 1000}, {800, 800},  {1280, 720},  {1920, 1080}};
 
 /// The names of an object and of those above it, from the root down.
 std::string PathOf(const Engine::GameObject& object) {
@@ -54,6 +62,11 @@ const std::vector<std::string> DialogButtons = {"Dialogs/Settings/Close", "Dialo
 /// The tallest dialog's.
 const std::vector<std::string> LanguageButtons = {"Dialogs/Language/Close"};
 
+bool IsOnScreen(const Rect& rect, const Size& size) {
+    return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(size.width) &&
+           rect.y + rect.height <= static_cast<float>(size.height);
+}
+
 /// How many pixels high a unit of each of the camp's signs shows, by sign.
 std::map<std::string, float> MeasureSigns(const Engine::Camera& camera) {
     std::map<std::string, float> heights;
@@ -65,6 +78,43 @@ std::map<std::string, float> MeasureSigns(const Engine::Camera& camera) {
                                        Base::Vec2(camera.WorldToScreenPoint(transform.TransformPoint(Base::Up))));
     }
     return heights;
+}
+
+/// Where a box of the world shows on the screen, in the canvases' pixels, which count up from the bottom.
+Rect ScreenRectOf(const Engine::Camera& camera, std::span<const Base::Vec3> corners) {
+    Base::Vec2 min(Base::Infinity), max(-Base::Infinity);
+    for (const Base::Vec3& corner : corners) {
+        const Base::Vec2 onScreen(camera.WorldToScreenPoint(corner));
+        min = glm::min(min, onScreen);
+        max = glm::max(max, onScreen);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+/// The text of the sign whose path ends so, where it shows on the screen.
+Rect SignRect(const Engine::Camera& camera, std::string_view path) {
+    for (const auto& text : Engine::GetScenes().FindComponents<Engine::WorldText>()) {
+        if (!PathOf(text->GetGameObject()).ends_with(path)) continue;
+        const Base::Vec2 half = text->GetSize() / 2.0f;
+        const Engine::Transform& transform = text->GetTransform();
+        const std::array corners{
+            transform.TransformPoint({-half.x, -half.y, 0}), transform.TransformPoint({half.x, -half.y, 0}),
+            transform.TransformPoint({-half.x, half.y, 0}), transform.TransformPoint({half.x, half.y, 0})};
+        return ScreenRectOf(camera, corners);
+    }
+    throw std::runtime_error(fmt::format("no sign ends in {}", path));
+}
+
+/// The shown model whose path ends so: where the middle of its bounds and the middle of their top show on the screen,
+/// as a rectangle from the one to the other.
+Rect ModelRect(const Engine::Camera& camera, std::string_view path) {
+    for (const auto& model : Engine::GetScenes().FindComponents<Engine::MeshRenderer>()) {
+        if (!model->GetGameObject().IsActiveInHierarchy() || !PathOf(model->GetGameObject()).ends_with(path)) continue;
+        const Base::Bounds bounds = model->GetBounds();
+        const std::array points{bounds.center, Base::Vec3(bounds.center.x, bounds.GetMax().y, bounds.center.z)};
+        return ScreenRectOf(camera, points);
+    }
+    throw std::runtime_error(fmt::format("no shown model ends in {}", path));
 }
 
 /// The sign nearest the camera whose middle is on the screen.
@@ -85,12 +135,24 @@ std::string FindNearestSign(const Engine::Camera& camera) {
     return nearest;
 }
 
+/// A building whose popup is opened, its model and its sign.
+struct Visited {
+    std::string area, model, sign;
+};
+/// One built at the start, and one still to buy whose sign stands in front of it.
+const Visited Visits[] = {{"Area_Recruit_01", "Drill Yard/Unlocked/Model", "Signs/Drill Yard/Name"},
+                          {"Area_Recruit_02", "Running Track/Locked/Preview", "Signs/Running Track/Name"}};
+
 /// What a screen shows of the camp: at start-up, with a building's popup open, with the settings open and with the
 /// language list open.
 struct Layout {
     std::map<std::string, Rect> rects;
     std::map<std::string, float> signs;
     std::string nearestSign;
+    /// The signs whose text shows whole at start-up.
+    std::set<std::string> wholeSigns;
+    /// By area, with its popup open: where the middle and the top of the building show, and where its sign does.
+    std::map<std::string, std::pair<Rect, Rect>> closeUps;
     /// The camera's, with the popup open.
     float popupFieldOfView = 0;
 
@@ -102,12 +164,20 @@ struct Layout {
         const auto camera = Engine::Camera::GetMain();
         layout.signs = MeasureSigns(*camera);
         layout.nearestSign = FindNearestSign(*camera);
+        for (const auto& [sign, height] : layout.signs) {
+            if (IsOnScreen(SignRect(*camera, sign), size)) layout.wholeSigns.insert(sign);
+        }
         for (const std::string& path : Hud) layout.rects[path] = ScreenRect(path);
-        run.Must("visit Area_Recruit_01");
-        for (const std::string& path : PopupButtons) layout.rects[path] = ScreenRect(path);
-        layout.popupFieldOfView = Engine::Camera::GetMain()->GetFieldOfView();
-        run.Must("press Close");
-        run.Must("wait 1");
+        for (const Visited& visit : Visits) {
+            run.Must("visit " + visit.area);
+            if (visit.area == Visits[0].area) {
+                for (const std::string& path : PopupButtons) layout.rects[path] = ScreenRect(path);
+                layout.popupFieldOfView = Engine::Camera::GetMain()->GetFieldOfView();
+            }
+            layout.closeUps[visit.area] = {ModelRect(*camera, visit.model), SignRect(*camera, visit.sign)};
+            run.Must("press Close");
+            run.Must("wait 1");
+        }
         run.Must("press Settings");
         run.Must("wait 1");
         for (const std::string& path : DialogButtons) layout.rects[path] = ScreenRect(path);
@@ -126,13 +196,10 @@ const Layout& GetLayout(const Size& size) {
     return found->second;
 }
 
-bool IsOnScreen(const Rect& rect, const Size& size) {
-    return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= size.width && rect.y + rect.height <= size.height;
-}
-
-/// The heads-up display and every popup scale with the screen from one reference of 540x960. A portrait screen gives
-/// each the same share of itself; a landscape one keeps them at least as many pixels high, wholly on the screen and
-/// clear of the buttons of a building's popup and of the settings.
+/// The heads-up display and every popup scale with the screen from one reference of 540x960. A screen
+/// of its shape gives each the same share of itself, a narrower one the same share of its width; a landscape one keeps
+/// them at least as many pixels high. All lie wholly on the screen, clear of the buttons of a building's popup and of
+/// the settings.
 TEST(Layout, HudAndPopupsKeepTheirShareOfAPortraitScreenAndStayClearInLandscape) {
     const Layout& reference = GetLayout(Reference);
     for (const Size& size : Sizes) {
@@ -142,14 +209,20 @@ TEST(Layout, HudAndPopupsKeepTheirShareOfAPortraitScreenAndStayClearInLandscape)
             SCOPED_TRACE(path);
             const Rect& designed = reference.rects.at(path);
             EXPECT_TRUE(IsOnScreen(rect, size));
-            if (size.IsPortrait()) {
+            if (size.IsTall()) {
+                // As on the reference, as wide a share of the width, and as many times its pixels high.
+                const float scale = static_cast<float>(size.width) / Reference.width;
+                EXPECT_NEAR(rect.width / scale / designed.width, 1, 0.05);
+                EXPECT_NEAR(rect.height / scale / designed.height, 1, 0.05);
+                EXPECT_NEAR(rect.GetCenter().x / size.width, designed.GetCenter().x / Reference.width, 0.01f);
+            } else if (size.IsOfTheReferencesShape()) {
                 const Base::Vec2 share = rect.GetSize() / size.Get();
                 const Base::Vec2 designedShare = designed.GetSize() / Reference.Get();
                 EXPECT_NEAR(share.x / designedShare.x, 1, 0.05);
                 EXPECT_NEAR(share.y / designedShare.y, 1, 0.05);
                 const Base::Vec2 place = rect.GetCenter() / size.Get() - designed.GetCenter() / Reference.Get();
                 EXPECT_LT(Base::Magnitude(place), 0.01f);
-            } else {
+            } else if (!size.IsPortrait()) {
                 EXPECT_GE(rect.height, designed.height - 0.5f);
             }
         }
@@ -177,6 +250,40 @@ TEST(Layout, TheNearestSignScalesAsTheHudDoes) {
         const float hudScale = layout.rects.at(Hud[0]).height / referenceHeight;
         EXPECT_NEAR(layout.signs.at(layout.nearestSign) / reference.signs.at(layout.nearestSign), hudScale,
                     0.05f * hudScale);
+    }
+}
+
+/// A screen narrower than the reference shows all of the camp's width that the reference shows, taller: every sign
+/// whole at start-up there is whole here.
+TEST(Layout, ATallScreenKeepsTheWidthOfTheCamp) {
+    const Layout& reference = GetLayout(Reference);
+    ASSERT_TRUE(reference.wholeSigns.contains("Signs/Drill Yard/Name"));
+    for (const Size& size : Sizes) {
+        if (!size.IsTall()) continue;
+        SCOPED_TRACE(size.Name());
+        const Layout& layout = GetLayout(size);
+        for (const std::string& sign : reference.wholeSigns) EXPECT_TRUE(layout.wholeSigns.contains(sign)) << sign;
+    }
+}
+
+/// A building's close-up shows the building, its middle and its top, and its sign on the screen, clear of the heads-up
+/// display and of the popup's buttons, in portrait and in landscape.
+TEST(Layout, ACloseUpShowsTheBuildingAndItsSignClearOfTheButtons) {
+    for (const Size& size : Sizes) {
+        SCOPED_TRACE(size.Name());
+        const Layout& layout = GetLayout(size);
+        for (const auto& [area, closeUp] : layout.closeUps) {
+            SCOPED_TRACE(area);
+            const auto& [model, sign] = closeUp;
+            EXPECT_TRUE(IsOnScreen(sign, size));
+            EXPECT_TRUE(IsOnScreen(model, size));
+            for (const auto* paths : {&Hud, &PopupButtons}) {
+                for (const std::string& path : *paths) {
+                    EXPECT_FALSE(sign.Overlaps(layout.rects.at(path))) << "the sign and " << path;
+                    EXPECT_FALSE(model.Overlaps(layout.rects.at(path))) << "the building and " << path;
+                }
+            }
+        }
     }
 }
 

@@ -23,8 +23,9 @@ struct Size {
     int width, height;
 };
 
-/// Phones in portrait, and laptops in landscape; the first is the one the game starts at.
-constexpr Size Sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+/// Phones in portrait, tall ones that show the camp taller, and laptops in landscape; the first is the one the game
+/// starts at.
+constexpr Size Sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1080, 2400}, {400, 1000}, {1280, 720}, {1920, 1080}};
 
 /// The camp's zoom, as a share of the way from fully in to fully out.
 float GetZoomOut() {

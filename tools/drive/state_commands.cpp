@@ -60,7 +60,7 @@ Base::Json::Object DescribeBuildings(const Game::BuildingsController& controller
     for (const auto& building : controller.GetBuildings()) {
         if (!building || !building->IsInitialised()) continue;
         Base::Json::Object fields;
-        fields.Add("unlocked", building->IsBuilt());
+        fields.Add("unlocked", building->GetBuildState() == Game::BuildingState::Built);
         fields.Add("level", building->GetLevelOfUpgrade());
         fields.Add("levels", building->GetUpgrade().GetLevelCount());
         const std::optional<double> price = building->GetNextPrice();

@@ -26,15 +26,24 @@ void CameraBrain::Describe(Base::TypeBuilder<CameraBrain>& type) {
         .Mark(Needs<Camera>())
         .Field("blendSeconds", &CameraBrain::blendSeconds)
         .Field("referenceResolution", &CameraBrain::referenceResolution)
-        .Field("matchWidthOrHeight", &CameraBrain::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &CameraBrain::matchWidthOrHeight)
+        .Field("keepReferenceWidth", &CameraBrain::keepReferenceWidth);
 }
 
-float CameraBrain::GetShapeFactor() const {
+float CameraBrain::GetShapeFactor(float coveredHeight) const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     const Base::Vec2 screen = GetComponent<Camera>()->GetPixelRect().GetSize();
     if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    const Base::Vec2 ratio = screen / referenceResolution;
+    const float scale = CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight, keepReferenceWidth);
     // Keeps a unit of the world as many canvas units across as on the reference screen.
-    return screen.y / referenceResolution.y / CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight);
+    if (coveredHeight <= 0.0f) return ratio.y / scale;
+    // What the reference shows between the controls fits between them here, and its width fits too.
+    const float canvasHeight = screen.y / scale;
+    const float left = (canvasHeight - coveredHeight) / canvasHeight;
+    const float designed = (referenceResolution.y - coveredHeight) / referenceResolution.y;
+    const float fit = left > 0.0f && designed > 0.0f ? designed / left : 1.0f;
+    return std::max(fit, ratio.y / ratio.x);
 }
 
 void CameraBrain::OnEnable() {
@@ -59,7 +68,8 @@ void CameraBrain::Step(float seconds) {
 
     blendElapsed += seconds;
     if (blendElapsed >= blendSeconds) blendSource.reset();
-    const View view{live->GetTransform().GetPosition(), live->GetTransform().GetRotation(), live->GetLens()};
+    const View view{live->GetTransform().GetPosition(), live->GetTransform().GetRotation(), live->GetLens(),
+                    GetShapeFactor(live->GetCoveredHeight())};
     Show(blendSource ? View::Between(*blendSource, view, ApplyEase(Ease::InOut, blendElapsed / blendSeconds)) : view);
 }
 
@@ -68,7 +78,8 @@ CameraBrain::View CameraBrain::View::Between(const View& from, const View& to, f
     return {Base::Lerp(from.position, to.position, weight),
             Base::Slerp(from.rotation, to.rotation, weight),
             {blend(&Lens::fieldOfView), blend(&Lens::orthographicSize), blend(&Lens::nearClipPlane),
-             blend(&Lens::farClipPlane)}};
+             blend(&Lens::farClipPlane)},
+            Base::Lerp(from.shape, to.shape, weight)};
 }
 
 void CameraBrain::Show(const View& view) {
@@ -76,7 +87,7 @@ void CameraBrain::Show(const View& view) {
     GetTransform().SetPosition(view.position);
     GetTransform().SetRotation(view.rotation);
     Camera& camera = *GetComponent<Camera>();
-    const float shape = GetShapeFactor();
+    const float shape = view.shape;
     const float halfAngle = glm::radians(view.lens.fieldOfView) / 2.0f;
     camera.SetFieldOfView(shape == 1.0f ? view.lens.fieldOfView
                                         : glm::degrees(2.0f * std::atan(std::tan(halfAngle) * shape)));

@@ -12,7 +12,7 @@ namespace Engine {
 /// With a reference resolution, a lens describes the view on a screen of that shape. On a screen of another shape the
 /// brain widens or narrows it, so that the world keeps its size beside a canvas that a canvas scaler with the same
 /// reference resolution and match scales: a landscape screen then shows more of the world at each side, rather than
-/// all of it smaller.
+/// all of it smaller. A virtual camera with a covered height is framed by the room that the canvas leaves it instead.
 class CameraBrain final : public Component {
 public:
     static void Describe(Base::TypeBuilder<CameraBrain>& type);
@@ -27,8 +27,11 @@ public:
     /// 0 follows the screen's width, 1 its height, as a canvas scaler's match does.
     float GetMatchWidthOrHeight() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
-    /// What the lenses' heights are multiplied by on this camera's screen.
-    float GetShapeFactor() const;
+    /// As a canvas scaler's: a screen narrower than the reference's shape shows the reference's width of the world.
+    bool GetKeepReferenceWidth() const { return keepReferenceWidth; }
+    void SetKeepReferenceWidth(bool value) { keepReferenceWidth = value; }
+    /// What a lens's height is multiplied by on this camera's screen, for a virtual camera of that covered height.
+    float GetShapeFactor(float coveredHeight = 0.0f) const;
 
 protected:
     void OnEnable() override;
@@ -43,6 +46,7 @@ private:
         Base::Vec3 position;
         Base::Quat rotation;
         Lens lens;
+        float shape = 1.0f;
     };
 
     void Step(float seconds);
@@ -51,6 +55,7 @@ private:
     float blendSeconds = 0.6f;
     Base::Vec2 referenceResolution{0.0f};
     float matchWidthOrHeight = 0.0f;
+    bool keepReferenceWidth = false;
 
     Handle<VirtualCamera> shownCamera;
     std::optional<View> shownView;

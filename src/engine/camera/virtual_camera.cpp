@@ -27,7 +27,8 @@ void VirtualCamera::Describe(Base::TypeBuilder<VirtualCamera>& type) {
         .Field("follow", &VirtualCamera::follow)
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("followOffset", &VirtualCamera::followOffset)
-        .Field("followDamping", &VirtualCamera::followDamping);
+        .Field("followDamping", &VirtualCamera::followDamping)
+        .Field("coveredHeight", &VirtualCamera::coveredHeight);
 }
 
 Handle<VirtualCamera> VirtualCamera::FindForemost() {

@@ -37,6 +37,11 @@ public:
     /// The seconds it takes to catch up along each axis of the offset.
     Base::Vec3 GetFollowDamping() const { return followDamping; }
     void SetFollowDamping(Base::Vec3 value) { followDamping = value; }
+    /// The height, in canvas units, that controls of the screen's canvas take over this view at its top and bottom.
+    /// When set, a screen of another shape than the brain's reference shows what the reference shows between them in
+    /// the height left between them, and never less of the width, rather than following the canvas's scale.
+    float GetCoveredHeight() const { return coveredHeight; }
+    void SetCoveredHeight(float value) { coveredHeight = value; }
 
     /// Follows, aims and zooms. The brain calls this in each frame while the camera is live; an infinite step snaps.
     void Track(float seconds);
@@ -53,6 +58,7 @@ private:
     Handle<Transform> lookAt;
     Base::Vec3 followOffset{0.0f, 0.0f, -10.0f};
     Base::Vec3 followDamping{0.0f};
+    float coveredHeight = 0.0f;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ void CanvasScaler::Describe(Base::TypeBuilder<CanvasScaler>& type) {
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("keepReferenceWidth", &CanvasScaler::keepReferenceWidth)
         .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
 }
 
@@ -38,11 +39,13 @@ float CanvasScaler::HandleScaleWithScreenSize(Base::Vec2 screenSize) const {
     const Base::Vec2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
     if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
     if (screenMatchMode == ScreenMatchMode::Shrink) return std::max(ratio.x, ratio.y);
-    return MatchScale(screenSize, referenceResolution, matchWidthOrHeight);
+    return MatchScale(screenSize, referenceResolution, matchWidthOrHeight, keepReferenceWidth);
 }
 
-float CanvasScaler::MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight) {
+float CanvasScaler::MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight,
+                               bool keepReferenceWidth) {
     const Base::Vec2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
+    if (keepReferenceWidth && ratio.x < ratio.y) return ratio.x;
     // Blending logarithms makes twice the width and half the height cancel out.
     return std::exp2(Base::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
 }

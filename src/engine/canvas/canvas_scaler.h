@@ -24,9 +24,14 @@ public:
     /// 0 follows the screen's width, 1 its height; a weight outside 0 .. 1 counts as the nearer end.
     float GetMatchWidthOrHeight() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+    /// In the mode MatchWidthOrHeight, a screen narrower than the reference's shape is scaled by its width whatever the
+    /// match, so that the whole width of the reference fits on it and the canvas grows taller instead.
+    bool GetKeepReferenceWidth() const { return keepReferenceWidth; }
+    void SetKeepReferenceWidth(bool value) { keepReferenceWidth = value; }
 
     /// The scale factor in the mode MatchWidthOrHeight.
-    static float MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight);
+    static float MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight,
+                            bool keepReferenceWidth = false);
 
     /// Applies the settings now; the canvas calls it before each layout.
     void Refresh();
@@ -44,6 +49,7 @@ private:
     Base::Vec2 referenceResolution{1080.0f, 1920.0f};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.0f;
+    bool keepReferenceWidth = false;
     float referencePixelsPerUnit = Canvas::DefaultReferencePixelsPerUnit;
 };
 

@@ -45,6 +45,7 @@ void RegisterWorldTypes(Base::TypeRegistry& types) {
     types.Add<BuildingMenu>("BuildingMenu");
     types.Add<Sign>("Sign");
     types.Add<NameSign>("NameSign");
+    types.Add<HiddenBehindPopups>("HiddenBehindPopups");
     types.Add<Management>("Management");
     types.Add<Activity>("Activity");
     types.Add<AnimationActivity>("AnimationActivity");

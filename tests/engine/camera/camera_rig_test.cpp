@@ -110,6 +110,39 @@ TEST_F(CameraRigTest, AReferenceResolutionFitsTheLensToTheScreensShape) {
     EXPECT_NEAR(shownHeight(), 1, 1e-5f);
 }
 
+/// Keeping the reference's width, a screen narrower than the reference shows as much of the world across as the
+/// reference does, and more above and below; a wider one is shown by the match. A virtual camera with a covered height
+/// fits what the reference shows between the canvas's controls into the room that they leave on this screen, and never
+/// shows less of the width.
+TEST_F(CameraRigTest, AKeptWidthAndACoveredHeightFitTheLensToANarrowerOrWiderScreen) {
+    const Handle<Camera> camera = Find<Camera>("Eye");
+    const Handle<CameraBrain> brain = Find<CameraBrain>("Eye");
+    brain->SetReferenceResolution({540, 960});
+    brain->SetMatchWidthOrHeight(0.75f);
+    brain->SetKeepReferenceWidth(true);
+    const struct {
+        int width, height;
+        float roam, close;
+    } cases[] = {
+        {540, 960, 1, 1},
+        {1080, 2400, 1.25f, 1.25f},
+        {400, 1000, 1.406f, 1.406f},
+        // The canvas is as high as the screen, and 430 of its 720 units are covered, against 430 of 960.
+        {1280, 720, 0.75f, 1.371f},
+    };
+    Find<VirtualCamera>("Close")->SetCoveredHeight(430);
+    for (const auto& [width, height, roam, close] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Service<Screen>().SetSize(width, height);
+        Find("Close")->SetActive(false);
+        Step(70);
+        EXPECT_NEAR(camera->GetOrthographicSize(), 20 * roam, 1e-2f);
+        Find("Close")->SetActive(true);
+        Step(70);
+        EXPECT_NEAR(camera->GetOrthographicSize(), 4 * close, 1e-2f);
+    }
+}
+
 TEST_F(CameraRigTest, PathsAnswerInWorldSpaceByDistanceOrWaypointAndClamp) {
     const Handle<SplinePath> path = Create<SplinePath>();
     EXPECT_THAT(path->GetPositionAtDistance(3), IsNear(Base::Zero));

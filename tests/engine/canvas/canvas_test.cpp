@@ -54,6 +54,31 @@ TEST_F(CanvasTest, ScalerFollowsTheScreen) {
     }
 }
 
+/// Keeping the reference's width, a screen narrower than the reference is scaled by its width, so that the canvas
+/// keeps the reference's width and grows taller; a screen of the reference's shape or wider is scaled by the match.
+TEST_F(CanvasTest, ScalerKeepsTheReferenceWidthOnANarrowerScreen) {
+    Load("");
+    const Handle<CanvasScaler> scaler = Find<CanvasScaler>("Canvas");
+    scaler->SetReferenceResolution({540, 960});
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(0.75f);
+    scaler->SetKeepReferenceWidth(true);
+    const struct {
+        int width, height;
+        Base::Vec2 canvas;
+    } cases[] = {{1080, 2400, {540, 1200}},
+                 {400, 1000, {540, 1350}},
+                 {1080, 1920, {540, 960}},
+                 {1280, 720, Base::Vec2(1280, 720) / CanvasScaler::MatchScale({1280, 720}, {540, 960}, 0.75f)}};
+    for (const auto& [width, height, size] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Service<Screen>().SetSize(width, height);
+        Step();
+        EXPECT_NEAR(canvas->GetRectTransform().GetRect().width, size.x, 0.01f);
+        EXPECT_NEAR(canvas->GetRectTransform().GetRect().height, size.y, 0.01f);
+    }
+}
+
 TEST_F(CanvasTest, OrderFollowsTheHierarchyAndNestedCanvases) {
     Load(R"({"name": "A", "components": {"Image": {}}, "children": [{"name": "A1", "components": {"Image": {}}}]},
             {"name": "Nested", "components": {"Canvas": {"sortingOrder": 7}, "Image": {}}},

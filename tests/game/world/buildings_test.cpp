@@ -127,6 +127,47 @@ TEST_F(BuildingsTest, UnlockingNeedsTheWholePriceAndBuildsAtOnce) {
     }
 }
 
+TEST_F(BuildingsTest, FinishingEndsEvenWhenTheSaveDoesNotKeepTheBuiltFlag) {
+    BootCamp(fmt::format("[{}]", Drill));
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    Building& drill = GetBuilding("Drill");
+    // As a store that has stopped saving answers: the flag reads false whatever is set.
+    GetSave().DeleteKey(fmt::format("Area_Recruit_01_world{}_built", GetGame().GetWorld()));
+    GetSave().DisableSaving();
+    drill.SetBuildState(BuildingState::Locked);
+
+    drill.RefreshMetadata();
+    EXPECT_FALSE(drill.IsBuilt());
+    EXPECT_EQ(drill.GetBuildState(), BuildingState::Built);
+    EXPECT_TRUE(GetPart("Drill", "Unlocked").IsActiveSelf());
+    EXPECT_FALSE(GetPart("Drill", "Locked").IsActiveSelf());
+    EXPECT_NO_THROW(GetController().Reset());
+    EXPECT_EQ(GetController().GetUnlockedBuildings().size(), 1U);
+}
+
+TEST_F(BuildingsTest, ALockedAreaOffersItsUnlockWhateverItsSavedBuiltFlagSays) {
+    BootCamp(fmt::format("[{}, {}]", Drill, Range));
+    GetSave().SetBoolean(fmt::format("Area_Recruit_01_world{}_built", GetGame().GetWorld()), true);
+    Reload();
+    Building& drill = GetBuilding("Drill");
+    ASSERT_EQ(drill.GetBuildState(), BuildingState::Locked);
+    EXPECT_FALSE(GetPart("Drill", "Unlocked").IsActiveSelf());
+    EXPECT_EQ(drill.GetNextPrice(), 100);
+
+    GetGame().SetCurrency(100);
+    drill.Tap();
+    EXPECT_TRUE(IsOpen("Drill", "Locked"));
+    EXPECT_FALSE(IsOpen("Drill", "Unlocked"));
+    drill.BuyPressed();
+    EXPECT_TRUE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_01));
+    EXPECT_EQ(drill.GetBuildState(), BuildingState::Built);
+    EXPECT_EQ(drill.GetLevelOfUpgrade(), 0) << "The unlock was bought, not an upgrade";
+    EXPECT_EQ(GetGame().GetCurrency(), 0);
+    EXPECT_FALSE(GetController().IsViewingBuildingMenu());
+    GetBuilding("Range").Tap();
+    EXPECT_TRUE(IsOpen("Range", "Locked"));
+}
+
 TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
     BootCamp(fmt::format("[{}]", Drill));
     GetGame().DebugUnlockArea("Area_Recruit_01");
@@ -160,6 +201,40 @@ TEST_F(BuildingsTest, UpgradesStopAtTheLastLevel) {
     // The level is kept for every world; the built flag for this one.
     EXPECT_EQ(GetSave().GetInt("levelOfUpgrade_Area_Recruit_01"), 2);
     EXPECT_TRUE(GetSave().GetBoolean("Area_Recruit_01_world0_built"));
+}
+
+/// A purchase switches on the new level and leaves alone what shows already: a machine of the first level that is
+/// running goes on running, though an animator that is switched off forgets its parameters. A level that hides an
+/// object of an earlier one still hides it, and a refresh of every building changes nothing.
+TEST_F(BuildingsTest, BuyingALevelLeavesWhatShowsAlreadyRunning) {
+    BootCamp(R"([{ "name": "Drill", "from": "Camp/building",
+        "components": { "Building": { "upgrade": { "upgradeLevels": [
+            { "enableList": ["Unlocked/Level 0", "Unlocked/Sign"] },
+            { "enableList": ["Unlocked/Level 1"] },
+            { "enableList": ["Unlocked/Level 2"], "disableList": ["Unlocked/Sign"] } ] } } },
+        "overrides": { "Unlocked": { "children": [{ "name": "Sign", "active": false }] },
+                       "Unlocked/Level 0": { "children": [{ "name": "Machine",
+                           "components": { "Animator": { "controller": "@Animators/switch" } } }] } } }])");
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    GetGame().SetCurrency(1000);
+    Building& drill = GetBuilding("Drill");
+    const auto machine = Find<Engine::Animator>("Machine");
+    ASSERT_TRUE(machine);
+    machine->SetBool("on", true);
+
+    drill.BuyPressed();
+    EXPECT_TRUE(GetPart("Drill", "Unlocked/Level 1").IsActiveSelf());
+    EXPECT_TRUE(GetPart("Drill", "Unlocked/Sign").IsActiveSelf());
+    EXPECT_TRUE(machine->GetBool("on"));
+
+    drill.BuyPressed();
+    EXPECT_TRUE(GetPart("Drill", "Unlocked/Level 2").IsActiveSelf());
+    EXPECT_FALSE(GetPart("Drill", "Unlocked/Sign").IsActiveSelf());
+    EXPECT_TRUE(machine->GetBool("on"));
+
+    GetController().RefreshVisualLevels();
+    EXPECT_TRUE(machine->GetBool("on"));
+    EXPECT_FALSE(GetPart("Drill", "Unlocked/Sign").IsActiveSelf());
 }
 
 TEST_F(BuildingsTest, AStoredLevelIsReadWithinTheBuildingsLevels) {

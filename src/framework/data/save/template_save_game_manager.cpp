@@ -40,8 +40,8 @@ void TemplateSaveGameManager::Load(bool firstSession) {
         }
     }
     if (damage) {
-        // Nothing else is written either, so that the file stays as it was found.
-        DisableSaving();
+        // Without a current game the text is never written, so it stays as it was found; what is set meanwhile goes
+        // to separate preferences beside it.
         GetInitialiser()->InitialisationException(damage, /*forceHalt=*/true);
     } else {
         currentGame = std::move(game);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "base/field_range.h"
 #include "base/number_format.h"
@@ -154,7 +155,8 @@ void Building::RefreshMetadata() {
         if (lockedParent) lockedParent->SetActive(true);
         return;
     }
-    if (IsBuilt()) {
+    // Once finished, the building stays built even when the save does not keep the flag, so that finishing ends.
+    if (buildState == BuildingState::Built || IsBuilt()) {
         buildState = BuildingState::Built;
         SetBuilt(true);
         if (unlockedParent) unlockedParent->SetActive(true);
@@ -174,12 +176,28 @@ void Building::FinishBuilding() {
     buildingsController->OnAreaBuilt(Base::NameOf(areaId));
 }
 
+// Each object ends as switching every level off from the last and then on up to the current one would leave it, but
+// only those whose state that changes are switched: what shows already, such as a machine at work, goes on
+// undisturbed, since a component that is switched off and on again starts afresh.
 void Building::RefreshVisualLevels() {
     const int count = upgrade.GetLevelCount();
     if (count == 0) return;
-    for (int index = count - 1; index >= 0; --index) SwitchLevel(index, false);
+    LevelStates states;
+    std::optional<int> missing;
+    for (int index = count - 1; index >= 0 && !missing; --index) {
+        if (!SwitchLevel(index, false, states)) missing = index;
+    }
     const int shown = GetLevelOfUpgrade() + 1;
-    for (int index = 0; index < shown; ++index) SwitchLevel(index, true);
+    for (int index = 0; index < shown && !missing; ++index) {
+        if (!SwitchLevel(index, true, states)) missing = index;
+    }
+    for (const auto& [object, on] : states) {
+        if (object->IsActiveSelf() != on) object->SetActive(on);
+    }
+    if (missing) {
+        throw Base::InvalidOperationError("Building {} is missing a connection at index {}", Base::NameOf(areaId),
+                                          *missing);
+    }
 }
 
 void Building::SwitchLevel(int index, bool on) const {
@@ -190,11 +208,25 @@ void Building::SwitchLevel(int index, bool on) const {
     }
 }
 
+bool Building::SwitchLevel(int index, bool on, LevelStates& states) const {
+    const auto note = [&states](const Engine::Handle<Engine::GameObject>& object, bool active) {
+        if (!object) return false;
+        // The latest state of an object is also the latest to be switched, as the levels switch them in turn.
+        std::erase_if(states, [&object](const auto& state) { return state.first == object; });
+        states.emplace_back(object, active);
+        return true;
+    };
+    const UpgradeLevel& level = upgrade.upgradeLevels[static_cast<std::size_t>(index)];
+    return std::ranges::all_of(level.enableList, [&](const auto& object) { return note(object, on); }) &&
+           std::ranges::all_of(level.disableList, [&](const auto& object) { return note(object, !on); });
+}
+
 // Buying
 
 void Building::Tap() {
     if (!buildingsController || buildingsController->IsViewingBuildingMenu()) return;
-    if (IsBuilt()) {
+    // By the tree that shows, not by the saved flag, which an edited save may hold for a locked area.
+    if (buildState == BuildingState::Built) {
         if (upgrade.upgradeLevels.empty()) {
             throw Base::InvalidOperationError("No upgrade found in building {}", Base::NameOf(areaId));
         }
@@ -214,7 +246,7 @@ void Building::Tap() {
 
 std::optional<double> Building::GetNextPrice() const {
     if (!IsInitialised()) return std::nullopt;
-    if (!IsBuilt()) return overrideUnlockCost;
+    if (buildState != BuildingState::Built) return overrideUnlockCost;
     const int level = GetLevelOfUpgrade();
     if (level >= upgrade.GetLevelCount() - 1) return std::nullopt;
     return upgrade.GetCost(level);
@@ -224,7 +256,7 @@ void Building::BuyPressed() {
     const auto gameManager = GetGameManager();
     if (!gameManager) return;
     const std::string area = Base::NameOf(areaId);
-    if (IsBuilt()) {
+    if (buildState == BuildingState::Built) {
         const int level = GetLevelOfUpgrade();
         if (level >= upgrade.GetLevelCount() - 1) return;
         const double cost = upgrade.GetCost(level);

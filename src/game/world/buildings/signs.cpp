@@ -66,6 +66,13 @@ void NameSign::SetName(std::string_view name) const {
     for (const auto& text : GetComponentsInChildren<Engine::RichText>()) text->SetText(name);
 }
 
+void HiddenBehindPopups::LateUpdate() {
+    if (!controller) controller = BuildingsController::Find();
+    const bool show = !controller || !controller->IsViewingBuildingMenu();
+    if (show == std::exchange(shown, show)) return;
+    for (const auto& child : GetGameObject().GetChildren()) child->SetActive(show);
+}
+
 void Management::Describe(Base::TypeBuilder<Management>& type) {
     type.Extends<Engine::Component>().Field("arrow", &Management::arrow);
 }

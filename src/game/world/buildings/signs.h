@@ -31,6 +31,17 @@ public:
     void SetName(std::string_view name) const;
 };
 
+/// Shows the objects below it only while no building's popup holds the view, so that a hint over the camp never shows
+/// through a popup's close-up.
+class HiddenBehindPopups : public Engine::Component {
+protected:
+    void LateUpdate() override;
+
+private:
+    Engine::Handle<BuildingsController> controller;
+    bool shown = true;
+};
+
 /// Shows an arrow while the next building can be afforded.
 class Management : public Engine::Component {
 public:

@@ -216,6 +216,7 @@ TEST_F(SaveStoreTest, DamagedTextHaltsStartUpAndIsNeverOverwritten) {
         EXPECT_FALSE(store->GetAdvancedAvailable());
 
         store->SetDouble("money", 1);
+        store->SetInt("launches", 3);
         store->DebugFakeLoad();
         store->DebugRejectGame();
         GetRuntime().SetPaused(true);
@@ -225,6 +226,8 @@ TEST_F(SaveStoreTest, DamagedTextHaltsStartUpAndIsNeverOverwritten) {
 
         Launch();
         EXPECT_TRUE(GetStoredText() == text);
+        EXPECT_EQ(GetPreferences().GetInt("launches"), 3) << "The halted store still keeps separate preferences";
+        GetPreferences().DeleteKey("launches");
     }
 }
 
