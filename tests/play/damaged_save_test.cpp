@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,13 +53,67 @@ struct DamagedSave {
     Outcome outcome;
     /// An area that the save holds as built although its unlock is damaged: it shows as locked and offers its unlock.
     const char* lockedArea = nullptr;
+    /// For a save that plays: commands after the popups, which then go away for over an hour and come back to the
+    /// welcome back, and what those and the game stored at the end must show.
+    const char* then = nullptr;
+    std::function<void(const DriveResult&, const Base::Json&)> check;
 };
 
 void PrintTo(const DamagedSave& save, std::ostream* out) {
     *out << save.form;
 }
 
+/// Every key of a camp played for a few minutes, each holding a null.
+std::string AllNull() {
+    const char* keys[] = {"BaseTemplateInitialiser_FirstLaunchTime",
+                          "Analytics_First_Launch",
+                          "Analytics_Session_Count",
+                          "SessionStartTime",
+                          "TemplateInitialiser_Experiment",
+                          "BasicTemplateGameManager_ChangelogVersionNumber",
+                          "IdleGameManager_SoundEnabled",
+                          "IdleGameManager_FirstLaunchDay",
+                          "IdleGameManager_SpecialOfferEndTime",
+                          "IdleGameManager_HardCurrency_0",
+                          "HardCurrencyPatched_1.5.0",
+                          "FirstBootKey",
+                          "Area_Master_world0_built",
+                          "Entrance_world0_built",
+                          "Area_Recruit_01_world0_built",
+                          "Area_Worker_Exit_world0_built",
+                          "Area_CarPark_01_world0_built",
+                          "IdleGameManager_SoftCurrency_0",
+                          "TotalEarnedCurrency",
+                          "IdleGameManager_MaximumDailyCurrency",
+                          "IdleGameManager_IdleGameManager_AreaUnlocked__Area_Recruit_02_0",
+                          "IdleGameManager_IdleGameManager_AreaUnlockedTime__Area_Recruit_02_0",
+                          "Area_Recruit_02_world0_built",
+                          "Analytics_TotalOnlineSeconds",
+                          "SessionEndTime",
+                          "Analytics_TotalPlayDuration",
+                          "IdleGameManager_OfflineRealTime",
+                          "IdleGameManager_OfflineUptime",
+                          "IdleGameManager_CampaignOfflineTime",
+                          "IdleGameManager_CampaignEndTime",
+                          "RewardedAchievementsDictionary",
+                          "TankCoursePlayerCount",
+                          "levelOfUpgrade_Area_Recruit_01",
+                          "BuildingData_0_Area_Recruit_01"};
+    Base::Json::Object game;
+    for (const char* key : keys) game.Add(key, Base::Json());
+    return Saved(Base::Json(std::move(game)).Dump());
+}
+
+/// The graduation ground built, with this many graduates waiting for a tank.
+std::string Graduates(std::int64_t count) {
+    return Saved(fmt::format(R"({{"TankCoursePlayerCount":{},)"
+                             R"("IdleGameManager_IdleGameManager_AreaUnlocked__Area_Recruit_Graduation_0":true,)"
+                             R"("Area_Recruit_Graduation_world0_built":true}})",
+                             count));
+}
+
 std::vector<DamagedSave> GetDamagedSaves() {
+    constexpr int Largest = std::numeric_limits<int>::max();
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
     return {
         {"NotJson", Saved("{'IdleGameManager_SoftCurrency_0': 100}"), Outcome::Halts},
@@ -76,6 +132,41 @@ std::vector<DamagedSave> GetDamagedSaves() {
          Saved(R"({"IdleGameManager_IdleGameManager_AreaUnlocked__Area_Recruit_02_0":"yes",)"
                R"("Area_Recruit_02_world0_built":true})"),
          Outcome::Plays, "Area_Recruit_02"},
+        // A null where a value is read, or a number out of its range, reads as the default or the nearest limit.
+        {"ANullBalance", Saved(R"({"IdleGameManager_SoftCurrency_0":null})"), Outcome::Plays, nullptr,
+         "set DebugMoney 20",
+         [](const DriveResult&, const Base::Json& stored) {
+             EXPECT_GE(stored.Find("IdleGameManager_SoftCurrency_0")->AsReal(), 20);
+         }},
+        {"ANullDictionaryOfRewardedAchievements", Saved(R"({"RewardedAchievementsDictionary":null})"), Outcome::Plays,
+         nullptr, ""},
+        {"NullPlayTimes", Saved(R"({"Analytics_TotalOnlineSeconds":null,"Analytics_TotalPlayDuration":null})"),
+         Outcome::Plays, nullptr, ""},
+        {"ANullInEveryKey", AllNull(), Outcome::Plays, nullptr, ""},
+        // A balance of ten thousand asks for the prompts, and the survey's day test among them; a review is put off.
+        {"AFirstLaunchDayAtTheSmallestInteger",
+         Saved(fmt::format(R"({{"IdleGameManager_FirstLaunchDay":{}}})", std::numeric_limits<int>::min())),
+         Outcome::Plays, nullptr, "set DebugMoney 20000\nwait 1\npress NotNow\nwait 1"},
+        {"ACampaignThatEndsFarAhead", Saved(R"({"IdleGameManager_CampaignEndTime":11700000000.0})"), Outcome::Plays,
+         nullptr, ""},
+        {"ACampaignThatNeverEnds", Saved(R"({"IdleGameManager_CampaignEndTime":{"$real":"Infinity"}})"), Outcome::Plays,
+         nullptr, ""},
+        {"ACampaignAnHourFromItsEndUnderAClockSetBackAYear",
+         Saved(R"({"IdleGameManager_CampaignEndTime":1700003600.0})"), Outcome::Plays, nullptr, "clock -31536000"},
+        {"AGraduateCountFarBelowNone", Graduates(-1'000'000), Outcome::Plays, nullptr, "wait 300",
+         [](const DriveResult& result, const Base::Json& stored) {
+             EXPECT_GE(result.Get(-1, "tanks").AsInteger(), 1) << "Graduates of five minutes make tanks";
+             EXPECT_GE(stored.Find("TankCoursePlayerCount")->AsInteger(), 0);
+             EXPECT_LT(stored.Find("TankCoursePlayerCount")->AsInteger(), 4);
+         }},
+        {"AGraduateCountAtTheLargestInteger", Graduates(Largest), Outcome::Plays, nullptr, "wait 20",
+         [](const DriveResult& result, const Base::Json& stored) {
+             EXPECT_EQ(result.Get(-1, "tanks").AsInteger(), 1);
+             // A crew went into the tank, and graduates since then counted on without wrapping.
+             const std::int64_t count = stored.Find("TankCoursePlayerCount")->AsInteger();
+             EXPECT_LE(count, Largest - 4 + 3);
+             EXPECT_GE(count, Largest - 4);
+         }},
     };
 }
 
@@ -104,6 +195,17 @@ constexpr const char* PlayScript = R"(
     wait 1
     state)";
 
+// Away for over an hour: the welcome back shows, its cap including the campaign's hours.
+constexpr const char* ComeBackScript = R"(
+    pause
+    resume
+    away 4000
+    wait 1
+    state
+    press Collect
+    wait 1
+    state)";
+
 /// Saved games that a player's edit, a full disk of another program or a bug may leave, each played through the whole
 /// game on its own content. Each row is a test of its own, so that they run side by side.
 class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {};
@@ -115,7 +217,10 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     Base::WriteFileAtomically(file, save.preferences);
     const bool halts = save.outcome == Outcome::Halts;
 
-    const DriveResult result = Drive(halts ? HaltedScript : PlayScript, {"--data-dir", data.GetPath().string()});
+    const std::string script =
+        halts ? HaltedScript
+              : fmt::format("{}\n{}\n{}", PlayScript, save.then ? save.then : "", save.then ? ComeBackScript : "");
+    const DriveResult result = Drive(script, {"--data-dir", data.GetPath().string()});
     ASSERT_EQ(result.status, halts ? 1 : 0) << (result.status < 0 ? "Ended by a signal\n" : "") << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 
@@ -144,6 +249,20 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
         // The unlock popup shows the unlock price.
         EXPECT_THAT(GetList(result, 4, "texts"), Contains(fmt::format("${}", area.Find("price")->AsReal())));
     }
+
+    // Quitting is a last pause, which writes the session's end and the play time, and the campaign's hours in range.
+    const Base::Json stored = Base::Json::Parse(Base::Json::Parse(Base::ReadFile(file)).Find(ContentsKey)->AsString());
+    for (const char* time : {"SessionEndTime", "Analytics_TotalPlayDuration", "Analytics_TotalOnlineSeconds"}) {
+        ASSERT_TRUE(stored.Find(time)) << time;
+        EXPECT_GT(stored.Find(time)->AsReal(), 0) << time;
+    }
+    const Base::Json* campaign = stored.Find("IdleGameManager_CampaignOfflineTime");
+    ASSERT_TRUE(campaign);
+    EXPECT_GE(campaign->AsInteger(), 0);
+    EXPECT_LE(campaign->AsInteger(), 4 * 3600);
+    if (!save.then) return;
+    EXPECT_THAT(GetList(result, -4, "buttons"), Contains("Collect"));
+    if (save.check) save.check(result, stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DamagedSaveTest, testing::ValuesIn(GetDamagedSaves()),

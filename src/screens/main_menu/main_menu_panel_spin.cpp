@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "base/random.h"
 #include "engine/core/services.h"
 #include "framework/data/localisation/localisation_helper.h"
@@ -266,7 +267,8 @@ void MainMenuPanel::ApplySpinReward(std::function<void()> followUp) {
 
     switch (row.type) {
         case SpinType::FreeSpin:
-            gameManager->SetDailySpinCount(gameManager->GetDailySpinCount() + row.value * k);
+            gameManager->SetDailySpinCount(
+                Base::SaturatingAdd(gameManager->GetDailySpinCount(), Base::SaturatingMultiply(row.value, k)));
             RefreshSpinButtons();
             then();
             break;

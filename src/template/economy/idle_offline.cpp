@@ -162,6 +162,10 @@ int IdleOffline::GetFirstLaunchDay() const {
     return Owner().GetSaveGameManager()->GetInt(FirstLaunchDayKey, GetToday());
 }
 
+int IdleOffline::GetDaysPlayed() const {
+    return Base::SaturatingSubtract(GetToday(), GetFirstLaunchDay());
+}
+
 void IdleOffline::SetFirstLaunchDay(int value) {
     Owner().GetSaveGameManager()->SetInt(FirstLaunchDayKey, value);
 }

@@ -41,7 +41,8 @@ public:
     int GetToday() const;
     int GetFirstLaunchDay() const;
     void SetFirstLaunchDay(int value);
-    int GetDaysPlayed() const { return GetToday() - GetFirstLaunchDay(); }
+    /// Saturates, for a first day read from a damaged save.
+    int GetDaysPlayed() const;
     int GetSessionDay() const;
     void SetSessionDay(int value);
     int GetDailySessionCount() const;

@@ -130,7 +130,7 @@ void IdlePrompts::ShowDialog() {
 
 bool IdlePrompts::ShowSurveyDialog() {
     const int today = Owner().GetToday();
-    const int daysPlayed = today - Owner().GetFirstLaunchDay();
+    const int daysPlayed = Owner().GetDaysPlayed();
     if (!Owner().SupportsSurvey() || GetSurveyLastSeenDay() == today || GetSurveyRewardGiven() ||
         daysPlayed < SurveyFirstDay || GetSurveySeenCount() > SurveyMaximumSeenCount)
         return false;

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/number_format.h"
+#include "base/numbers.h"
 #include "framework/data/save/save_game_manager.h"
 #include "template/economy/idle_template_game_manager.h"
 #include "template/monetisation/power_ups/ads_controller.h"
@@ -154,8 +155,10 @@ void IdleRewards::CampaignAdvert(std::function<void(bool)> onComplete) {
         finish(false);
 }
 
+/// The campaign never ends more than four hours ahead, even when the clock has been set back or the save damaged.
 int IdleRewards::GetCampaignTimeRemaining() const {
-    return std::max(0, Base::TruncateToInt(GetCampaignEndTime() - Owner().GetRealEpochSeconds()));
+    return std::clamp(Base::TruncateToInt(GetCampaignEndTime() - Owner().GetRealEpochSeconds()), 0,
+                      MaximumCampaignAhead);
 }
 
 int IdleRewards::GetCampaignCount() const {
@@ -184,8 +187,9 @@ void IdleRewards::SetCampaignEndTime(double value) {
     Owner().GetSaveGameManager()->SetDouble(CampaignEndTimeKey, value);
 }
 
+/// At most the campaign's four hours, as it is saved; a damaged save can hold anything.
 int IdleRewards::GetCampaignOfflineTime() const {
-    return Owner().GetSaveGameManager()->GetInt(CampaignOfflineTimeKey);
+    return std::clamp(Owner().GetSaveGameManager()->GetInt(CampaignOfflineTimeKey), 0, MaximumCampaignAhead);
 }
 
 void IdleRewards::SetCampaignOfflineTime(int value) {

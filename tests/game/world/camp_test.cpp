@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <limits>
 #include <set>
 
 #include "engine/core/resources.h"
@@ -9,6 +11,7 @@
 #include "game/world/activities/queue.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/recruit_graduation_building.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "game/world/characters/character.h"
 #include "game/world/vehicles/car_park_space.h"
@@ -106,6 +109,22 @@ TEST_F(CampTest, AGraduateBacklogKeptOverARestartStartsItsFirstTankOnlyAfterTheW
     EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), 3);
     StepSeconds(25);
     EXPECT_EQ(Engine::GetScenes().FindComponents<Tank>().size(), 1U) << "three graduates make no tank";
+}
+
+TEST_F(CampTest, ASavedGraduateCountOutOfRangeNeitherHoldsBackTanksNorWraps) {
+    const auto tankCount = [] { return Engine::GetScenes().FindComponents<Tank>().size(); };
+    GetSave().SetInt("TankCoursePlayerCount", -1'000'000);
+    Restart();
+    for (int graduate = 0; graduate < 4; ++graduate) Find<RecruitGraduationBuilding>("School")->RecruitEntered();
+    EXPECT_EQ(tankCount(), 1U) << "the count started from none";
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), 0);
+
+    GetSave().SetInt("TankCoursePlayerCount", std::numeric_limits<int>::max());
+    Restart();
+    Find<RecruitGraduationBuilding>("School")->RecruitEntered();
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), std::numeric_limits<int>::max());
+    ASSERT_TRUE(StepUntil([&] { return tankCount() == 1; }, 25));
+    EXPECT_EQ(GetSave().GetInt("TankCoursePlayerCount"), std::numeric_limits<int>::max() - 4);
 }
 
 TEST_F(CampTest, ALineForgetsTheJoiningNodeOfAGraphThatWasReplaced) {
@@ -238,8 +257,8 @@ TEST_F(CampTest, AfterHalfAnHourNobodyIsStuckAndNothingPilesUp) {
 }
 
 TEST_F(CampTest, TheMedianFrameOfABusyCampAllocatesNothing) {
-    const auto run = [&](double seconds) {
-        for (double time = 0; time < seconds; time += 1) {
+    const auto run = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
             if (!bus->IsSpawning()) bus->Spawn();
             StepSeconds(1);
         }
@@ -253,7 +272,8 @@ TEST_F(CampTest, TheMedianFrameOfABusyCampAllocatesNothing) {
         Step();
         allocations.push_back(Testing::allocationCount - before);
     }
-    std::ranges::nth_element(allocations, allocations.begin() + allocations.size() / 2);
+    const auto middle = static_cast<std::ptrdiff_t>(allocations.size() / 2);
+    std::ranges::nth_element(allocations, allocations.begin() + middle);
     EXPECT_EQ(allocations[allocations.size() / 2], 0);
 }
 

@@ -51,7 +51,8 @@ TEST_F(DamagedSaveTest, ValuesOfTheWrongKindOrRangeNeverStopTheGame) {
                                             Base::Json(1e9),
                                             Base::Json(true),
                                             Base::Json::Parse("[1]"),
-                                            Base::Json::Parse(R"({"level": 1})")};
+                                            Base::Json::Parse(R"({"level": 1})"),
+                                            Base::Json()};
     // First every key with the same damage, then each key with a different one in each round.
     for (std::size_t round = 0; round < 2 * damage.size(); ++round) {
         Base::Json stored = played;

@@ -1,6 +1,7 @@
 #include "screens/main_menu/main_menu_panel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/machine/application.h"
@@ -310,6 +311,19 @@ TEST_F(MainMenuPanelTest, TheWheelSpinsAndPaysItsWinOnce) {
     Press("SpinCollect");
     StepSeconds(1);
     EXPECT_DOUBLE_EQ((game.GetCurrency() - currency) + (game.GetHardCurrency() - hardCurrency), gained);
+}
+
+TEST_F(MainMenuPanelTest, FreeSpinsWonOnASavedCountAtTheTopOfItsRangeDoNotWrapIt) {
+    SetRows("Data/balance", R"("MetaDataStorageIdleSpin": [{ "type": "FreeSpin", "value": 5, "probability": 1 }])");
+    Boot();
+    auto& game = GetGame();
+    game.SetDailySpinCount(std::numeric_limits<int>::max());
+    Press("SpinMenu");
+    Press("Spin");
+    ASSERT_TRUE(StepUntil([] { return GetState() == MenuState::Spin2; }, 10));
+    GetPanel().CloseAll();
+    StepSeconds(1);
+    EXPECT_EQ(game.GetDailySpinCount(), std::numeric_limits<int>::max());
 }
 
 // Without adverts every video counts as watched, so the multiplier is won.

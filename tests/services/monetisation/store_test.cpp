@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/data/save/save_game_manager.h"
 #include "framework/runtime/notifications/notification_manager.h"
 #include "services/monetisation/store/game_store_manager.h"
@@ -123,6 +125,11 @@ TEST_F(StoreTest, APurchaseChargesTheClassCostOrElseTheProductsOwnAndIsKept) {
     shop.SetDebugAddCurrency(1);
     EXPECT_EQ(shop.GetCurrency(), 10055);
     EXPECT_THAT(changes, ElementsAre("120 -> 70", "70 -> 40", "40 -> 55", "55 -> 10055"));
+
+    // A balance saved at the top of its range stays there rather than wrapping.
+    GetManager<Quorbit::SaveGameManager>()->SetInt("StoreManager_Currency", std::numeric_limits<int>::max());
+    shop.AwardCurrency(15);
+    EXPECT_EQ(shop.GetCurrency(), std::numeric_limits<int>::max());
 }
 
 TEST_F(StoreTest, AFailedPurchaseSaysWhyAndChangesNothing) {

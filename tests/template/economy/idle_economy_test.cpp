@@ -96,15 +96,22 @@ TEST_F(IdleEconomyTest, AnUnreadableSaveHaltsTheGameAndIsLeftAlone) {
     ExpectHaltedLeaving(damaged);
 }
 
-TEST_F(IdleEconomyTest, ASaveHoldingANullWhereAValueIsReadHaltsTheGameAndIsLeftAlone) {
-    const std::string damaged =
-        R"({"BaseTemplateInitialiser_FirstLaunchTime": null, "IdleTemplateGameManager_SoftCurrency": 12})";
-    BootOnDamagedSave(damaged);
+TEST_F(IdleEconomyTest, ASaveHoldingANullWhereAValueIsReadPlaysOnWithTheDefault) {
+    Boot();
+    const std::string currencyKey = GetGame().GetCurrencyKey(0);
+    QuitToNewRun();
+    Engine::Service<Engine::Preferences>().SetString(
+        Template::TemplateSaveGameManager::ContentsKey,
+        fmt::format(R"({{"BaseTemplateInitialiser_FirstLaunchTime": null, "{}": null, "Other": 12}})", currencyKey));
+    Boot();
+    EXPECT_EQ(GetGame().GetCurrency(), 0);
+    Earn(5);
     GetRuntime().SetPaused(true);
-    StepSeconds(1);
 
-    ExpectHaltedLeaving(damaged);
-    EXPECT_EQ(TakeErrors().size(), 1) << "Only the refused read is reported";
+    const Template::SaveGame stored(
+        Engine::Service<Engine::Preferences>().GetString(Template::TemplateSaveGameManager::ContentsKey));
+    EXPECT_EQ(stored.Get<double>(currencyKey), 5);
+    EXPECT_EQ(stored.GetInt("Other"), 12);
 }
 
 TEST_F(IdleEconomyTest, ASavedBalanceThatIsNotAFiniteNumberHaltsTheGameAndIsLeftAlone) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,6 +192,29 @@ TEST_F(PromptsTest, TheSurveyIsOfferedFromTheFourthDayAtMostThreeTimesUntilItsRe
     NextDay();
     EXPECT_FALSE(game.ShowSurveyDialog());
     EXPECT_THAT(presenter->TakeAsked(), IsEmpty());
+}
+
+TEST_F(PromptsTest, AFirstDayFromADamagedSaveNeverWrapsTheDaysPlayed) {
+    BootAsked();
+    auto& game = GetGame();
+    presenter->opens = {"survey"};
+    struct Case {
+        int firstDay;
+        int daysPlayed;
+        bool surveyDue;
+    };
+    const int today = game.GetToday();
+    for (const Case& c : std::initializer_list<Case>{
+             {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true},
+             {std::numeric_limits<int>::max(), today - std::numeric_limits<int>::max(), false},
+         }) {
+        game.SetSurveyLastSeenDay(today - 1);
+        game.SetFirstLaunchDay(c.firstDay);
+        EXPECT_EQ(game.GetDaysPlayed(), c.daysPlayed) << c.firstDay;
+        EXPECT_EQ(game.ShowSurveyDialog(), c.surveyDue) << c.firstDay;
+    }
+    // The event's value is a float, which holds the saturated count to seven digits.
+    EXPECT_THAT(analyticsSdk.TakeCalls(), ElementsAre("NewDesignEvent(Survey:Offer, 2147483600)"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/core/machine/clock.h"
+#include "engine/core/services.h"
 #include "support/game/fake_advert_platform.h"
 #include "support/game/game_test.h"
 #include "template/monetisation/template_advert_manager.h"
@@ -96,6 +99,46 @@ TEST_F(RewardsTest, APlacementOpensWithAVideoAndACappedOneOnlyOnceUncapped) {
     std::exchange(network->uncapped.at(AdType::VideoReward), {})();
     Step();
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// The campaign never ends more than four hours ahead, so a save or a clock that says otherwise counts as four hours.
+TEST_F(RewardsTest, ACampaignFromADamagedSaveOrUnderAClockSetBackCountsNoneToFourHours) {
+    Boot();
+    auto& game = GetGame();
+    const double now = game.GetRealEpochSeconds();
+    struct Case {
+        const char* what;
+        double end;
+        int remaining;
+        int count;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"Ended", now - 100, 0, 0},
+             {"A second left", now + 1, 1, 1},
+             {"An hour and a second left", now + 3601, 3601, 2},
+             {"Far ahead", now + 1e10, 4 * 3600, 4},
+             {"Endless", std::numeric_limits<double>::infinity(), 4 * 3600, 4},
+             {"Not a number", std::numeric_limits<double>::quiet_NaN(), 0, 0},
+         }) {
+        game.SetCampaignEndTime(c.end);
+        EXPECT_EQ(game.GetCampaignTimeRemaining(), c.remaining) << c.what;
+        EXPECT_EQ(game.GetCampaignCount(), c.count) << c.what;
+    }
+
+    game.SetCampaignEndTime(now + 3600);
+    auto& clock = Engine::Service<Engine::ManualClock>();
+    clock.SetUnixTime(clock.GetUnixTime() - 365 * 86400.0);
+    EXPECT_EQ(game.GetCampaignCount(), 4) << "An hour left, and the clock set back a year";
+    GetRuntime().SetPaused(true);
+    GetRuntime().SetPaused(false);
+    EXPECT_EQ(game.GetCampaignOfflineTime(), 4 * 3600);
+
+    const int maximumOffline = game.GetMaximumOfflineTime();
+    for (const auto& [saved, read] : {std::pair(-2'147'479'200, 0), std::pair(31'546'800, 4 * 3600)}) {
+        game.SetCampaignOfflineTime(saved);
+        EXPECT_EQ(game.GetCampaignOfflineTime(), read) << saved;
+        EXPECT_EQ(game.GetMaximumCampaignOfflineTime(), maximumOffline + read) << saved;
+    }
 }
 
 }  // namespace

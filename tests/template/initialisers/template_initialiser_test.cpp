@@ -167,16 +167,13 @@ TEST_F(TemplateInitialiserTest, AnUnreadableSaveHaltsAtTheBootErrorPanelAndIsLef
     EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(TemplateSaveGameManager::ContentsKey), damaged);
 }
 
-TEST_F(TemplateInitialiserTest, ASaveHoldingANullWhereAValueIsReadHaltsAtTheBootErrorPanelAndIsLeftAlone) {
-    const std::string damaged = "{\"BaseTemplateInitialiser_FirstLaunchTime\": null}";
-    ASSERT_NO_FATAL_FAILURE(BootOnDamagedSave(damaged));
-    EXPECT_TRUE(FindOnSplash("Error/Report")->IsActiveSelf());
-
-    GetInitialiser()->GetSaveGameManager()->Save();
-    StepSeconds(1);
-    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString(TemplateSaveGameManager::ContentsKey), damaged);
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is assigned to null")))
-        << "The refused read is reported once, and nothing fails after it";
+TEST_F(TemplateInitialiserTest, ASaveHoldingANullWhereAValueIsReadStartsWithTheDefaultInItsPlace) {
+    Engine::Service<Engine::Preferences>().SetString(TemplateSaveGameManager::ContentsKey,
+                                                     R"({"BaseTemplateInitialiser_FirstLaunchTime": null})");
+    Boot();
+    EXPECT_EQ(GetInitialiser()->GetLogoSplash(), nullptr);
+    EXPECT_NEAR(GetInitialiser()->GetFirstLaunchTime(), Engine::Service<Engine::Clock>().GetLocalNow().ToEpochSeconds(),
+                10);
 }
 
 TEST_F(TemplateInitialiserTest, HaltsWithoutASupportAddressTooAndHidesTheReportButton) {

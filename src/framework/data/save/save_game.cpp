@@ -69,12 +69,9 @@ void SaveGame::Clear() {
     database.Clear();
 }
 
+// A null is a value of no type, so it never matches one: a hand-edited or damaged save reads as the default there.
 const BoxedValue* SaveGame::Find(std::string_view key, std::string_view typeName) const {
     const BoxedValue* value = database.Find(key);
-    if (value && value->IsNull()) {
-        throw Base::InvalidOperationError("Get: {}: Type: {}: is assigned to null which is not supported", key,
-                                          typeName);
-    }
     return value && value->GetTypeName() == typeName ? value : nullptr;
 }
 

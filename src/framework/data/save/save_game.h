@@ -41,7 +41,7 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
-    /// Null unless the key holds exactly that type. Throws InvalidOperationError when it holds a JSON null.
+    /// Null unless the key holds exactly that type; a JSON null holds none.
     const Quorbit::BoxedValue* Find(std::string_view key, std::string_view typeName) const;
     template <class T>
     std::optional<T> Get(std::string_view key) const {

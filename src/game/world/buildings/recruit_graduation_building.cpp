@@ -1,5 +1,8 @@
 #include "game/world/buildings/recruit_graduation_building.h"
 
+#include <algorithm>
+
+#include "base/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/machine/input.h"
 #include "engine/core/scene.h"
@@ -30,14 +33,15 @@ void RecruitGraduationBuilding::Describe(Base::TypeBuilder<RecruitGraduationBuil
 
 void RecruitGraduationBuilding::Setup(BuildingsController& controller) {
     Building::Setup(controller);
-    recruitsCount = GetSaveGameManager()->GetInt(playerCountKey, 0);
+    // A count from a damaged save is never below none.
+    recruitsCount = std::max(GetSaveGameManager()->GetInt(playerCountKey, 0), 0);
     // A backlog from before the game was closed starts its first tank a while after start.
     if (recruitsCount >= crewSize) bufferTimer = timeBetweenTankSpawns;
     RefreshLabel();
 }
 
 void RecruitGraduationBuilding::RecruitEntered() {
-    ++recruitsCount;
+    recruitsCount = Base::SaturatingAdd(recruitsCount, 1);
     SaveCount();
     TryStartTank();
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/errors.h"
+#include "base/numbers.h"
 #include "base/payment.h"
 #include "framework/data/save/save_game_manager.h"
 #include "framework/runtime/diagnostics/debug_manager.h"
@@ -98,7 +99,7 @@ void TemplateStoreManagerProduct::Purchase() {
     if (!GetAffordable()) throw Base::InvalidOperationError("Cannot afford product");
     TemplateStoreManager& store = GetManager();
     store.ClearRemainingCache();
-    store.SetCurrency(store.GetCurrency() - GetCost());
+    store.SetCurrency(Base::SaturatingSubtract(store.GetCurrency(), GetCost()));
     SetPurchased(true);
     if (const auto analytics = store.GetInitialiser()->GetManager<TemplateAnalyticsManager>())
         analytics->LogPurchase(Id, Class, store.GetCurrency(), store.GetProductsRemainingMap());
@@ -134,7 +135,7 @@ void TemplateStoreManager::SetCurrency(int value) {
 }
 
 void TemplateStoreManager::AwardCurrency(int amount) {
-    SetCurrency(GetCurrency() + amount);
+    SetCurrency(Base::SaturatingAdd(GetCurrency(), amount));
 }
 
 void TemplateStoreManager::SetDebugAddCurrency(int) {

@@ -234,12 +234,27 @@ TEST_F(SaveStoreTest, DamagedTextHaltsStartUpAndIsNeverOverwritten) {
     }
 }
 
-TEST_F(SaveStoreTest, ANullValueIsRefusedWhenItIsRead) {
-    GetPreferences().SetString(Store::ContentsKey, R"({"money":null})");
+TEST_F(SaveStoreTest, ANullReadsAsTheDefaultAsAValueOfTheWrongKindDoes) {
+    GetPreferences().SetString(Store::ContentsKey, R"({"v":null})");
     const auto store = Launch();
-    EXPECT_THAT([&] { store->GetDouble("money"); },
-                ThrowsWith<Base::InvalidOperationError>("Get: money: Type: double: is assigned to null"));
-    EXPECT_EQ(store->GetInt("money", 3), 3);
+    EXPECT_FALSE(host->halted);
+    EXPECT_TRUE(store->HasKey("v"));
+    EXPECT_EQ(store->GetBoolean("v", true), true);
+    EXPECT_EQ(store->GetString("v", "d"), "d");
+    EXPECT_EQ(store->GetInt("v", 3), 3);
+    EXPECT_EQ(store->GetFloat("v", 3), 3);
+    EXPECT_EQ(store->GetDouble("v", 3), 3);
+    EXPECT_EQ(store->GetLong("v", 3), 3);
+    EXPECT_EQ(store->GetNullableDouble("v"), 0);
+    EXPECT_EQ(store->GetOrSetDouble("v", 4), 4);
+    EXPECT_EQ(store->GetEnumeration("v", Base::DayOfWeek::Friday), Base::DayOfWeek::Friday);
+    EXPECT_THAT(store->GetDictionary<bool>("v", {{"a", true}}), ElementsAre(testing::Pair("a", true)));
+    EXPECT_THAT(store->GetList<int>("v", {7}), ElementsAre(7));
+    EXPECT_THAT(store->GetHashSet<std::string>("v", {"s"}), ElementsAre("s"));
+
+    store->SetDouble("v", 5);
+    store->Save();
+    EXPECT_EQ(GetStoredText(), R"({"v":5.0})") << "A null is replaced as any value is";
 }
 
 /// A store whose platform writes down what it is told.

@@ -165,6 +165,21 @@ TEST_F(TemplateAnalyticsManagerTest, PlayTimeIsAddedUpAtPausesAndItsMilestoneRep
     EXPECT_NEAR(Analytics().GetTotalOnlineSeconds(), 890, 1);
 }
 
+TEST_F(TemplateAnalyticsManagerTest, SavedNullsCountAsMissingAndAPauseStillWritesTheTimes) {
+    Engine::Service<Engine::Preferences>().SetString(
+        Template::TemplateSaveGameManager::ContentsKey,
+        R"({"Analytics_TotalOnlineSeconds":null,"Analytics_TotalPlayDuration":null,"SessionStartTime":null,)"
+        R"("SessionEndTime":null,"SessionTotalDuration":null,"Analytics_Session_Count":null})");
+    Start();
+    EXPECT_EQ(Analytics().GetSessionCount(), 1);
+    Wait(100);
+    const double pausedAt = Analytics().GetRealEpochSeconds();
+    GoAway(10);
+    EXPECT_NEAR(Analytics().GetTotalPlayDuration(), 100, 1);
+    EXPECT_NEAR(Analytics().GetTotalOnlineSeconds(), 100, 1);
+    EXPECT_NEAR(Analytics().GetSessionEndTime(), pausedAt, 1);
+}
+
 TEST_F(TemplateAnalyticsManagerTest, TheVocabularyReachesEachServiceInItsOwnTerms) {
     using Flow = TemplateAnalyticsManager::Flow;
     struct Case {
