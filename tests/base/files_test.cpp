@@ -6,10 +6,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/errors.h"
+#include "support/base/child_process.h"
 #include "support/base/paths.h"
 
 namespace Base {
@@ -120,28 +119,17 @@ TEST_F(Files, ALinkIsKeptAndTheFileItNamesIsReplaced) {
     for (const fs::path& place : {path, middle, real}) EXPECT_FALSE(fs::exists(place.string() + ".tmp")) << place;
 }
 
-/// Runs `read` in a child process, which is stopped after a few seconds and may not use much memory, and answers
-/// whether it ended with `InvalidFileError`.
+/// Whether `read` ends with `InvalidFileError`, at once and without reading much, in a child process.
 template <class Read>
 bool IsRefusedAtOnce(Read read) {
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(5);
-#ifndef __SANITIZE_ADDRESS__
-        const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
-        setrlimit(RLIMIT_AS, &memory);
-#endif
+    return Testing::HoldsInAChildProcess([&] {
         try {
             read();
         } catch (const InvalidFileError&) {
-            _exit(0);
-        } catch (...) {
+            return true;
         }
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return false;
+    });
 }
 
 TEST_F(Files, OnlyARegularFileOfATakenSizeIsRead) {

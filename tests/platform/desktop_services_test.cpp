@@ -3,15 +3,13 @@
 #include <functional>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/files.h"
 #include "engine/core/transform.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/plugins/plugin_messages.h"
+#include "support/base/child_process.h"
 #include "support/base/paths.h"
 #include "support/platform/platform_test.h"
 
@@ -107,29 +105,6 @@ TEST(DesktopDeviceTest, KeepsItsDeviceIdAndReplacesADamagedOne) {
     EXPECT_THAT(DesktopInstallation(options).GetDeviceId(), testing::AllOf(testing::SizeIs(16), testing::Ne(first)));
 }
 
-/// Runs `check` in a child process, which is stopped after a few seconds and may not use much memory, and answers
-/// whether it answered true.
-template <class Check>
-bool HoldsAtOnce(Check check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(5);
-#ifndef __SANITIZE_ADDRESS__
-        const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
-        setrlimit(RLIMIT_AS, &memory);
-#endif
-        bool held = false;
-        try {
-            held = check();
-        } catch (...) {
-        }
-        _exit(held ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(DesktopDeviceTest, AnIdThatIsNoFileOfOurOwnIsReplacedWithoutWaitingOrWritingElsewhere) {
     namespace fs = std::filesystem;
     const Testing::TemporaryFolder folder;
@@ -151,7 +126,7 @@ TEST(DesktopDeviceTest, AnIdThatIsNoFileOfOurOwnIsReplacedWithoutWaitingOrWritin
         make(file);
         const bool isFolder = fs::is_directory(fs::symlink_status(file));
 
-        EXPECT_TRUE(HoldsAtOnce([&] {
+        EXPECT_TRUE(Testing::HoldsInAChildProcess([&] {
             const std::string id = DesktopInstallation(options).GetDeviceId();
             return id.size() == 16 && (isFolder || Base::ReadFile(file) == id + "\n");
         }));
