@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/payment.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/controls/scroll_view.h"
@@ -257,7 +258,7 @@ bool IapUpgradeCell::GetAffordable() const {
     const auto& manager = *gameMenu->GetGameManager();
     const auto& items = manager.GetHardCurrencyItemList();
     if (index < 0 || static_cast<std::size_t>(index) >= items.size() || !items[index]) return false;
-    return manager.GetHardCurrencyItemUpgradeCost(*items[index]) <= manager.GetHardCurrency();
+    return Base::CanPay(manager.GetHardCurrency(), manager.GetHardCurrencyItemUpgradeCost(*items[index]));
 }
 
 void IapUpgradeCell::OnInstantiate() {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
@@ -428,6 +430,10 @@ TEST_F(IapMenuTest, ARowShowsItsLevelPriceAndBonusAndFollowsTheBalance) {
     // A change of balance refreshes the rows that were filled; a buy raises the level.
     GetGame().SetHardCurrency(100);
     EXPECT_TRUE(cell->GetAffordable());
+    // No balance is ever set to one, but one that is not a finite number, past the guards, still affords nothing.
+    GetGame().GetWallet().SetHardCurrency(std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(cell->GetAffordable());
+    GetGame().GetWallet().SetHardCurrency(100);
     EXPECT_TRUE(menu->BuyPressed(cell, {}, IdleUpgrade::InputRate));
     EXPECT_EQ(GetGame().GetHardCurrency(), 100 - 10.75);
     EXPECT_EQ(text("Badge"), "+38%");
