@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -6,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -57,7 +59,18 @@ struct DamagedSave {
     /// welcome back, and what those and the game stored at the end must show.
     const char* then = nullptr;
     std::function<void(const DriveResult&, const Base::Json&)> check;
+    /// Puts something beside the preferences in the data folder before the game starts.
+    std::function<void(const std::filesystem::path&)> prepare;
 };
+
+/// A file of another program's, which the game must neither write nor replace.
+constexpr const char* TheirsName = "theirs.txt";
+constexpr const char* TheirsText = "not the game's";
+
+void LinkToTheirs(const std::filesystem::path& link) {
+    Base::WriteFileAtomically(link.parent_path() / TheirsName, TheirsText);
+    std::filesystem::create_symlink(TheirsName, link);
+}
 
 void PrintTo(const DamagedSave& save, std::ostream* out) {
     *out << save.form;
@@ -167,6 +180,14 @@ std::vector<DamagedSave> GetDamagedSaves() {
              EXPECT_LE(count, Largest - 4 + 3);
              EXPECT_GE(count, Largest - 4);
          }},
+        // Beside a sound save: a device id that would keep start-up waiting or be written elsewhere, and a temporary
+        // file left from before that names another program's file.
+        {"ADeviceIdThatIsAPipe", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
+         [](const std::filesystem::path& data) { ASSERT_EQ(mkfifo((data / "device_id").c_str(), 0600), 0); }},
+        {"ADeviceIdThatIsALinkToAnotherFile", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
+         [](const std::filesystem::path& data) { LinkToTheirs(data / "device_id"); }},
+        {"AStaleTemporaryFileThatIsALinkToAnotherFile", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
+         [](const std::filesystem::path& data) { LinkToTheirs(data / "preferences.json.tmp"); }},
     };
 }
 
@@ -215,6 +236,7 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     const TemporaryFolder data;
     const std::filesystem::path file = data.GetPath() / "preferences.json";
     Base::WriteFileAtomically(file, save.preferences);
+    if (save.prepare) save.prepare(data.GetPath());
     const bool halts = save.outcome == Outcome::Halts;
 
     const std::string script =
@@ -260,6 +282,13 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     ASSERT_TRUE(campaign);
     EXPECT_GE(campaign->AsInteger(), 0);
     EXPECT_LE(campaign->AsInteger(), 4 * 3600);
+    // What the game wrote is a regular file of its own, and another program's file is left as it was.
+    for (const char* own : {"preferences.json", "device_id"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data.GetPath() / own))) << own;
+    }
+    if (save.prepare && std::filesystem::exists(data.GetPath() / TheirsName)) {
+        EXPECT_EQ(Base::ReadFile(data.GetPath() / TheirsName), TheirsText);
+    }
     if (!save.then) return;
     EXPECT_THAT(GetList(result, -4, "buttons"), Contains("Collect"));
     if (save.check) save.check(result, stored);
