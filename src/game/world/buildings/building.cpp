@@ -193,18 +193,15 @@ void Building::FinishBuilding() {
 void Building::RefreshVisualLevels() {
     const int count = upgrade.GetLevelCount();
     if (count == 0) return;
-    LevelStates states;
+    ObjectStates states;
     std::optional<int> missing;
-    for (int index = count - 1; index >= 0 && !missing; --index) {
-        if (!SwitchLevel(index, false, states)) missing = index;
-    }
+    const auto note = [&](int index, bool on) {
+        if (!upgrade.upgradeLevels[static_cast<std::size_t>(index)].Note(on, states)) missing = index;
+    };
+    for (int index = count - 1; index >= 0 && !missing; --index) note(index, false);
     const int shown = GetLevelOfUpgrade() + 1;
-    for (int index = 0; index < shown && !missing; ++index) {
-        if (!SwitchLevel(index, true, states)) missing = index;
-    }
-    for (const auto& [object, on] : states) {
-        if (object->IsActiveSelf() != on) object->SetActive(on);
-    }
+    for (int index = 0; index < shown && !missing; ++index) note(index, true);
+    UpgradeLevel::Apply(states);
     if (missing) {
         throw Base::InvalidOperationError("Building {} is missing a connection at index {}", Base::NameOf(areaId),
                                           *missing);
@@ -217,19 +214,6 @@ void Building::SwitchLevel(int index, bool on) const {
         throw Base::InvalidOperationError("Building {} is missing a connection at index {}", Base::NameOf(areaId),
                                           index);
     }
-}
-
-bool Building::SwitchLevel(int index, bool on, LevelStates& states) const {
-    const auto note = [&states](const Engine::Handle<Engine::GameObject>& object, bool active) {
-        if (!object) return false;
-        // The latest state of an object is also the latest to be switched, as the levels switch them in turn.
-        std::erase_if(states, [&object](const auto& state) { return state.first == object; });
-        states.emplace_back(object, active);
-        return true;
-    };
-    const UpgradeLevel& level = upgrade.upgradeLevels[static_cast<std::size_t>(index)];
-    return std::ranges::all_of(level.enableList, [&](const auto& object) { return note(object, on); }) &&
-           std::ranges::all_of(level.disableList, [&](const auto& object) { return note(object, !on); });
 }
 
 // Buying

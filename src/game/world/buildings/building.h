@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -152,11 +151,7 @@ private:
     void SetupParts();
     void SetupUiCamera();
     void FinishBuilding();
-    /// Each object that the levels switch, and the state it is left in, in the order it comes to that state.
-    using LevelStates = std::vector<std::pair<Engine::Handle<Engine::GameObject>, bool>>;
     void SwitchLevel(int index, bool on) const;
-    /// Notes what the level would switch, and answers false at a missing object, as the level stops there.
-    bool SwitchLevel(int index, bool on, LevelStates& states) const;
     void ShowPrices() const;
     bool Queue_OnWaitDone(Queue& queue, Character& character);
     std::string GetWorldKey(std::string_view id) const;

@@ -1,5 +1,6 @@
 #include "game/world/buildings/upgrade.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/field_range.h"
@@ -21,6 +22,23 @@ bool UpgradeLevel::Switch(bool on) const {
         if (object->IsActiveSelf() == on) object->SetActive(!on);
     }
     return true;
+}
+
+bool UpgradeLevel::Note(bool on, ObjectStates& states) const {
+    const auto note = [&states](const Engine::Handle<Engine::GameObject>& object, bool active) {
+        if (!object) return false;
+        std::erase_if(states, [&object](const auto& state) { return state.first == object; });
+        states.emplace_back(object, active);
+        return true;
+    };
+    return std::ranges::all_of(enableList, [&](const auto& object) { return note(object, on); }) &&
+           std::ranges::all_of(disableList, [&](const auto& object) { return note(object, !on); });
+}
+
+void UpgradeLevel::Apply(const ObjectStates& states) {
+    for (const auto& [object, on] : states) {
+        if (object->IsActiveSelf() != on) object->SetActive(on);
+    }
 }
 
 void Upgrade::Describe(Base::TypeBuilder<Upgrade>& type) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "base/type_builder.h"
 #include "game/world/fwd.h"
 
 namespace Game {
+
+/// Objects, each with the state that the levels noted so far leave it in, in the order each came to that state.
+using ObjectStates = std::vector<std::pair<Engine::Handle<Engine::GameObject>, bool>>;
 
 /// What one upgrade level looks like.
 struct UpgradeLevel {
@@ -14,6 +18,11 @@ struct UpgradeLevel {
     // Both stop at an object that is missing, and answer false.
     bool Activate() const { return Switch(true); }
     bool Deactivate() const { return Switch(false); }
+    /// Notes what Activate (or Deactivate) would leave each object in, switching nothing, and stops where it would.
+    bool Note(bool on, ObjectStates& states) const;
+    /// Switches only the objects whose state differs from the one noted, so that what shows already goes on
+    /// undisturbed.
+    static void Apply(const ObjectStates& states);
 
     std::vector<Engine::Handle<Engine::GameObject>> enableList;
     std::vector<Engine::Handle<Engine::GameObject>> disableList;
