@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/world/buildings/building.h"
 #include "game/world/camera/drag_camera_controller.h"
 #include "support/app/camp_run.h"
 #include "support/base/paths.h"
@@ -104,6 +105,59 @@ TEST(Drag, TheGroundUnderTheFingerStaysUnderIt) {
             }
         }
         EXPECT_EQ(run.GetErrorCount(), 0);
+    }
+}
+
+/// How many of the camp's buildings stand well inside the screen.
+int CountBuildingsInView(const Size& size) {
+    const auto camera = Engine::Camera::GetMain();
+    const Base::Vec2 margin = 0.1f * size.Get();
+    const Base::Rect inside = Base::Rect::FromMinMax(margin, size.Get() - margin);
+    int count = 0;
+    for (const auto& building : Engine::GetScenes().FindComponents<Game::Building>()) {
+        const Base::Vec3 onScreen = camera->WorldToScreenPoint(building->GetTransform().GetPosition());
+        if (onScreen.z > 0 && inside.Contains(Base::Vec2(onScreen))) ++count;
+    }
+    return count;
+}
+
+/// However hard the view is dragged from the middle of the camp, towards a corner of the screen or along one of its
+/// edges, zoomed right in or right out, at any shape of screen, some of the camp's buildings stay in view.
+TEST(Drag, TheViewStaysOnTheCampHoweverFarItIsDragged) {
+    // Where the view goes: the finger moves the other way.
+    struct Direction {
+        const char* name;
+        Base::Vec2 towards;
+    };
+    const Direction directions[] = {{"left", {-1, 0}},       {"right", {1, 0}},      {"up", {0, 1}},
+                                    {"down", {0, -1}},       {"up left", {-1, 1}},   {"up right", {1, 1}},
+                                    {"down left", {-1, -1}}, {"down right", {1, -1}}};
+    for (const Size& size : {Size{540, 960}, Size{1080, 2400}, Size{1280, 720}, Size{3000, 1000}}) {
+        for (const char* zoom : {"pinch 4", "pinch 0.25"}) {
+            TemporaryFolder data;
+            CampRun run(data.GetPath(), {.width = size.width, .height = size.height});
+            run.Must("ready");
+            run.Must(zoom);
+            run.Must(zoom);
+            for (const Direction& direction : directions) {
+                SCOPED_TRACE(fmt::format("{} after {} twice, towards the {}", size.Name(), zoom, direction.name));
+                CentreTheView(run);
+                // A third of the screen each way from a point a little below the middle, clear of the counter.
+                const Base::Vec2 middle = Base::Vec2(0.5f, 0.4f) * size.Get();
+                const Base::Vec2 reach = 0.3f * direction.towards * size.Get();
+                for (int drag = 0; drag < 6; ++drag) {
+                    const Base::Vec2 from = middle + reach;
+                    const Base::Vec2 to = middle - reach;
+                    run.Must(
+                        fmt::format("drag {} {} {} {} 0.3", from.x, size.height - from.y, to.x, size.height - to.y));
+                }
+                run.Must("wait 2");
+                EXPECT_GT(Base::Magnitude(FindCameraController()->GetFollowPosition()), 10)
+                    << "the drags moved the view";
+                EXPECT_GE(CountBuildingsInView(size), 1);
+            }
+            EXPECT_EQ(run.GetErrorCount(), 0);
+        }
     }
 }
 
