@@ -142,14 +142,14 @@ TEST(Drag, TheViewStaysOnTheCampHoweverFarItIsDragged) {
             for (const Direction& direction : directions) {
                 SCOPED_TRACE(fmt::format("{} after {} twice, towards the {}", size.Name(), zoom, direction.name));
                 CentreTheView(run);
-                // A third of the screen each way from a point a little below the middle, clear of the counter.
+                // Three tenths of the screen each way from a point a little below the middle, clear of the counter.
                 const Base::Vec2 middle = Base::Vec2(0.5f, 0.4f) * size.Get();
                 const Base::Vec2 reach = 0.3f * direction.towards * size.Get();
                 for (int drag = 0; drag < 6; ++drag) {
                     const Base::Vec2 from = middle + reach;
                     const Base::Vec2 to = middle - reach;
-                    run.Must(
-                        fmt::format("drag {} {} {} {} 0.3", from.x, size.height - from.y, to.x, size.height - to.y));
+                    const float height = size.Get().y;
+                    run.Must(fmt::format("drag {} {} {} {} 0.3", from.x, height - from.y, to.x, height - to.y));
                 }
                 run.Must("wait 2");
                 EXPECT_GT(Base::Magnitude(FindCameraController()->GetFollowPosition()), 10)
