@@ -125,6 +125,27 @@ std::string Graduates(std::int64_t count) {
                              count));
 }
 
+/// A soft balance below nothing, such as an edit leaves.
+std::string SoftBalance(double balance) {
+    return Saved(fmt::format(R"({{"IdleGameManager_SoftCurrency_0":{}}})", balance));
+}
+
+/// The balance and its counter never show below nothing, and the camp's payments move it.
+void ReadsAsNothing(const DriveResult& result, const Base::Json& stored) {
+    for (const Base::Json& answer : result.answers) {
+        const Base::Json* currency = answer.Find("currency");
+        if (currency && !currency->IsNull()) {
+            EXPECT_GE(currency->AsReal(), 0);
+        }
+        const Base::Json* texts = answer.Find("texts");
+        if (!texts) continue;
+        for (const Base::Json& text : texts->AsArray()) {
+            EXPECT_FALSE(text.AsString().starts_with('-')) << text.AsString();
+        }
+    }
+    EXPECT_GT(stored.Find("IdleGameManager_SoftCurrency_0")->AsReal(), 0);
+}
+
 std::vector<DamagedSave> GetDamagedSaves() {
     constexpr int Largest = std::numeric_limits<int>::max();
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
@@ -151,6 +172,8 @@ std::vector<DamagedSave> GetDamagedSaves() {
          [](const DriveResult&, const Base::Json& stored) {
              EXPECT_GE(stored.Find("IdleGameManager_SoftCurrency_0")->AsReal(), 20);
          }},
+        {"ASoftBalanceFarBelowNothing", SoftBalance(-1e20), Outcome::Plays, nullptr, "wait 60", ReadsAsNothing},
+        {"ASoftBalanceJustBelowNothing", SoftBalance(-250), Outcome::Plays, nullptr, "wait 60", ReadsAsNothing},
         {"ANullDictionaryOfRewardedAchievements", Saved(R"({"RewardedAchievementsDictionary":null})"), Outcome::Plays,
          nullptr, ""},
         {"NullPlayTimes", Saved(R"({"Analytics_TotalOnlineSeconds":null,"Analytics_TotalPlayDuration":null})"),
