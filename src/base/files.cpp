@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +22,11 @@ constexpr std::size_t ReadBlockSize = std::size_t{16} * 1024;
 constexpr mode_t NewFileMode = 0666;
 /// As many links in a row as the system itself follows.
 constexpr int MaximumLinks = 40;
+/// What the unique part of a temporary file's name is made of.
+constexpr std::string_view NameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t UniqueLength = 6;
+/// Names tried for a temporary file before giving up.
+constexpr int MaximumNameAttempts = 100;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
     throw IoError("Cannot {} '{}': {}", action, path.string(), std::generic_category().message(code));
@@ -43,17 +49,93 @@ private:
     int number;
 };
 
-/// Into a new file of our own: whatever is at `path` already, even a link, is removed and not followed.
-void WriteAndSync(const fs::path& path, std::string_view contents) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file.IsOpen()) Fail("write", path);
-    while (!contents.empty()) {
-        const ssize_t written = ::write(file.Get(), contents.data(), contents.size());
-        if (written < 0 && errno != EINTR) Fail("write", path);
-        if (written > 0) contents.remove_prefix(written);
+std::string RandomCharacters(std::size_t count) {
+    // Not the game's random source, which a seeded run must leave undisturbed.
+    std::random_device device;
+    std::string characters(count, ' ');
+    for (char& character : characters) character = NameCharacters[device() % NameCharacters.size()];
+    return characters;
+}
+
+/// The name of a temporary file for `name`: "." + the name + "." + a unique part, as CleanUpAfter knows it.
+std::string GetTemporaryName(const std::string& name) {
+    return "." + name + "." + RandomCharacters(UniqueLength);
+}
+
+bool IsTemporaryName(const std::string& candidate, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    return candidate.size() == prefix.size() + UniqueLength && candidate.starts_with(prefix) &&
+           candidate.find_first_not_of(NameCharacters, prefix.size()) == std::string::npos;
+}
+
+/// A name as long as `name`, so that it fits wherever that fits; hidden unless it is a single character.
+std::string GetNameOfTheSameLength(const std::string& name) {
+    for (;;) {
+        std::string candidate =
+            name.size() < 2 ? RandomCharacters(name.size()) : "." + RandomCharacters(name.size() - 1);
+        if (candidate != name) return candidate;
     }
-    if (::fsync(file.Get()) != 0) Fail("write", path);
+}
+
+/// A new file beside a target, under a name that nothing held: it is created exclusively, so never through a link nor
+/// onto another's file or folder. Removed again unless it has been moved onto the target. Its errors name the target,
+/// which is the file that the reader knows.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& file) : target(file) {
+        const std::string name = target.filename().string();
+        bool roomy = true;
+        for (int attempt = 1;; ++attempt) {
+            path = target.parent_path() / (roomy ? GetTemporaryName(name) : GetNameOfTheSameLength(name));
+            number = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
+            if (number >= 0) return;
+            // The longer name would pass the limit of a name or of a path, which the target's own name keeps to.
+            if (errno == ENAMETOOLONG && roomy) {
+                roomy = false;
+            } else if (errno != EEXIST || attempt >= MaximumNameAttempts) {
+                Fail("write", target);
+            }
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        ::close(number);
+        if (!moved) ::unlink(path.c_str());
+    }
+
+    void WriteAndSync(std::string_view contents) const {
+        while (!contents.empty()) {
+            const ssize_t written = ::write(number, contents.data(), contents.size());
+            if (written < 0 && errno != EINTR) Fail("write", target);
+            if (written > 0) contents.remove_prefix(written);
+        }
+        if (::fsync(number) != 0) Fail("write", target);
+    }
+
+    void MoveOntoTarget() {
+        if (std::rename(path.c_str(), target.c_str()) != 0) Fail("replace", target);
+        moved = true;
+    }
+
+private:
+    fs::path target;
+    fs::path path;
+    int number = -1;
+    bool moved = false;
+};
+
+/// Removes what a writer of `target` that was stopped midway left beside it: only files and links of its temporary
+/// names, never a folder.
+void CleanUpAfter(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string name = target.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!IsTemporaryName(entry->path().filename().string(), name)) continue;
+        std::error_code unknown;
+        if (!fs::is_directory(fs::symlink_status(entry->path(), unknown))) ::unlink(entry->path().c_str());
+    }
 }
 
 /// Makes a rename last. EINVAL comes from file systems that have no such thing as syncing a folder.
@@ -118,14 +200,10 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents, Links 
     fs::create_directories(folder, error);
     if (error) Fail("make the folder", folder, error.value());
 
-    const fs::path temporary = target.string() + ".tmp";
-    try {
-        WriteAndSync(temporary, contents);
-        if (std::rename(temporary.c_str(), target.c_str()) != 0) Fail("replace", target);
-    } catch (const IoError&) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    CleanUpAfter(target);
+    TemporaryFile temporary(target);
+    temporary.WriteAndSync(contents);
+    temporary.MoveOntoTarget();
     SyncFolder(folder);
 }
 

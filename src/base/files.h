@@ -25,10 +25,12 @@ enum class Links {
     Replace,
 };
 
-/// All or nothing, even across a power cut: writes a new "<file>.tmp" beside the file, syncs it and renames it onto
-/// that file. With Links::Keep, the file is the one that `path` names once its links are followed. A "<file>.tmp" left
-/// from before is removed first and never followed. Makes missing folders. Throws IoError. Only one writer may work
-/// on a file at a time.
+/// All or nothing, even across a power cut: writes a new file beside the file, under a name that nothing held, syncs
+/// it and renames it onto that file; on any failure the new file is removed. That name is ".<file>." and six letters
+/// or digits, or where that would be too long for the system, a name as long as the file's own. With Links::Keep, the
+/// file is the one that `path` names once its links are followed. What a writer stopped midway left beside the file
+/// under the first kind of name is removed first, and never followed. Makes missing folders. Throws IoError. Only one
+/// writer may work on a file at a time.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, Links links = Links::Keep);
 
 }  // namespace Base

@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 
@@ -15,12 +16,13 @@ namespace Base {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+using Testing::GetNames;
 
 class Files : public testing::Test {
 protected:
     Testing::TemporaryFolder folder;
     const fs::path path = folder.GetPath() / "saves" / "slot";
-    const fs::path temporary = path.string() + ".tmp";
 };
 
 TEST_F(Files, WritesAndReplacesAnyBytes) {
@@ -29,7 +31,7 @@ TEST_F(Files, WritesAndReplacesAnyBytes) {
     EXPECT_EQ(ReadFile(path), large);
     WriteFileAtomically(path, "short");
     EXPECT_EQ(ReadFile(path), "short");
-    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_THAT(GetNames(path.parent_path()), ElementsAre("slot"));
 }
 
 /// While it lives, no file may grow past a few bytes, as when the disk is full.
@@ -60,28 +62,67 @@ TEST_F(Files, AFullDiskLeavesTheOldFileWhole) {
         EXPECT_THROW(WriteFileAtomically(path, "new"), IoError);
     }
     EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_THAT(GetNames(path.parent_path()), ElementsAre("slot"));
 }
 
-TEST_F(Files, AStaleTemporaryFileIsNeverFollowed) {
+TEST_F(Files, NothingAtATemporaryNameIsFollowedOrInTheWayAndWhatAnEarlierWriterLeftIsRemoved) {
     const fs::path theirs = folder.GetPath() / "theirs";
     const fs::path missing = folder.GetPath() / "missing";
     WriteFileAtomically(theirs, "theirs");
-    for (const fs::path& stale : {theirs, missing, fs::path()}) {
-        SCOPED_TRACE(stale);
-        WriteFileAtomically(path, "old");
-        if (stale.empty()) {
-            std::ofstream(temporary) << "half written";
-        } else {
-            fs::create_symlink(stale, temporary);
+    enum class Kind { LinkToAFile, LinkToNothing, File, Folder };
+    // The name that writes took before, then one of those that a writer stopped midway leaves now.
+    for (const char* name : {"slot.tmp", ".slot.a1B2c3"}) {
+        for (const Kind kind : {Kind::LinkToAFile, Kind::LinkToNothing, Kind::File, Kind::Folder}) {
+            SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(kind));
+            const fs::path stale = path.parent_path() / name;
+            WriteFileAtomically(path, "old");
+            if (kind == Kind::LinkToAFile || kind == Kind::LinkToNothing) {
+                fs::create_symlink(kind == Kind::LinkToAFile ? theirs : missing, stale);
+            } else if (kind == Kind::File) {
+                std::ofstream(stale) << "half written";
+            } else {
+                fs::create_directory(stale);
+            }
+            WriteFileAtomically(path, "new");
+            EXPECT_FALSE(fs::is_symlink(path));
+            EXPECT_EQ(ReadFile(path), "new");
+            // Only files and links of the writer's own names are taken away; a folder is never.
+            const bool kept = name == std::string("slot.tmp") || kind == Kind::Folder;
+            EXPECT_EQ(fs::exists(fs::symlink_status(stale)), kept);
+            std::vector<std::string> left{"slot"};
+            if (kept) left.emplace_back(name);
+            EXPECT_THAT(GetNames(path.parent_path()), testing::UnorderedElementsAreArray(left));
+            fs::remove(stale);
         }
-        WriteFileAtomically(path, "new");
-        EXPECT_FALSE(fs::is_symlink(path));
-        EXPECT_EQ(ReadFile(path), "new");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
     }
     EXPECT_EQ(ReadFile(theirs), "theirs");
     EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(Files, ANameThatFitsTheSystemsLimitsIsWrittenThoughALongerOneWouldNot) {
+    // A folder whose path leaves room for the file's name and no more, and a name as long as a folder allows.
+    fs::path deep = folder.GetPath();
+    const std::size_t longest = PATH_MAX - 1 - std::string("/slot").size();
+    while (deep.string().size() < longest) {
+        const std::size_t left = longest - deep.string().size();
+        deep /= std::string(left > 202 ? 200 : left - 1, 'd');
+    }
+    ASSERT_EQ((deep / "slot").string().size(), PATH_MAX - 1);
+    for (const fs::path& file : {deep / "slot", folder.GetPath() / "names" / std::string(NAME_MAX, 'n')}) {
+        SCOPED_TRACE(file.string().size());
+        WriteFileAtomically(file, "old");
+        WriteFileAtomically(file, "new");
+        EXPECT_EQ(ReadFile(file), "new");
+        EXPECT_THAT(GetNames(file.parent_path()), ElementsAre(file.filename().string()));
+        fs::remove(file);
+    }
+}
+
+TEST_F(Files, AFailedReplaceLeavesNothingBehind) {
+    fs::create_directories(path / "inside");
+    EXPECT_THROW(WriteFileAtomically(path, "new"), IoError);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_THAT(GetNames(path.parent_path()), ElementsAre("slot"));
 }
 
 TEST_F(Files, ALinkCanGiveWayToAFileOfOurOwn) {
@@ -93,7 +134,7 @@ TEST_F(Files, ALinkCanGiveWayToAFileOfOurOwn) {
     EXPECT_FALSE(fs::is_symlink(path));
     EXPECT_EQ(ReadFile(path), "ours");
     EXPECT_EQ(ReadFile(theirs), "theirs");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_THAT(GetNames(path.parent_path()), ElementsAre("slot"));
 }
 
 TEST_F(Files, AnUnreadableFileIsNotTakenForAMissingOne) {
@@ -116,7 +157,9 @@ TEST_F(Files, ALinkIsKeptAndTheFileItNamesIsReplaced) {
     EXPECT_EQ(fs::read_symlink(path), "../middle");
     EXPECT_EQ(fs::read_symlink(middle), real);
     EXPECT_EQ(ReadFile(real), "new");
-    for (const fs::path& place : {path, middle, real}) EXPECT_FALSE(fs::exists(place.string() + ".tmp")) << place;
+    EXPECT_THAT(GetNames(real.parent_path()), ElementsAre("real"));
+    EXPECT_THAT(GetNames(path.parent_path()), ElementsAre("slot"));
+    EXPECT_THAT(GetNames(folder.GetPath()), ElementsAre("elsewhere", "middle", "saves"));
 }
 
 /// Whether `read` ends with `InvalidFileError`, at once and without reading much, in a child process.

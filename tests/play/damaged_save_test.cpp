@@ -1,4 +1,6 @@
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -12,6 +14,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "support/app/program.h"
+#include "support/base/paths.h"
 
 namespace Testing {
 namespace {
@@ -61,6 +64,8 @@ struct DamagedSave {
     std::function<void(const DriveResult&, const Base::Json&)> check;
     /// Puts something beside the preferences in the data folder before the game starts.
     std::function<void(const std::filesystem::path&)> prepare;
+    /// Where in a new folder the data folder is made; that folder itself by default.
+    std::function<std::filesystem::path(const std::filesystem::path&)> place;
 };
 
 /// A file of another program's, which the game must neither write nor replace.
@@ -70,6 +75,18 @@ constexpr const char* TheirsText = "not the game's";
 void LinkToTheirs(const std::filesystem::path& link) {
     Base::WriteFileAtomically(link.parent_path() / TheirsName, TheirsText);
     std::filesystem::create_symlink(TheirsName, link);
+}
+
+/// A folder below `folder` whose path leaves room for the preferences' name within the system's limit, and no more.
+std::filesystem::path MakeDeepFolder(const std::filesystem::path& folder) {
+    const std::size_t longest = PATH_MAX - 1 - std::string("/preferences.json").size();
+    std::filesystem::path deep = folder;
+    while (deep.string().size() < longest) {
+        const std::size_t left = longest - deep.string().size();
+        deep /= std::string(left > 202 ? 200 : left - 1, 'd');
+    }
+    std::filesystem::create_directories(deep);
+    return deep;
 }
 
 void PrintTo(const DamagedSave& save, std::ostream* out) {
@@ -125,6 +142,27 @@ std::string Graduates(std::int64_t count) {
                              count));
 }
 
+/// A soft balance below nothing, such as an edit leaves.
+std::string SoftBalance(double balance) {
+    return Saved(fmt::format(R"({{"IdleGameManager_SoftCurrency_0":{}}})", balance));
+}
+
+/// The balance and its counter never show below nothing, and the camp's payments move it.
+void ReadsAsNothing(const DriveResult& result, const Base::Json& stored) {
+    for (const Base::Json& answer : result.answers) {
+        const Base::Json* currency = answer.Find("currency");
+        if (currency && !currency->IsNull()) {
+            EXPECT_GE(currency->AsReal(), 0);
+        }
+        const Base::Json* texts = answer.Find("texts");
+        if (!texts) continue;
+        for (const Base::Json& text : texts->AsArray()) {
+            EXPECT_FALSE(text.AsString().starts_with('-')) << text.AsString();
+        }
+    }
+    EXPECT_GT(stored.Find("IdleGameManager_SoftCurrency_0")->AsReal(), 0);
+}
+
 std::vector<DamagedSave> GetDamagedSaves() {
     constexpr int Largest = std::numeric_limits<int>::max();
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
@@ -151,6 +189,8 @@ std::vector<DamagedSave> GetDamagedSaves() {
          [](const DriveResult&, const Base::Json& stored) {
              EXPECT_GE(stored.Find("IdleGameManager_SoftCurrency_0")->AsReal(), 20);
          }},
+        {"ASoftBalanceFarBelowNothing", SoftBalance(-1e20), Outcome::Plays, nullptr, "wait 60", ReadsAsNothing},
+        {"ASoftBalanceJustBelowNothing", SoftBalance(-250), Outcome::Plays, nullptr, "wait 60", ReadsAsNothing},
         {"ANullDictionaryOfRewardedAchievements", Saved(R"({"RewardedAchievementsDictionary":null})"), Outcome::Plays,
          nullptr, ""},
         {"NullPlayTimes", Saved(R"({"Analytics_TotalOnlineSeconds":null,"Analytics_TotalPlayDuration":null})"),
@@ -188,6 +228,11 @@ std::vector<DamagedSave> GetDamagedSaves() {
          [](const std::filesystem::path& data) { LinkToTheirs(data / "device_id"); }},
         {"AStaleTemporaryFileThatIsALinkToAnotherFile", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
          [](const std::filesystem::path& data) { LinkToTheirs(data / "preferences.json.tmp"); }},
+        // Where the game once wrote its new file before it replaced the preferences, or a path with no room for it.
+        {"AFolderWhereTheNewPreferencesWereOnceWritten", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
+         [](const std::filesystem::path& data) { std::filesystem::create_directory(data / "preferences.json.tmp"); }},
+        {"ADataFolderWithRoomForThePreferencesNameAndNoMore", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
+         nullptr, MakeDeepFolder},
     };
 }
 
@@ -233,16 +278,18 @@ class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {};
 
 TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     const DamagedSave& save = GetParam();
-    const TemporaryFolder data;
-    const std::filesystem::path file = data.GetPath() / "preferences.json";
-    Base::WriteFileAtomically(file, save.preferences);
-    if (save.prepare) save.prepare(data.GetPath());
+    const TemporaryFolder temporary;
+    const std::filesystem::path data = save.place ? save.place(temporary.GetPath()) : temporary.GetPath();
+    const std::filesystem::path file = data / "preferences.json";
+    // Not through the game's own writer, which some rows put to the test.
+    std::ofstream(file, std::ios::binary) << save.preferences;
+    if (save.prepare) save.prepare(data);
     const bool halts = save.outcome == Outcome::Halts;
 
     const std::string script =
         halts ? HaltedScript
               : fmt::format("{}\n{}\n{}", PlayScript, save.then ? save.then : "", save.then ? ComeBackScript : "");
-    const DriveResult result = Drive(script, {"--data-dir", data.GetPath().string()});
+    const DriveResult result = Drive(script, {"--data-dir", data.string()});
     ASSERT_EQ(result.status, halts ? 1 : 0) << (result.status < 0 ? "Ended by a signal\n" : "") << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 
@@ -284,10 +331,12 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     EXPECT_LE(campaign->AsInteger(), 4 * 3600);
     // What the game wrote is a regular file of its own, and another program's file is left as it was.
     for (const char* own : {"preferences.json", "device_id"}) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data.GetPath() / own))) << own;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / own))) << own;
     }
-    if (save.prepare && std::filesystem::exists(data.GetPath() / TheirsName)) {
-        EXPECT_EQ(Base::ReadFile(data.GetPath() / TheirsName), TheirsText);
+    // Nor is a new file that the game wrote its files through left behind.
+    for (const std::string& name : GetNames(data)) EXPECT_FALSE(name.starts_with('.')) << name;
+    if (save.prepare && std::filesystem::exists(data / TheirsName)) {
+        EXPECT_EQ(Base::ReadFile(data / TheirsName), TheirsText);
     }
     if (!save.then) return;
     EXPECT_THAT(GetList(result, -4, "buttons"), Contains("Collect"));

@@ -38,7 +38,13 @@ auto Wallet::Write(Cache& cache, std::string_view id, int world, double value, d
 }
 
 double Wallet::GetCurrency(int world) const {
-    return Read(currency, CurrencyId, world, [&] { return sources.startingCurrency(world); });
+    if (Find(currency, world)) return currency->value;
+    const double stored = Read(currency, CurrencyId, world, [&] { return sources.startingCurrency(world); });
+    // A balance below 0 is never kept, so one that the save holds all the same reads as 0, and is stored so.
+    if (!(stored < 0)) return stored;
+    currency->value = 0;
+    Store().SetDouble(sources.worldKey(CurrencyId, world), 0);
+    return 0;
 }
 
 auto Wallet::SetCurrency(int world, double value) -> std::optional<Change> {

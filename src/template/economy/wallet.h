@@ -40,6 +40,7 @@ public:
 
     explicit Wallet(Sources from) : sources(std::move(from)) {}
 
+    /// Below 0 in the save reads, and is stored, as 0.
     double GetCurrency(int world) const;
     /// Nothing when the balance already holds the value. Below 0 stores 0.
     std::optional<Change> SetCurrency(int world, double value);

@@ -356,6 +356,13 @@ TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemT
          "Building: field 'OverrideActivityDuration': -1 is outside"},
         {ownFile(R"("components": { "Building": { "OverrideQueueSize": -1 } })"), "", building,
          "Building: field 'OverrideQueueSize': -1 is outside"},
+        // A line without a slot turns away each recruit who reaches it, and one of millions exhausts the memory.
+        {ownFile(R"("components": { "Building": { "OverrideQueueSize": 0 } })"), "", building,
+         "Building: field 'OverrideQueueSize': 0 is outside"},
+        {ownFile(R"("components": { "Building": { "OverrideQueueSize": 2000000000 } })"), "", building,
+         "Building: field 'OverrideQueueSize': 2000000000 is outside"},
+        {ownFile(R"("children": [{ "name": "Line", "components": { "Queue": { "numSpaces": 2000000000 } } }])"), "",
+         "Camp/own.jsonc: object 'Drill/Line': ", "Queue: field 'numSpaces': 2000000000 is outside"},
         {ownFile(R"("components": { "BoxCollider": { "size": [4, 1e308, 4] } })"), "", building,
          "BoxCollider: field 'size': 1e+308 is outside"},
         {ownFile(R"("components": { "Building": { "areaId": 4 } })"), "", building,
@@ -541,11 +548,13 @@ TEST_F(BuildingsTest, GroupsOfferTheFirstBuildingThatServesTheType) {
 TEST_F(BuildingsTest, WhenEveryQueueIsFullOnlyAnActiveOneIsOffered) {
     // The first queue is switched off by the building's visual levels after set-up has found it.
     BootCamp(R"([{ "name": "Drill", "from": "Camp/building",
-        "components": { "Building": { "overrideUnlockedAtStart": true, "OverrideQueueSize": 0 } },
+        "components": { "Building": { "overrideUnlockedAtStart": true } },
         "overrides": { "Unlocked/Level 1": { "children": [{ "name": "Hidden queue", "components": { "Queue": {} } }] },
                        "Unlocked/Level 0": { "children": [{ "name": "Open queue", "components": { "Queue": {} } }] } } }])");
     const Building& drill = GetBuilding("Drill");
     ASSERT_EQ(drill.GetQueues().size(), 2U);
+    // Full, as a line without a slot always is.
+    for (const auto& queue : drill.GetQueues()) queue->SetSize(0);
     for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(drill.GetAvaliableQueue(), Find<Game::Queue>("Open queue"));
 }
 
@@ -553,7 +562,7 @@ TEST_F(BuildingsTest, KindsOfBuildingChangeOneRule) {
     // A recruit entrance turns recruits away when its queues are full; a bus stop never changes its looks.
     BootCamp(R"([
         { "name": "Gate", "from": "Camp/building", "components": { "Building": null, "RecruitEntrance": {
-            "areaId": "Area_Recruit_01", "overrideUnlockedAtStart": true, "OverrideQueueSize": 0,
+            "areaId": "Area_Recruit_01", "overrideUnlockedAtStart": true,
             "lockedParent": "Locked", "unlockedParent": "Unlocked" } },
           "overrides": { "Unlocked": { "children": [{ "name": "Gate queue", "components": { "Queue": {} } }] } } },
         { "name": "Stop", "from": "Camp/building", "position": [8, 0, 0], "components": { "Building": null,
@@ -562,6 +571,7 @@ TEST_F(BuildingsTest, KindsOfBuildingChangeOneRule) {
     const Building& gate = GetBuilding("Gate");
     EXPECT_TRUE(GetPart("Gate", "Unlocked").IsActiveSelf());
     ASSERT_EQ(gate.GetQueues().size(), 1U);
+    gate.GetQueues().front()->SetSize(0);
     EXPECT_FALSE(gate.GetAvaliableQueue());
 
     EXPECT_TRUE(GetGame().GetAreaUnlocked(AreaId::Area_Recruit_03));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/temporary_folder.h"
 
@@ -10,6 +12,9 @@ namespace Testing {
 std::filesystem::path GetSourceFolder();
 /// Where the game and the driver were built.
 std::filesystem::path GetBuildFolder();
+
+/// What a folder holds, by name, in order: what a test left there, or what else is there.
+std::vector<std::string> GetNames(const std::filesystem::path& folder);
 
 using Base::TemporaryFolder;
 

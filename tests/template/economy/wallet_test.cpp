@@ -78,5 +78,20 @@ TEST_F(WalletTest, ASetterReportsWhatItChangedAndStoresNothingForTheSameValue) {
     EXPECT_FALSE(wallet.SetHardCurrency(-8));
 }
 
+TEST_F(WalletTest, ASavedSoftBalanceBelowNothingReadsAndIsStoredAsNothingSoThatAPaymentMovesIt) {
+    for (const double saved : {-1e20, -250.0, -0.5}) {
+        SCOPED_TRACE(saved);
+        // Each world is read afresh, since the last read was of the other.
+        for (const int world : {0, 1}) store->SetDouble(fmt::format("W_SoftCurrency_{}", world), saved);
+        for (const int world : {0, 1}) {
+            EXPECT_EQ(wallet.GetCurrency(world), 0) << world;
+            EXPECT_EQ(store->GetDouble(fmt::format("W_SoftCurrency_{}", world), -1), 0) << world;
+        }
+        wallet.SetCurrency(0, wallet.GetCurrency(0) + 12);
+        EXPECT_EQ(wallet.GetCurrency(0), 12);
+        EXPECT_EQ(wallet.GetCurrency(1), 0);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

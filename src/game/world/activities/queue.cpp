@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_range.h"
 #include "engine/camera/spline_path.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -66,7 +67,7 @@ void Queue::Describe(Base::TypeBuilder<Queue>& type) {
     type.Extends<Engine::Component>()
         .Field("showProgressRing", &Queue::showProgressRing)
         .Field("waitTime", &Queue::waitTime)
-        .Field("numSpaces", &Queue::numSpaces)
+        .Field("numSpaces", &Queue::numSpaces, Base::InRange(0, mostSpaces))
         .Field("spacing", &Queue::spacing)
         .Field("path", &Queue::path)
         .Field("linkedActivity", &Queue::linkedActivity);

@@ -18,6 +18,9 @@ public:
     using WaitDoneDelegate = std::function<bool(Queue&, Engine::Handle<Character>&)>;
     using Characters = std::vector<Engine::Handle<Character>>;
     static constexpr float ingressTime = 0.5f;
+    /// The most slots that content may give a line: one far longer than the camp, yet a line of slots that each take
+    /// a place on the navigation mesh when it is set up.
+    static constexpr int mostSpaces = 100;
 
     static void Describe(Base::TypeBuilder<Queue>& type);
 

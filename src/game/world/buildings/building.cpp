@@ -41,7 +41,8 @@ void Building::Describe(Base::TypeBuilder<Building>& type) {
         .Field("upgrade", &Building::upgrade)
         .Field("ProductValue", &Building::productValue, Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("characterTypeTarget", &Building::characterTypeTarget)
-        .Field("OverrideQueueSize", &Building::overrideQueueSize, Base::InRange(0, std::numeric_limits<int>::max()))
+        // A line without a slot cannot take the recruit who reaches it.
+        .Field("OverrideQueueSize", &Building::overrideQueueSize, Base::InRange(1, Queue::mostSpaces))
         .Field("OverrideActivityDuration", &Building::overrideActivityDuration,
                Base::InRange(0, std::numeric_limits<int>::max()))
         .Field("overrideUnlockedAtStart", &Building::overrideUnlockedAtStart)

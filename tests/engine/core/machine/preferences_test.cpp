@@ -134,7 +134,7 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReportedAndLeavesTheOldFile) {
     fs::permissions(folder.GetPath(), fs::perms::owner_all);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Base::ReadFile(file), old);
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    EXPECT_THAT(Testing::GetNames(folder.GetPath()), testing::ElementsAre("lock", Preferences::FileName));
 }
 
 TEST_F(PreferencesTest, AKillWhileSavingLeavesTheOldSaveOrTheNew) {
@@ -179,7 +179,10 @@ TEST_F(PreferencesTest, AKillWhileSavingLeavesTheOldSaveOrTheNew) {
         const std::string payload =
             found == 0 ? std::string() : std::string(1000 + found % 7 * 5000, static_cast<char>('a' + found % 26));
         ASSERT_EQ(next.GetString("payload"), payload) << "kill " << kill;
-        if (fs::exists(file.string() + ".tmp")) ++landedMidSave;
+        // A save cut short leaves its new file, which the next save removes.
+        const std::vector<std::string> names = Testing::GetNames(folder.GetPath());
+        ASSERT_LE(names.size(), 3U) << kill;
+        if (names.size() == 3) ++landedMidSave;
         generation = found;
     }
     std::cerr << kills << " kills, " << landedMidSave << " of them while a save was being written, " << generation
