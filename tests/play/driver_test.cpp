@@ -160,6 +160,34 @@ TEST_F(CampDriverTest, StateDescribesTheCampAndAVisitOpensABuildingsPopup) {
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 }
 
+/// A car that parks and waits 20 s for its worker to get out and back in: `longestParked` is 0 before it parks, counts
+/// the game seconds it has stood in its space, and is 0 again once it has gone.
+TEST_F(CampDriverTest, StateTellsHowLongTheCarsHaveStoodParked) {
+    Base::WriteFileAtomically(content.GetPath() / "car.jsonc", R"({ "name": "Car", "position": [18, 0, 5],
+        "components": { "NavMeshAgent": { "speed": 8, "stoppingDistance": 0.3 },
+            "Vehicle": { "characterTargetType": "Worker" },
+            "CharacterSpawner": { "characterPrefab": "@worker", "numberToSpawn": 1, "initialSpawnDelay": 20 } } })");
+    std::string script;
+    for (int second = 0; second < 60; ++second) script += "wait 1\nstate\n";
+    const DriveResult result = Run(script);
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+
+    std::vector<double> parked;
+    for (std::size_t answer = 1; answer < result.answers.size(); answer += 2) {
+        parked.push_back(result.Get(static_cast<int>(answer), "longestParked").AsReal());
+    }
+    EXPECT_EQ(parked.front(), 0);
+    const auto longest = std::ranges::max_element(parked);
+    EXPECT_GE(*longest, 20);
+    const auto parks = std::ranges::find_if(parked, [](double value) { return value > 0; });
+    ASSERT_LT(parks, longest);
+    EXPECT_LE(*parks, 1) << "it parked within the second before";
+    for (auto second = parks; second < longest; ++second) {
+        EXPECT_NEAR(second[1] - second[0], 1, 0.11) << "one second on, at " << second - parked.begin();
+    }
+    EXPECT_NE(std::find(longest, parked.end(), 0), parked.end()) << "the car never left";
+}
+
 /// The game's own camp: the first recruits off the bus line up at the drill ground and train one at a time. Each
 /// visitor is counted once, by what it is doing, and none has gone long without finishing something.
 TEST(Driver, StateCountsWhatTheVisitorsAreDoing) {

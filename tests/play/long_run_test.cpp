@@ -100,10 +100,14 @@ struct Stretch {
     double megabytes = 0;
 };
 
+/// Longer than this in its space, a car has been passed over by those leaving: it holds its space, and the cars that
+/// would bring more workers find no room.
+constexpr double LongestParking = 15 * 60;
+
 /// A camp with everything bought plays on for hours. After its first hour (an eighth of a shorter run), in which it
 /// fills, each further stretch earns within a tenth of the first (a fifth, for stretches shorter than an hour, which
-/// vary more), and live objects and memory stay level. No error is caught on the way, and nobody stands still for a
-/// minute.
+/// vary more), and live objects and memory stay level. No error is caught on the way, nobody stands still for a
+/// minute, and no car stands in its space for a quarter of an hour.
 TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
     const double hours = GetHours();
     const double settling = std::min(3600.0, hours * 3600 / 8);
@@ -118,12 +122,16 @@ TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
     ASSERT_EQ(CampRun::CountUnbought(), 0);
 
     StillnessWatch watch;
-    double seconds = 0;
+    double longestParked = 0;
+    int seconds = 0;
     const auto play = [&](double length, Stretch* stretch) {
         const double startMoney = *CampRun::GetCurrency();
         for (const double end = seconds + length; seconds < end; ++seconds) {
             run.GetDriver().StepSeconds(1);
             watch.Sample(seconds);
+            if (seconds % 10 == 0) {
+                longestParked = std::max(longestParked, run.Must("state").Find("longestParked")->AsReal());
+            }
             if (stretch) stretch->mostObjects = std::max(stretch->mostObjects, Engine::GetScenes().CountObjects());
         }
         if (stretch) {
@@ -137,10 +145,11 @@ TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
 
     EXPECT_EQ(run.GetErrorCount(), 0);
     EXPECT_LT(watch.GetLongest(), 60) << watch.GetLongestName() << " stood still";
+    EXPECT_LE(longestParked, LongestParking);
     const Stretch& first = stretches.front();
-    std::string table =
-        fmt::format("{} h, seed {}: settled after {} s, then stretches of {} s; stood still for {} s at most\n", hours,
-                    GetSeed(), settling, stretchSeconds, watch.GetLongest());
+    std::string table = fmt::format(
+        "{} h, seed {}: settled after {} s, then stretches of {} s; stood still for {} s, parked for {} s at most\n",
+        hours, GetSeed(), settling, stretchSeconds, watch.GetLongest(), longestParked);
     for (const Stretch& stretch : stretches) {
         table += fmt::format("income {:.0f}  objects {}  memory {:.1f} MB\n", stretch.income, stretch.mostObjects,
                              stretch.megabytes);

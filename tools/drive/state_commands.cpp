@@ -21,6 +21,7 @@
 #include "game/world/game_idle_template_initialiser.h"
 #include "game/world/idle_game_manager.h"
 #include "game/world/vehicles/tank.h"
+#include "game/world/vehicles/vehicle.h"
 #include "screens/main_menu/main_menu_panel.h"
 #include "template/initialisers/idle_template_initialiser.h"
 
@@ -111,6 +112,16 @@ void AddWhatCharactersDo(Base::Json::Object& state) {
     state.Add("longestIdle", std::round(longestIdle * 10) / 10);
 }
 
+/// The longest that any car now parked has stood in its space, in game seconds: one that never leaves shows at once.
+double GetLongestParked() {
+    double longest = 0;
+    const double now = Engine::Time::GetTime();
+    for (const auto& car : Engine::GetScenes().FindComponents<Game::Vehicle>()) {
+        if (car->GetState() == Game::VehicleState::Parked) longest = std::max(longest, now - car->GetParkedTime());
+    }
+    return std::round(longest * 10) / 10;
+}
+
 /// Start-up, and once the idle economy's managers are active, the money, the camp and the main menu. The currency is
 /// null before that.
 void AddGameState(Base::Json::Object& state) {
@@ -129,6 +140,7 @@ void AddGameState(Base::Json::Object& state) {
     state.Add("parkedTanks", static_cast<int>(std::ranges::count_if(tanks, [](const auto& tank) {
                   return tank->GetState() == Game::VehicleState::Parked;
               })));
+    state.Add("longestParked", GetLongestParked());
     const auto& menu = game ? game->GetMainMenuPanel() : nullptr;
     state.Add("menu", Base::NameOf(menu ? menu->GetCurrentMenuState() : Template::MainMenuPanel::MenuState::None));
     const auto controller = game ? game->GetBuildingsController() : nullptr;

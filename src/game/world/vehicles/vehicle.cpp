@@ -46,6 +46,7 @@ void Vehicle::Setup(BuildingsController& controller) {
 void Vehicle::SetParked(CarParkSpace& carParkSpace) {
     thisCarsSpace = &carParkSpace;
     vehicleState = VehicleState::Parked;
+    parkedTime = Engine::Time::GetTime();
     exitTarget = NavigationTarget(GetTransform());
     if (buildingsController) buildingsController->AddWorldExitController(*this);
 }
@@ -117,6 +118,7 @@ void Vehicle::MoveToPark() {
 void Vehicle::Park() {
     OpenDoors();
     vehicleState = VehicleState::Parked;
+    parkedTime = Engine::Time::GetTime();
     exitTarget = NavigationTarget(GetTransform());
     buildingsController->AddWorldExitController(*this);
     thisCarsSpace->SnapInto(GetTransform());

@@ -18,6 +18,8 @@ public:
 
     VehicleState GetState() const { return vehicleState; }
     int GetCarCapacity() const { return carCapacity; }
+    /// The game time at which it last stood in its space.
+    double GetParkedTime() const { return parkedTime; }
 
     /// Takes any character for whom it has a seat.
     bool Add(Character& character) override;
@@ -57,6 +59,7 @@ private:
     int passengersBrought = 0;
     int numberOfCharactersReturningToVehicle = 0;
     float splineProgress = 0;
+    double parkedTime = 0;
 };
 
 /// Takes cars from the pool for the car park.
