@@ -253,6 +253,24 @@ TEST(Camp, BackClosesABuildingsPopup) {
     EXPECT_EQ(GetList(result, -1, "buttons"), GetList(result, 9, "buttons"));
 }
 
+/// Settings opened over a building's popup: one Back closes Settings alone, and a second Back, pressed while the
+/// dialog is still sliding away over the popup, closes the popup too, at any shape of window.
+TEST(Camp, TwoQuickBacksCloseADialogAndThePopupBeneathIt) {
+    for (const char* size : {"540x960", "1280x720", "3000x1000"}) {
+        SCOPED_TRACE(size);
+        const DriveResult result = Drive(
+            "ready\nvisit Area_Recruit_01\npress Settings\nwait 1\nkey Back\nstate\nkey Back\nwait 1\nstate\n"
+            "visit Area_Recruit_01\npress Settings\nwait 1\nkey Back\nwait 1\nstate",
+            {"--size", size});
+        ASSERT_EQ(result.status, 0) << result.errorOutput;
+        const int once = 5, twice = 8, apart = -1;
+        for (const int index : {once, twice, apart}) EXPECT_EQ(result.Get(index, "menu").AsString(), "None") << index;
+        EXPECT_THAT(GetList(result, once, "buttons"), Contains("Close")) << "the popup is still up behind the dialog";
+        EXPECT_THAT(GetList(result, twice, "buttons"), UnorderedElementsAre("Settings"));
+        EXPECT_THAT(GetList(result, apart, "buttons"), Contains("Buy")) << "one Back leaves the popup up";
+    }
+}
+
 /// The hint over the first building shows on the camp but never through a building's close-up, at any size of window:
 /// it goes while a popup is open and comes back once it has closed.
 TEST(Camp, TheTapHintHidesBehindAPopup) {

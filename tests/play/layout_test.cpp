@@ -32,8 +32,8 @@ struct Size {
 };
 
 constexpr Size Reference{540, 960};
-constexpr Size Sizes[] = {{540, 960},  {720, 1280}, {1080, 1920}, {1080, 2400}, {720, 1600},
-                          {400, 1000}, {800, 800},  {1280, 720},  {1920, 1080}};
+constexpr Size Sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1080, 2400}, {720, 1600}, {400, 1000},
+                          {800, 800}, {1280, 720}, {1920, 1080}, {2560, 1080}, {3000, 1000}};
 
 /// The names of an object and of those above it, from the root down.
 std::string PathOf(const Engine::GameObject& object) {
@@ -61,6 +61,8 @@ const std::vector<std::string> DialogButtons = {"Dialogs/Settings/Close", "Dialo
                                                 "Dialogs/Settings/Language"};
 /// The tallest dialog's.
 const std::vector<std::string> LanguageButtons = {"Dialogs/Language/Close"};
+/// The dialogs themselves, edge to edge.
+const std::vector<std::string> Dialogs = {"Dialogs/Settings/Shade", "Dialogs/Language/Shade"};
 
 bool IsOnScreen(const Rect& rect, const Size& size) {
     return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(size.width) &&
@@ -181,9 +183,11 @@ struct Layout {
         run.Must("press Settings");
         run.Must("wait 1");
         for (const std::string& path : DialogButtons) layout.rects[path] = ScreenRect(path);
+        layout.rects[Dialogs[0]] = ScreenRect(Dialogs[0]);
         run.Must("press Language");
         run.Must("wait 1");
         for (const std::string& path : LanguageButtons) layout.rects[path] = ScreenRect(path);
+        layout.rects[Dialogs[1]] = ScreenRect(Dialogs[1]);
         EXPECT_EQ(run.GetErrorCount(), 0);
         return layout;
     }
@@ -198,8 +202,8 @@ const Layout& GetLayout(const Size& size) {
 
 /// The heads-up display and every popup scale with the screen from one reference of 540x960. A screen
 /// of its shape gives each the same share of itself, a narrower one the same share of its width; a landscape one keeps
-/// them at least as many pixels high. All lie wholly on the screen, clear of the buttons of a building's popup and of
-/// the settings.
+/// them at least as many pixels high. All lie wholly on the screen, the HUD clear of the buttons of a building's popup
+/// and of the settings, and of the dialogs themselves, however wide the screen.
 TEST(Layout, HudAndPopupsKeepTheirShareOfAPortraitScreenAndStayClearInLandscape) {
     const Layout& reference = GetLayout(Reference);
     for (const Size& size : Sizes) {
@@ -227,7 +231,7 @@ TEST(Layout, HudAndPopupsKeepTheirShareOfAPortraitScreenAndStayClearInLandscape)
             }
         }
         for (const std::string& hud : Hud) {
-            for (const auto* buttons : {&PopupButtons, &DialogButtons, &LanguageButtons}) {
+            for (const auto* buttons : {&PopupButtons, &DialogButtons, &LanguageButtons, &Dialogs}) {
                 for (const std::string& button : *buttons) {
                     EXPECT_FALSE(layout.rects.at(hud).Overlaps(layout.rects.at(button))) << hud << " and " << button;
                 }

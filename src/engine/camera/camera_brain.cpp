@@ -27,7 +27,8 @@ void CameraBrain::Describe(Base::TypeBuilder<CameraBrain>& type) {
         .Field("blendSeconds", &CameraBrain::blendSeconds)
         .Field("referenceResolution", &CameraBrain::referenceResolution)
         .Field("matchWidthOrHeight", &CameraBrain::matchWidthOrHeight)
-        .Field("keepReferenceWidth", &CameraBrain::keepReferenceWidth);
+        .Field("keepReferenceWidth", &CameraBrain::keepReferenceWidth)
+        .Field("minimumHeight", &CameraBrain::minimumHeight);
 }
 
 float CameraBrain::GetShapeFactor(float coveredHeight) const {
@@ -35,7 +36,8 @@ float CameraBrain::GetShapeFactor(float coveredHeight) const {
     const Base::Vec2 screen = GetComponent<Camera>()->GetPixelRect().GetSize();
     if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
     const Base::Vec2 ratio = screen / referenceResolution;
-    const float scale = CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight, keepReferenceWidth);
+    const float scale =
+        CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight, keepReferenceWidth, minimumHeight);
     // Keeps a unit of the world as many canvas units across as on the reference screen.
     if (coveredHeight <= 0.0f) return ratio.y / scale;
     // What the reference shows between the controls fits between them here, and its width fits too.

@@ -30,6 +30,10 @@ public:
     /// As a canvas scaler's: a screen narrower than the reference's shape shows the reference's width of the world.
     bool GetKeepReferenceWidth() const { return keepReferenceWidth; }
     void SetKeepReferenceWidth(bool value) { keepReferenceWidth = value; }
+    /// As a canvas scaler's: a screen so wide that the match would leave fewer canvas units of height than this is
+    /// shown by its height.
+    float GetMinimumHeight() const { return minimumHeight; }
+    void SetMinimumHeight(float value) { minimumHeight = value; }
     /// What a lens's height is multiplied by on this camera's screen, for a virtual camera of that covered height.
     float GetShapeFactor(float coveredHeight = 0.0f) const;
 
@@ -56,6 +60,7 @@ private:
     Base::Vec2 referenceResolution{0.0f};
     float matchWidthOrHeight = 0.0f;
     bool keepReferenceWidth = false;
+    float minimumHeight = 0.0f;
 
     Handle<VirtualCamera> shownCamera;
     std::optional<View> shownView;

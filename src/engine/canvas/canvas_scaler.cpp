@@ -13,6 +13,7 @@ void CanvasScaler::Describe(Base::TypeBuilder<CanvasScaler>& type) {
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
         .Field("keepReferenceWidth", &CanvasScaler::keepReferenceWidth)
+        .Field("minimumHeight", &CanvasScaler::minimumHeight)
         .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
 }
 
@@ -39,15 +40,16 @@ float CanvasScaler::HandleScaleWithScreenSize(Base::Vec2 screenSize) const {
     const Base::Vec2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
     if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
     if (screenMatchMode == ScreenMatchMode::Shrink) return std::max(ratio.x, ratio.y);
-    return MatchScale(screenSize, referenceResolution, matchWidthOrHeight, keepReferenceWidth);
+    return MatchScale(screenSize, referenceResolution, matchWidthOrHeight, keepReferenceWidth, minimumHeight);
 }
 
 float CanvasScaler::MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight,
-                               bool keepReferenceWidth) {
+                               bool keepReferenceWidth, float minimumHeight) {
     const Base::Vec2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
     if (keepReferenceWidth && ratio.x < ratio.y) return ratio.x;
     // Blending logarithms makes twice the width and half the height cancel out.
-    return std::exp2(Base::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
+    const float matched = std::exp2(Base::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
+    return minimumHeight > 0.0f ? std::min(matched, screenSize.y / minimumHeight) : matched;
 }
 
 }  // namespace Engine

@@ -28,10 +28,15 @@ public:
     /// match, so that the whole width of the reference fits on it and the canvas grows taller instead.
     bool GetKeepReferenceWidth() const { return keepReferenceWidth; }
     void SetKeepReferenceWidth(bool value) { keepReferenceWidth = value; }
+    /// In the mode MatchWidthOrHeight, a screen so wide that the match would leave the canvas fewer units high than
+    /// this is scaled by its height instead, so that what is laid out for that height still fits; 0 leaves it to the
+    /// match.
+    float GetMinimumHeight() const { return minimumHeight; }
+    void SetMinimumHeight(float value) { minimumHeight = value; }
 
     /// The scale factor in the mode MatchWidthOrHeight.
     static float MatchScale(Base::Vec2 screenSize, Base::Vec2 referenceResolution, float matchWidthOrHeight,
-                            bool keepReferenceWidth = false);
+                            bool keepReferenceWidth = false, float minimumHeight = 0.0f);
 
     /// Applies the settings now; the canvas calls it before each layout.
     void Refresh();
@@ -50,6 +55,7 @@ private:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.0f;
     bool keepReferenceWidth = false;
+    float minimumHeight = 0.0f;
     float referencePixelsPerUnit = Canvas::DefaultReferencePixelsPerUnit;
 };
 

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "base/date_time.h"
 #include "base/text.h"
 #include "engine/core/machine/clock.h"
 #include "framework/data/localisation/localisation_helper.h"
@@ -78,8 +79,11 @@ void BaseTemplateGameManager::ScheduleNotification(bool reschedule, std::string_
 
 void BaseTemplateGameManager::ScheduleNotification(bool reschedule, std::string_view channel, std::uint32_t id,
                                                    double delay, const NotificationContent& content) {
-    const Base::DateTime due = Engine::Service<Engine::Clock>().GetLocalNow().AddSeconds(delay);
-    ScheduleNotification(reschedule, channel, id, due, content);
+    const Base::TimeSpan due =
+        Base::TimeSpan(Engine::Service<Engine::Clock>().GetLocalNow().GetTicks()) + Base::TimeSpan::FromSeconds(delay);
+    // A notice that would fall after the calendar's last day can never be delivered, so none is scheduled.
+    const auto deliveryTime = Base::DateTime::TryFromTicks(due.GetTicks());
+    if (deliveryTime) ScheduleNotification(reschedule, channel, id, *deliveryTime, content);
 }
 
 void BaseTemplateGameManager::ScheduleNotification(bool reschedule, std::string_view channel, std::string_view id,

@@ -195,8 +195,8 @@ Engine::Routine BaseTemplateInitialiser::RequestTracking(std::function<void()> o
 void BaseTemplateInitialiser::OnInitialisationException(const std::exception_ptr& exception, const std::string& marker,
                                                         bool forceHalt) {
     SceneInitialiser::OnInitialisationException(exception, marker, forceHalt);
-    // Start-up cannot go on once setting up the managers has failed, for example on a saved null: it halts as on an
-    // unreadable save, and the save is left as it was found.
+    // Start-up cannot go on once setting up the managers has failed, as when one of them throws while it sets itself
+    // up: it halts as on an unreadable save, and the save is left as it was found.
     if (IsInInitialise() && !forceHalt) {
         setUpFailed = true;
         if (saveGameManager) saveGameManager->DisableSaving();

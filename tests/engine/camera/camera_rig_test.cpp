@@ -111,15 +111,16 @@ TEST_F(CameraRigTest, AReferenceResolutionFitsTheLensToTheScreensShape) {
 }
 
 /// Keeping the reference's width, a screen narrower than the reference shows as much of the world across as the
-/// reference does, and more above and below; a wider one is shown by the match. A virtual camera with a covered height
-/// fits what the reference shows between the canvas's controls into the room that they leave on this screen, and never
-/// shows less of the width.
+/// reference does, and more above and below; a wider one is shown by the match, down to the minimum height of the
+/// canvas beside it. A virtual camera with a covered height fits what the reference shows between the canvas's
+/// controls into the room that they leave on this screen, and never shows less of the width.
 TEST_F(CameraRigTest, AKeptWidthAndACoveredHeightFitTheLensToANarrowerOrWiderScreen) {
     const Handle<Camera> camera = Find<Camera>("Eye");
     const Handle<CameraBrain> brain = Find<CameraBrain>("Eye");
     brain->SetReferenceResolution({540, 960});
     brain->SetMatchWidthOrHeight(0.75f);
     brain->SetKeepReferenceWidth(true);
+    brain->SetMinimumHeight(720);
     const struct {
         int width, height;
         float roam, close;
@@ -129,6 +130,8 @@ TEST_F(CameraRigTest, AKeptWidthAndACoveredHeightFitTheLensToANarrowerOrWiderScr
         {400, 1000, 1.406f, 1.406f},
         // The canvas is as high as the screen, and 430 of its 720 units are covered, against 430 of 960.
         {1280, 720, 0.75f, 1.371f},
+        // Wider, the canvas keeps its minimum of 720 units, and the lens is as on 1280x720.
+        {3000, 1000, 0.75f, 1.371f},
     };
     Find<VirtualCamera>("Close")->SetCoveredHeight(430);
     for (const auto& [width, height, roam, close] : cases) {

@@ -55,21 +55,28 @@ TEST_F(CanvasTest, ScalerFollowsTheScreen) {
 }
 
 /// Keeping the reference's width, a screen narrower than the reference is scaled by its width, so that the canvas
-/// keeps the reference's width and grows taller; a screen of the reference's shape or wider is scaled by the match.
-TEST_F(CanvasTest, ScalerKeepsTheReferenceWidthOnANarrowerScreen) {
+/// keeps the reference's width and grows taller; a screen of the reference's shape or wider is scaled by the match,
+/// down to the minimum height: one so wide that the match would leave the canvas lower keeps that height.
+TEST_F(CanvasTest, ScalerKeepsTheReferenceWidthOnANarrowerScreenAndTheMinimumHeightOnAWiderOne) {
     Load("");
     const Handle<CanvasScaler> scaler = Find<CanvasScaler>("Canvas");
     scaler->SetReferenceResolution({540, 960});
     scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
     scaler->SetMatchWidthOrHeight(0.75f);
     scaler->SetKeepReferenceWidth(true);
+    scaler->SetMinimumHeight(720);
     const struct {
         int width, height;
         Base::Vec2 canvas;
     } cases[] = {{1080, 2400, {540, 1200}},
                  {400, 1000, {540, 1350}},
                  {1080, 1920, {540, 960}},
-                 {1280, 720, Base::Vec2(1280, 720) / CanvasScaler::MatchScale({1280, 720}, {540, 960}, 0.75f)}};
+                 {1280, 720, Base::Vec2(1280, 720) / CanvasScaler::MatchScale({1280, 720}, {540, 960}, 0.75f)},
+                 {800, 800, Base::Vec2(800, 800) / CanvasScaler::MatchScale({800, 800}, {540, 960}, 0.75f)},
+                 {3000, 1000, {2160, 720}},
+                 {2560, 1080, {1706.67f, 720}}};
+    // The match alone leaves the widest screen fewer units high.
+    ASSERT_LT(1000 / CanvasScaler::MatchScale({3000, 1000}, {540, 960}, 0.75f), 700);
     for (const auto& [width, height, size] : cases) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Service<Screen>().SetSize(width, height);

@@ -1,6 +1,7 @@
 #include "framework/data/assets/asset_manager.h"
 
 #include "framework/data/assets/asset_cache.h"
+#include "framework/runtime/diagnostics/debug_logging.h"
 #include "support/framework/framework_test.h"
 
 namespace Testing {
@@ -51,6 +52,32 @@ TEST_F(AssetLoading, AGroupFinalisesOnceAfterEveryLoadUnderItHoweverTheyEnd) {
     EXPECT_EQ(assets->GetManagedCount(), 0);
     EXPECT_THAT([&] { assets->CreateAssetLoadGroup({}, {.parentHandle = group}); },
                 ThrowsWith<Base::InvalidOperationError>("Parent has already finalised"));
+}
+
+/// A failed load is tagged with the asset manager's own category, one that the log's filter lists, so that the asset
+/// manager's errors can be switched off apart from everything else.
+TEST_F(AssetLoading, AFailedLoadCarriesACategoryTheFilterSelects) {
+    using Engine::LogType;
+    std::vector<std::string> categories;
+    const auto tag = [&](const IError& error) {
+        categories.push_back(dynamic_cast<const LogError&>(error).GetLogCategory());
+    };
+    assets->LoadAsset<GameObject>("Props/Nothing",
+                                  DefaultAsynchronousOperationOf<Handle<GameObject>>().WhenFailed(tag));
+    assets->LoadAssetScene("Moon", DefaultAsynchronousOperationOf<std::shared_ptr<IScene>>().WhenFailed(tag));
+    Step(3);
+    ASSERT_EQ(categories.size(), 2);
+
+    DebugLogging::Handler& filter = DebugLogging::RegisterHandler();
+    for (const std::string& category : categories) {
+        SCOPED_TRACE(category);
+        EXPECT_EQ(category, DebugLogging::GetLogCategory(*assets));
+        EXPECT_TRUE(filter.GetCategories().contains(category));
+        filter.EnableCategory(category, LogType::Error, false);
+        EXPECT_FALSE(filter.CategoryEnabled(category, LogType::Error));
+        EXPECT_TRUE(filter.CategoryEnabled(DebugLogging::defaultCategory, LogType::Error)) << "Only its own";
+        filter.EnableCategory(category, LogType::Error, true);
+    }
 }
 
 TEST_F(AssetLoading, CancellingAGroupLeavesItsLoadsRunning) {

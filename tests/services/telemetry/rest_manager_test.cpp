@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "base/json.h"
+#include "framework/runtime/diagnostics/debug_logging.h"
 #include "services/telemetry/networking/pylon_client.h"
 #include "services/telemetry/networking/request_queue.h"
 #include "services/telemetry/register_types.h"
@@ -99,6 +100,11 @@ TEST_F(RestManagerTest, ARequestCarriesItsPartsEscapedAndItsAnswerArrivesThrough
     EXPECT_EQ(CountRequests(), 0);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(request->Cancel());
+}
+
+TEST_F(RestManagerTest, IsListedUnderTheCategoryItDeclares) {
+    EXPECT_EQ(DebugLogging::GetLogCategory(*rest), RestManager::LogCategory);
+    EXPECT_TRUE(DebugLogging::GetCategories().contains(RestManager::LogCategory));
 }
 
 TEST_F(RestManagerTest, ASegmentValueStaysOneSegmentAndTheErrorCodeHeaderHasNoCase) {

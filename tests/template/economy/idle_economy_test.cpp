@@ -347,6 +347,27 @@ TEST_F(IdleEconomyTest, APauseSchedulesTheOfflineNoticeNoSoonerThanFourHoursAndA
     EXPECT_TRUE(localNotifications.scheduled.empty());
 }
 
+/// Within four hours of the calendar's last second the notice would fall after it: the pause schedules none, and
+/// records its time as any other pause does.
+TEST_F(IdleEconomyTest, APauseNearTheCalendarsEndSchedulesNoOfflineNoticeBeyondIt) {
+    localNotifications.available = true;
+    Boot();
+    constexpr double CalendarEnd = 253402300800;  // 10000-01-01, in seconds from 1970
+    const struct {
+        double now;
+        bool scheduled;
+    } cases[] = {{CalendarEnd - 14400 - 60, true}, {CalendarEnd - 14400 + 1, false}, {CalendarEnd - 1, false}};
+    const int id = Template::BaseTemplateGameManager::GetNotificationId("offline", 0);
+    for (const auto& [now, scheduled] : cases) {
+        SCOPED_TRACE(now);
+        Engine::Service<Engine::ManualClock>().SetUnixTime(now);
+        GetRuntime().SetPaused(true);
+        EXPECT_EQ(localNotifications.scheduled.count(id), scheduled ? 1U : 0U);
+        EXPECT_NEAR(GetGame().GetOfflineTime(), now, 1);
+        GetRuntime().SetPaused(false);
+    }
+}
+
 TEST_F(IdleEconomyTest, TheScreenStaysCoveredUntilEveryHandleHasGone) {
     Boot();
     std::vector<bool> heard;

@@ -14,6 +14,10 @@ void RequireName(const std::string& assetName) {
 
 }  // namespace
 
+void AssetManager::Describe(Base::TypeBuilder<AssetManager>& type) {
+    type.Extends<Manager>().Mark(CategoryAttribute(logCategory));
+}
+
 void AssetManager::OnInitialise() {
     Manager::OnInitialise();
     sceneManager = GetInitialiser()->GetManager<SceneManager>();

@@ -37,6 +37,8 @@ public:
     using IHandle = IAssetLoadHandle;
     static constexpr std::string_view logCategory = "Quorbit.AssetManagement.AssetManager";
 
+    static void Describe(Base::TypeBuilder<AssetManager>& type);
+
     AssetLoadHandle LoadAsset(const std::string& assetName, const Base::TypeInfo& type,
                               AssetOperation<Engine::Object> operation, LoadOptions options = {});
 

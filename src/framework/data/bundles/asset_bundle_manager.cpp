@@ -268,7 +268,7 @@ private:
 // The manager.
 
 void AssetBundleManager::Describe(Base::TypeBuilder<AssetBundleManager>& type) {
-    type.Extends<Manager>();
+    type.Extends<Manager>().Mark(CategoryAttribute(LogCategory));
 }
 
 std::string AssetBundleManager::GetManifestAssetBundleName() {

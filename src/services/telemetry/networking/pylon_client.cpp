@@ -419,7 +419,7 @@ std::any RestManager::PylonClient::ReadData(std::type_index type, const std::str
 // The manager.
 
 void RestManager::Describe(Base::TypeBuilder<RestManager>& type) {
-    type.Extends<Manager>();
+    type.Extends<Manager>().Mark(CategoryAttribute(LogCategory));
 }
 
 void RestManager::OnRegister() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/machine/input.h"
+#include "engine/core/services.h"
 #include "engine/core/transform.h"
 
 namespace Quorbit::Ui {
@@ -254,6 +256,10 @@ void UiSelectorPopulatorSlide::Refresh() {
 
     Activate(currentState);
     timer += GetDeltaTime();
+    // Back while a panel slides ends the slide at once, so that the key reaches what the panel would still cover: a
+    // second Back after the first has closed a dialog closes what lies beneath it.
+    const Engine::Input& input = Engine::Service<Engine::Input>();
+    if (input.WasKeyPressed(Engine::Key::Escape) || input.WasKeyReleased(Engine::Key::Escape)) timer = duration;
     if (timer >= duration) {
         Place(currentState, {});
         Deactivate(previousState);

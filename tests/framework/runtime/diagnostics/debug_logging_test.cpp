@@ -1,9 +1,13 @@
 #include "framework/runtime/diagnostics/debug_logging.h"
 
 #include "base/files.h"
+#include "framework/data/assets/asset_manager.h"
+#include "framework/data/audio/audio_manager.h"
+#include "framework/data/bundles/asset_bundle_manager.h"
 #include "framework/runtime/diagnostics/debug_logging_configuration.h"
 #include "framework/runtime/diagnostics/status_logging_manager.h"
 #include "framework/runtime/execution/execution_manager.h"
+#include "framework/runtime/notifications/notification_manager.h"
 #include "framework/runtime/scenes/scene_manager.h"
 #include "support/framework/framework_test.h"
 
@@ -40,6 +44,25 @@ TEST_F(Logging, AtFirstOnlyPlainMessagesOfKnownCategoriesAreDropped) {
     Log("Nobody's", "unknown");
     Engine::Log("untagged");
     EXPECT_THAT(recorder->messages, ElementsAre("Registered handler", "warning", "unknown", "untagged"));
+}
+
+/// A class that declares a category of its own is listed under it, so that what it tags can be filtered.
+TEST_F(Logging, AClassWithACategoryOfItsOwnIsListedUnderIt) {
+    const struct {
+        std::string listed;
+        std::string_view declared;
+    } cases[] = {
+        {GetLogCategory<SceneManager>(), SceneManager::logCategory},
+        {GetLogCategory<NotificationManagement::NotificationManager>(),
+         NotificationManagement::NotificationManager::logCategory},
+        {GetLogCategory<AssetManagement::AssetManager>(), AssetManagement::AssetManager::logCategory},
+        {GetLogCategory<AssetManagement::AssetBundleManager>(), AssetManagement::AssetBundleManager::LogCategory},
+        {GetLogCategory<AudioManagement::AudioManager>(), AudioManagement::AudioManager::logCategory},
+    };
+    for (const auto& [listed, declared] : cases) {
+        EXPECT_EQ(listed, declared);
+        EXPECT_TRUE(GetCategories().contains(declared)) << declared;
+    }
 }
 
 TEST_F(Logging, FlagsReplaceOrAddButNeverStopAnException) {
