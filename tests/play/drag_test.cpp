@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
@@ -18,6 +20,11 @@ struct Size {
     int width, height;
 
     Base::Vec2 Get() const { return {width, height}; }
+    /// A point given in shares of the screen's shorter side, away from its middle, so that a stroke covers as much of
+    /// the camp on a wide screen as on a tall one.
+    Base::Vec2 At(Base::Vec2 share) const {
+        return Get() * 0.5f + (share - 0.5f) * static_cast<float>(std::min(width, height));
+    }
     std::string Name() const { return fmt::format("{}x{}", width, height); }
 };
 
@@ -74,7 +81,7 @@ bool IsClearOfTheLimits(Base::Vec3 focus) {
 /// On a tall phone and on wide screens, zoomed in or out, a drag in any direction moves the ground that was under the
 /// finger along with it, as far as the finger went.
 TEST(Drag, TheGroundUnderTheFingerStaysUnderIt) {
-    // From the middle of the screen, in shares of its size, counted from the bottom left.
+    // Around the middle of the screen, in shares of its shorter side, counted from the bottom left.
     struct Stroke {
         Base::Vec2 from, to;
     };
@@ -89,8 +96,8 @@ TEST(Drag, TheGroundUnderTheFingerStaysUnderIt) {
             run.Must("wait 1");
             for (const Stroke& stroke : strokes) {
                 CentreTheView(run);
-                const Base::Vec2 from = stroke.from * size.Get();
-                const Base::Vec2 to = stroke.to * size.Get();
+                const Base::Vec2 from = size.At(stroke.from);
+                const Base::Vec2 to = size.At(stroke.to);
                 SCOPED_TRACE(fmt::format("{} at a zoom of {} from {}, {} to {}, {}", size.Name(), zoom, from.x, from.y,
                                          to.x, to.y));
                 const Base::Vec3 ground = GroundUnder(*Engine::Camera::GetMain(), from);
