@@ -191,7 +191,7 @@ TEST_F(CampDriverTest, StateTellsHowLongTheCarsHaveStoodParked) {
 /// The game's own camp: the first recruits off the bus line up at the drill ground and train one at a time. Each
 /// visitor is counted once, by what it is doing, and none has gone long without finishing something.
 TEST(Driver, StateCountsWhatTheVisitorsAreDoing) {
-    const DriveResult result = Drive("wait 60\nstate");
+    const DriveResult result = Drive("wait 52\nstate");
     ASSERT_EQ(result.status, 0) << result.errorOutput;
     const Base::Json& doing = result.Get(1, "doing");
     std::int64_t counted = 0;

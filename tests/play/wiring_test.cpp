@@ -211,6 +211,35 @@ TEST(Wiring, BuildingsAreListedByRisingPriceAndTheFirstOnesStartUnlocked) {
                                                "Area_Recruit_01"}));
 }
 
+/// Money comes only from characters at work, so every level that can be bought switches on a place to work: a
+/// station, or a space that lets one more car bring its workers. Looks alone come with a level that pays, or with
+/// the building itself.
+TEST(Wiring, EveryLevelBoughtSwitchesOnSomewhereToWork) {
+    const auto isWorkplace = [](const std::string& type) {
+        return type.ends_with("Activity") || type == "CarParkSpace";
+    };
+    const Object camp = Root("World", "Camp");
+    int bought = 0;
+    for (const Json& path : camp.Component("BuildingsController")->Find("buildings")->AsArray()) {
+        const Object building = *camp.Find(path.AsString());
+        const Json* upgrade = BuildingOf(building).Find("upgrade");
+        const Json* levels = upgrade ? upgrade->Find("upgradeLevels") : nullptr;
+        const Json::Array& list = levels ? levels->AsArray() : Json::Array{};
+        for (std::size_t level = 1; level < list.size(); ++level) {
+            ++bought;
+            bool works = false;
+            const Json* enabled = list[level].Find("enableList");
+            for (const Json& item : enabled ? enabled->AsArray() : Json::Array{}) {
+                if (const std::optional<Object> target = building.Find(item.AsString())) {
+                    target->Visit([&](const Object& object) { works = works || object.HasComponent(isWorkplace); });
+                }
+            }
+            EXPECT_TRUE(works) << path.AsString() << " level " << level;
+        }
+    }
+    EXPECT_GE(bought, 30);
+}
+
 /// A queue that leads nowhere on one side holds its character for good, so both ways out of every queue of every
 /// graph lead on to a node.
 TEST(Wiring, BothWaysOutOfEveryQueueOfEveryGraphLeadOn) {
