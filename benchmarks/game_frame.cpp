@@ -1,6 +1,7 @@
 // Whole frames of the real camp, without drawing: everything bought, at the camp's own cap and with a crowd.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -211,9 +212,10 @@ void GameFrame(benchmark::State& state) {
         allocations.push_back(Testing::processAllocationCount.load(std::memory_order_relaxed) - before);
         characters += CountCharacters();
     }
-    std::nth_element(allocations.begin(), allocations.begin() + allocations.size() / 2, allocations.end());
+    const auto middle = allocations.begin() + static_cast<std::ptrdiff_t>(allocations.size() / 2);
+    std::nth_element(allocations.begin(), middle, allocations.end());
     state.counters["characters"] = characters / static_cast<double>(allocations.size());
-    state.counters["allocations"] = static_cast<double>(allocations[allocations.size() / 2]);
+    state.counters["allocations"] = static_cast<double>(*middle);
     state.counters["errors"] = driver.GetGame().GetErrorCount();
     state.counters["unbought"] = CountUnbought();
     state.counters["residentMB"] = ResidentBytes() / 1e6;
