@@ -1,11 +1,16 @@
 // Whole frames of the real camp, without drawing: everything bought, at the camp's own cap and with a crowd.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -88,13 +93,39 @@ void BuyEverything(Drive::Driver& driver) {
     }
 }
 
-/// More arrive, and more often, until the camp holds that many.
-void RaiseCap(int characters) {
-    Game::BuildingsController::Find()->SetMaxCharacters(characters);
-    for (const auto& spawner : Engine::GetScenes().FindComponents<Game::CharacterSpawner>()) {
-        spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), 60));
-    }
+/// As the camp counts them against its cap: a search of the scenes would cost more than a frame.
+int CountCharacters() {
+    return Game::Character::GetNumberOfActiveCharacters();
 }
+
+/// A raised cap, and the arrivals to fill it: every five seconds, for as long as the camp holds fewer, each bus stop
+/// starts another run of arrivals beside those under way, each run as large as the cap. So the crowd reaches the cap
+/// however briefly the camp's queues and buildings keep those who come.
+class Arrivals {
+public:
+    explicit Arrivals(int cap) : cap(cap) {
+        Game::BuildingsController::Find()->SetMaxCharacters(cap);
+        for (const auto& spawner : Engine::GetScenes().FindComponents<Game::CharacterSpawner>()) {
+            if (!spawner->GetComponent<Game::BusController>()) continue;
+            spawner->SetCharactersToSpawn(std::max(spawner->GetCharactersToSpawn(), cap));
+            busStops.push_back(spawner);
+        }
+        if (busStops.empty()) throw std::runtime_error("The camp has no bus stop to bring more");
+    }
+
+    /// Once a second.
+    void TopUp() {
+        if (++seconds % 5 != 0 || CountCharacters() >= cap) return;
+        for (const auto& spawner : busStops) {
+            if (spawner) spawner->Spawn();
+        }
+    }
+
+private:
+    int cap;
+    std::vector<Engine::Handle<Game::CharacterSpawner>> busStops;
+    int seconds = 0;
+};
 
 /// What is still for sale: nothing, once everything has been bought.
 int CountUnbought() {
@@ -104,21 +135,53 @@ int CountUnbought() {
     }));
 }
 
-/// As the camp counts them against its cap: a search of the scenes would cost more than a frame.
-int CountCharacters() {
-    return Game::Character::GetNumberOfActiveCharacters();
+/// The crowd over the last minute of play.
+struct Crowd {
+    double average = 0;
+    int most = 0;
+};
+
+/// Plays on, a minute at a time, until the crowd has stopped growing: until a minute's average is no higher than the
+/// one before it. `eachSecond` runs before each second of play. None when it still grew after half an hour.
+std::optional<Crowd> Settle(Drive::Driver& driver, const std::function<void()>& eachSecond) {
+    constexpr int MinuteSeconds = 60;
+    constexpr int MostMinutes = 30;
+    double before = -1;
+    for (int minute = 0; minute < MostMinutes; ++minute) {
+        Crowd crowd;
+        for (int second = 0; second < MinuteSeconds; ++second) {
+            eachSecond();
+            driver.StepSeconds(1);
+            crowd.average += CountCharacters();
+            crowd.most = std::max(crowd.most, CountCharacters());
+        }
+        crowd.average /= MinuteSeconds;
+        if (crowd.average <= before) return crowd;
+        before = crowd.average;
+    }
+    return std::nullopt;
 }
 
-/// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own. False when the camp never held
-/// that many, so that a short crowd is not timed as a full one.
-[[nodiscard]] bool FillCamp(Drive::Driver& driver, int cap) {
+/// Everything bought, and the camp full and settled. A cap of 0 keeps the camp's own cap and arrivals; a raised one
+/// brings more, until the camp holds that many. Answers why not, so that a short crowd is not timed as a full one: the
+/// camp still grew after half an hour, it never held a raised cap, or it settled under half its own.
+[[nodiscard]] std::optional<std::string> FillCamp(Drive::Driver& driver, int cap) {
     Run(driver, "ready\n");
     BuyEverything(driver);
-    if (cap > 0) RaiseCap(cap);
-    const int target = cap > 0 ? cap : Game::BuildingsController::Find()->GetMaxCharacters();
-    const bool filled = driver.StepUntil([&] { return CountCharacters() >= target; }, 1800);
-    driver.StepSeconds(30);
-    return filled && CountCharacters() >= target;
+    std::optional<Arrivals> arrivals;
+    if (cap > 0) arrivals.emplace(cap);
+    const std::optional<Crowd> crowd = Settle(driver, [&] {
+        if (arrivals) arrivals->TopUp();
+    });
+    if (!crowd) return fmt::format("The camp still grew after half an hour, to {} characters", CountCharacters());
+    if (cap > 0 && crowd->most < cap) {
+        return fmt::format("The camp held at most {} of its {} characters", crowd->most, cap);
+    }
+    const int ownCap = Game::BuildingsController::Find()->GetMaxCharacters();
+    if (cap == 0 && crowd->average * 2 < ownCap) {
+        return fmt::format("The camp settled at {:.0f} characters, under half its cap of {}", crowd->average, ownCap);
+    }
+    return std::nullopt;
 }
 
 /// This program, as the path of its file.
@@ -128,56 +191,68 @@ std::string OwnPath() {
 
 constexpr const char* CampMemoryVariable = "BOOTCAMP_BENCH_CAMP_MEMORY";
 
+/// Each view in the first window size only.
+bool brief = false;
+
+/// Frames of a full camp, without drawing. The crowd it held is the average over the frames timed.
 void GameFrame(benchmark::State& state) {
     const int cap = static_cast<int>(state.range(0));
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    if (!FillCamp(driver, cap)) {
-        state.SkipWithError(fmt::format("The camp held only {} characters", CountCharacters()).c_str());
+    if (const auto unfilled = FillCamp(driver, cap)) {
+        state.SkipWithError(unfilled->c_str());
         return;
     }
 
     std::vector<long> allocations;
+    double characters = 0;
     for (auto _ : state) {
         const long before = Testing::processAllocationCount.load(std::memory_order_relaxed);
         driver.Step();
         allocations.push_back(Testing::processAllocationCount.load(std::memory_order_relaxed) - before);
+        characters += CountCharacters();
     }
-    std::nth_element(allocations.begin(), allocations.begin() + allocations.size() / 2, allocations.end());
-    state.counters["characters"] = CountCharacters();
-    state.counters["allocations"] = static_cast<double>(allocations[allocations.size() / 2]);
+    const auto middle = allocations.begin() + static_cast<std::ptrdiff_t>(allocations.size() / 2);
+    std::nth_element(allocations.begin(), middle, allocations.end());
+    state.counters["characters"] = characters / static_cast<double>(allocations.size());
+    state.counters["allocations"] = static_cast<double>(*middle);
     state.counters["errors"] = driver.GetGame().GetErrorCount();
     state.counters["unbought"] = CountUnbought();
     state.counters["residentMB"] = ResidentBytes() / 1e6;
 }
 
-/// Resident memory of a full camp in a process of its own, as the earlier benchmarks leave theirs behind.
+/// Resident memory of a full camp in a process of its own, as the earlier benchmarks leave theirs behind. That process
+/// answers its megabytes and its crowd, or why its camp did not fill.
 void CampMemory(benchmark::State& state) {
     const std::string command = fmt::format("{}={} '{}' 2>/dev/null", CampMemoryVariable, state.range(0), OwnPath());
     for (auto _ : state) {
         std::FILE* process = popen(command.c_str(), "r");
-        double megabytes = 0;
-        const bool measured = process && std::fscanf(process, "%lf", &megabytes) == 1;
+        char answer[256] = {};
+        const bool answered = process && std::fgets(answer, sizeof answer, process);
         if (process) pclose(process);
-        if (!measured) {
-            state.SkipWithError("The camp's own process measured nothing");
+        double megabytes = 0;
+        int characters = 0;
+        if (std::sscanf(answer, "%lf %d", &megabytes, &characters) != 2) {
+            const std::string reason = std::string(answer).substr(0, std::string(answer).find('\n'));
+            state.SkipWithError(answered ? reason.c_str() : "The camp's own process measured nothing");
             return;
         }
         state.counters["residentMB"] = megabytes;
+        state.counters["characters"] = characters;
     }
 }
 
-/// Draw calls and triangles of the camp's worst views: everything bought and a full crowd after three minutes of play,
-/// as left, at each zoom on the way right out, and right out over each building in turn, each seen in every window
-/// size: phones in portrait and laptops in landscape.
+/// Draw calls and triangles of the camp's worst views: everything bought and the crowd settled, as left, at each zoom
+/// on the way right out, and right out over each building in turn, each seen in every window size: phones in portrait
+/// and laptops in landscape.
 void CampViews(benchmark::State& state) {
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    if (!FillCamp(driver, 0)) {
-        state.SkipWithError(fmt::format("The camp held only {} characters", CountCharacters()).c_str());
+    if (const auto unfilled = FillCamp(driver, 0)) {
+        state.SkipWithError(unfilled->c_str());
         return;
     }
-    driver.StepSeconds(150);
+    const int characters = CountCharacters();
     const std::string shot = "shot " + (folder.GetPath() / "view.png").string() + "\n";
     std::vector<std::string> views{""};
     for (int pinch = 0; pinch < 6; ++pinch) views.emplace_back("pinch 0.4\n");
@@ -187,7 +262,8 @@ void CampViews(benchmark::State& state) {
     }
     int mostDrawCalls = 0;
     int mostTriangles = 0;
-    const std::vector<Base::Vec2i> sizes{{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+    std::vector<Base::Vec2i> sizes{{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+    if (brief) sizes.resize(1);
     auto& screen = Engine::Service<Engine::Screen>();
     for (auto _ : state) {
         for (const std::string& view : views) {
@@ -205,6 +281,7 @@ void CampViews(benchmark::State& state) {
     }
     state.counters["drawCalls"] = mostDrawCalls;
     state.counters["triangles"] = mostTriangles;
+    state.counters["characters"] = characters;
 }
 
 /// From nothing to a camp that takes taps.
@@ -219,19 +296,26 @@ void StartUp(benchmark::State& state) {
 
 }  // namespace
 
+void SetBrief(bool value) {
+    brief = value;
+}
+
 int MeasureCampMemory() {
     const char* characters = std::getenv(CampMemoryVariable);
     if (!characters) return -1;
     Base::TemporaryFolder folder;
     Drive::Driver driver(App::GameSetup(MakeMachine(), Options(folder)));
-    if (!FillCamp(driver, std::atoi(characters))) return 1;
+    if (const auto unfilled = FillCamp(driver, std::atoi(characters))) {
+        std::printf("%s\n", unfilled->c_str());
+        return 1;
+    }
     driver.StepSeconds(10);
-    std::printf("%f\n", ResidentBytes() / 1e6);
+    std::printf("%f %d\n", ResidentBytes() / 1e6, CountCharacters());
     return 0;
 }
 
-// 0: the camp's own cap.
-BENCHMARK(GameFrame)->ArgName("cap")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(2);
+// 0: the camp's own cap. A minute of frames, so that the camp is filled once.
+BENCHMARK(GameFrame)->ArgName("cap")->Arg(0)->Arg(500)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CampMemory)->ArgName("cap")->Arg(0)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(CampViews)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -83,5 +83,5 @@ void Yardstick(benchmark::State& state) {
 
 }  // namespace
 
-// As many as the camp holds at its own cap, and the crowd of 500.
+// As many as the camp's own cap, and the crowd of 500.
 BENCHMARK(Yardstick)->ArgName("agents")->Arg(60)->Arg(500)->Unit(benchmark::kMicrosecond);
