@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/serialisation.h"
 #include "drive/driver.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/machine/screen.h"
@@ -12,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/text/world_text.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
 #include "support/app/camp_run.h"
 #include "support/base/paths.h"
 
@@ -289,6 +292,65 @@ TEST(Layout, ACloseUpShowsTheBuildingAndItsSignClearOfTheButtons) {
             }
         }
     }
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.x, rect.y, rect.x + rect.width,
+                       rect.y + rect.height);
+}
+
+/// With everything bought, every building's popup, its star in place of the buy button, shows the building and its own
+/// sign whole, clear of the heads-up display and of where the buy and close buttons lie, and no sign of the camp under
+/// the star, in portrait and in landscape, from the narrowest phone to the widest screen.
+TEST(Layout, EveryPopupShowsItsBuildingAndItsOwnSignWhole) {
+    std::vector<Size> sizes(std::begin(Sizes), std::end(Sizes));
+    sizes.push_back({360, 800});
+    sizes.push_back({3000, 1000});
+    for (const Size& size : sizes) GetLayout(size);  // where the buttons lie, measured before this game starts
+    TemporaryFolder data;
+    CampRun run(data.GetPath());
+    run.Must("ready");
+    run.BuyEverything();
+    ASSERT_EQ(CampRun::CountUnbought(), 0);
+    const auto buildings = Game::BuildingsController::Find()->GetBuildings();
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(size.Name());
+        Engine::Service<Engine::Screen>().SetSize(size.width, size.height);
+        run.GetDriver().Step();
+        const Layout& layout = GetLayout(size);
+        for (const auto& building : buildings) {
+            ASSERT_TRUE(building);
+            const std::string name = building->GetGameObject().GetName();
+            SCOPED_TRACE(name);
+            run.Must("visit " + Base::NameOf(building->GetAreaId()));
+            const auto camera = Engine::Camera::GetMain();
+            const Rect star = ScreenRect("Panel/Star");
+            std::vector<std::pair<std::string, Rect>> covered{{"the star", star}};
+            for (const auto& path : {Hud[0], Hud[1], PopupButtons[0], PopupButtons[1]}) {
+                covered.emplace_back(path, layout.rects.at(path));
+            }
+            const Rect sign = SignRect(*camera, "Signs/" + name + "/Name");
+            EXPECT_TRUE(IsOnScreen(sign, size)) << "its sign at " << Describe(sign);
+            for (const auto& [what, rect] : covered) {
+                EXPECT_FALSE(sign.Overlaps(rect)) << "its sign at " << Describe(sign) << " and " << what;
+            }
+            const Rect model = ModelRect(*camera, name + "/Unlocked/Model");
+            EXPECT_TRUE(IsOnScreen(model, size)) << "the building at " << Describe(model);
+            for (const auto& text : Engine::GetScenes().FindComponents<Engine::WorldText>()) {
+                const std::string path = PathOf(text->GetGameObject());
+                // Only a sign beyond the near plane shows.
+                if (!path.starts_with("Signs/") ||
+                    camera->WorldToScreenPoint(text->GetTransform().GetPosition()).z <= camera->GetNearClipPlane()) {
+                    continue;
+                }
+                const Rect other = SignRect(*camera, path);
+                EXPECT_FALSE(other.Overlaps(star)) << path << " at " << Describe(other) << " under the star";
+            }
+            run.Must("press Close");
+            run.Must("wait 1");
+        }
+    }
+    EXPECT_EQ(run.GetErrorCount(), 0);
 }
 
 /// A new size of window is followed in the frame in which it comes: that frame is laid out and framed as a game started
