@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -227,6 +228,10 @@ constexpr const char* ComeBackScript = R"(
     wait 1
     state)";
 
+/// A row plays for about a second, and well under a minute under the sanitizers on a busy machine; one that runs on
+/// for longer has hung, and fails without holding up the rest.
+constexpr std::chrono::seconds RowTimeLimit{60};
+
 /// Saved games that a player's edit, a full disk of another program or a bug may leave, each played through the whole
 /// game on its own content. Each row is a test of its own, so that they run side by side.
 class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {};
@@ -242,7 +247,7 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     const std::string script =
         halts ? HaltedScript
               : fmt::format("{}\n{}\n{}", PlayScript, save.then ? save.then : "", save.then ? ComeBackScript : "");
-    const DriveResult result = Drive(script, {"--data-dir", data.GetPath().string()});
+    const DriveResult result = Drive(script, {"--data-dir", data.GetPath().string()}, RowTimeLimit);
     ASSERT_EQ(result.status, halts ? 1 : 0) << (result.status < 0 ? "Ended by a signal\n" : "") << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 
