@@ -63,9 +63,9 @@ private:
 };
 
 /// Three hours are long enough for a camp that loses its pace to show it. The address sanitizer plays many times
-/// slower, and there half an hour has to do.
+/// slower, and there twelve minutes have to do, so that the test takes a small share of its time limit.
 #ifdef __SANITIZE_ADDRESS__
-constexpr double DefaultHours = 0.5;
+constexpr double DefaultHours = 0.2;
 #else
 constexpr double DefaultHours = 3;
 #endif
