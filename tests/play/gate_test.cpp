@@ -17,9 +17,16 @@
 namespace Testing {
 namespace {
 
+/// Ten minutes of play each, or five under the address sanitizer, which plays many times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int Minutes = 5;
+#else
+constexpr int Minutes = 10;
+#endif
+
 /// Recruits pass the camp's gate once: those who queue at the booth and those whom a full queue turns away and who
 /// walk straight in alike go on into the camp, and none turns round to queue again. Passing is walking inwards over
-/// the line of the barrier, within the gate's width, for ten minutes of a fresh camp and of one with everything
+/// the line of the barrier, within the gate's width, over some minutes of a fresh camp and of one with everything
 /// bought. The gate's line is cut to one place, so that buses bring more than it holds and some are turned away in
 /// both; a recruit who first passes without having stood in the line is one of those.
 TEST(Gate, EachRecruitPassesTheBarrierOnce) {
@@ -51,7 +58,7 @@ TEST(Gate, EachRecruitPassesTheBarrierOnce) {
             bool turnedAway = false;
         };
         std::unordered_map<Engine::Handle<Game::Character>, Walker> walkers;
-        for (int step = 0; step < 6000; ++step) {
+        for (int step = 0; step < Minutes * 600; ++step) {
             run.GetDriver().StepSeconds(0.1);
             for (const auto& character : Game::Character::GetAllCharacters()) {
                 if (!character || character->GetCharacterType() != Game::CharacterTypeTarget::Recruit) continue;
@@ -75,8 +82,8 @@ TEST(Gate, EachRecruitPassesTheBarrierOnce) {
             twice += walker.passes > 1 ? 1 : 0;
             turnedAway += walker.turnedAway ? 1 : 0;
         }
-        EXPECT_GT(passed, 50) << "recruits came in";
-        EXPECT_GT(turnedAway, 10) << "of " << passed << " recruits, a full line turned away";
+        EXPECT_GT(passed, 5 * Minutes) << "recruits came in";
+        EXPECT_GT(turnedAway, Minutes) << "of " << passed << " recruits, a full line turned away";
         EXPECT_EQ(twice, 0) << "of " << passed << " recruits passed the barrier more than once";
         EXPECT_EQ(run.GetErrorCount(), 0);
     }
