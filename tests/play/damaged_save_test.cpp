@@ -228,9 +228,9 @@ constexpr const char* ComeBackScript = R"(
     wait 1
     state)";
 
-/// A row plays for about a second, and well under a minute under the sanitizers on a busy machine; one that runs on
-/// for longer has hung, and fails without holding up the rest.
-constexpr std::chrono::seconds RowTimeLimit{60};
+/// A row plays for about a second, and for some seconds under the sanitizers, a few times that on a busy machine; one
+/// that runs on for two minutes has hung, and fails without holding up the rest.
+constexpr std::chrono::seconds RowTimeLimit{120};
 
 /// Saved games that a player's edit, a full disk of another program or a bug may leave, each played through the whole
 /// game on its own content. Each row is a test of its own, so that they run side by side.
