@@ -121,7 +121,7 @@ TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
     double seconds = 0;
     const auto play = [&](double length, Stretch* stretch) {
         const double startMoney = *CampRun::GetCurrency();
-        for (const double end = seconds + length; seconds < end; ++seconds) {
+        for (int step = 0; step < std::ceil(length); ++step, ++seconds) {
             run.GetDriver().StepSeconds(1);
             watch.Sample(seconds);
             if (stretch) stretch->mostObjects = std::max(stretch->mostObjects, Engine::GetScenes().CountObjects());
