@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +273,10 @@ constexpr const char* ComeBackScript = R"(
     wait 1
     state)";
 
+/// A row plays for about a second, and for some seconds under the sanitizers, a few times that on a busy machine; one
+/// that runs on for two minutes has hung, and fails without holding up the rest.
+constexpr std::chrono::seconds RowTimeLimit{120};
+
 /// Saved games that a player's edit, a full disk of another program or a bug may leave, each played through the whole
 /// game on its own content. Each row is a test of its own, so that they run side by side.
 class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {};
@@ -289,7 +294,7 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     const std::string script =
         halts ? HaltedScript
               : fmt::format("{}\n{}\n{}", PlayScript, save.then ? save.then : "", save.then ? ComeBackScript : "");
-    const DriveResult result = Drive(script, {"--data-dir", data.string()});
+    const DriveResult result = Drive(script, {"--data-dir", data.string()}, RowTimeLimit);
     ASSERT_EQ(result.status, halts ? 1 : 0) << (result.status < 0 ? "Ended by a signal\n" : "") << result.errorOutput;
     EXPECT_EQ(result.Get(-1, "errors").AsInteger(), 0);
 

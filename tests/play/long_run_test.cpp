@@ -63,9 +63,9 @@ private:
 };
 
 /// Three hours are long enough for a camp that loses its pace to show it. The address sanitizer plays many times
-/// slower, and there half an hour has to do.
+/// slower, and there twelve minutes have to do, so that the test takes a small share of its time limit.
 #ifdef __SANITIZE_ADDRESS__
-constexpr double DefaultHours = 0.5;
+constexpr double DefaultHours = 0.2;
 #else
 constexpr double DefaultHours = 3;
 #endif
@@ -126,7 +126,7 @@ TEST(LongRun, AFullCampKeepsEarningAndStaysLevel) {
     int seconds = 0;
     const auto play = [&](double length, Stretch* stretch) {
         const double startMoney = *CampRun::GetCurrency();
-        for (const double end = seconds + length; seconds < end; ++seconds) {
+        for (int step = 0; step < std::ceil(length); ++step, ++seconds) {
             run.GetDriver().StepSeconds(1);
             watch.Sample(seconds);
             if (seconds % 10 == 0) {

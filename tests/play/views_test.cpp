@@ -24,8 +24,12 @@ struct Size {
 };
 
 /// Phones in portrait, tall ones that show the camp taller, and laptops in landscape; the first is the one the game
-/// starts at.
+/// starts at. The address sanitizer draws many times slower, and there the tallest phone and a laptop join it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr Size Sizes[] = {{540, 960}, {1080, 2400}, {1280, 720}};
+#else
 constexpr Size Sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1080, 2400}, {400, 1000}, {1280, 720}, {1920, 1080}};
+#endif
 
 /// The camp's zoom, as a share of the way from fully in to fully out.
 float GetZoomOut() {

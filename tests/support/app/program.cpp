@@ -37,7 +37,7 @@ std::vector<std::string> MakeEnvironment(std::vector<std::string> variables, con
 
 }  // namespace
 
-Program::Program(const Launch& launch) {
+Program::Program(const Launch& launch) : name(launch.name) {
     Base::WriteFileAtomically(GetHome() / "input", launch.input);
     std::vector<std::string> arguments = launch.arguments;
     arguments.insert(arguments.begin(), GetBuildFolder() / launch.name);
@@ -65,10 +65,19 @@ void Program::Signal(int signal) const {
     if (process != 0) kill(process, signal);
 }
 
-int Program::Wait() {
+int Program::Wait(std::chrono::seconds limit) {
     if (process == 0) throw Base::InvalidOperationError("The program has already ended");
+    const auto end = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    waitpid(std::exchange(process, 0), &status, 0);
+    while (waitpid(process, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            Signal(SIGKILL);
+            waitpid(std::exchange(process, 0), nullptr, 0);
+            throw Base::InvalidOperationError("{} had not ended after {} s, and was stopped", name, limit.count());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    process = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
@@ -86,9 +95,9 @@ const Base::Json& DriveResult::Get(int index, std::string_view field) const {
     throw Base::KeyNotFoundError("There is no '{}' in {}", field, answer.Dump());
 }
 
-DriveResult Drive(const std::string& script, const std::vector<std::string>& arguments) {
+DriveResult Drive(const std::string& script, const std::vector<std::string>& arguments, std::chrono::seconds limit) {
     Program driver({.name = "bootcamp-drive", .arguments = arguments, .input = script});
-    DriveResult result{.status = driver.Wait(), .errorOutput = driver.GetErrorOutput()};
+    DriveResult result{.status = driver.Wait(limit), .errorOutput = driver.GetErrorOutput()};
     for (const std::string& line : Base::Split(driver.GetOutput(), '\n', Base::EmptyPieces::Remove)) {
         result.answers.push_back(Base::Json::Parse(line));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ namespace Testing {
 /// and no sound device, and is killed if it outlives this object.
 class Program {
 public:
+    /// Far longer than any program of the tests runs, under the sanitizers on a busy machine too; only one that hangs
+    /// is stopped by it.
+    static constexpr std::chrono::seconds DefaultTimeLimit{300};
+
     struct Launch {
         /// "bootcamp" or "bootcamp-drive".
         std::string name;
@@ -28,8 +33,9 @@ public:
     ~Program();
 
     void Signal(int signal) const;
-    /// The exit status, or minus the signal that ended it.
-    int Wait();
+    /// The exit status, or minus the signal that ended it. A program that has not ended within the limit is killed,
+    /// and the wait throws.
+    int Wait(std::chrono::seconds limit = DefaultTimeLimit);
 
     std::string GetOutput() const;
     std::string GetErrorOutput() const;
@@ -37,6 +43,7 @@ public:
 
 private:
     TemporaryFolder home;
+    std::string name;
     pid_t process = 0;
 };
 
@@ -49,8 +56,9 @@ struct DriveResult {
     std::string errorOutput;
 };
 
-/// Plays a script through the driver, to its end.
-DriveResult Drive(const std::string& script, const std::vector<std::string>& arguments = {});
+/// Plays a script through the driver, to its end; throws if the driver has not ended within the limit.
+DriveResult Drive(const std::string& script, const std::vector<std::string>& arguments = {},
+                  std::chrono::seconds limit = Program::DefaultTimeLimit);
 
 /// Waits in real time, for something that another process does. False after a minute.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);

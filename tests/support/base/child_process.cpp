@@ -23,8 +23,10 @@ bool HoldsInAChildProcess(const std::function<bool()>& check) {
         }
         _exit(held ? 0 : 1);
     }
+    // A check that could not be run has not held.
+    if (child < 0) return false;
     int status = 0;
-    waitpid(child, &status, 0);
+    if (waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
