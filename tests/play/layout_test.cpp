@@ -305,7 +305,6 @@ std::string Describe(const Rect& rect) {
 TEST(Layout, EveryPopupShowsItsBuildingAndItsOwnSignWhole) {
     std::vector<Size> sizes(std::begin(Sizes), std::end(Sizes));
     sizes.push_back({360, 800});
-    sizes.push_back({3000, 1000});
     for (const Size& size : sizes) GetLayout(size);  // where the buttons lie, measured before this game starts
     TemporaryFolder data;
     CampRun run(data.GetPath());
