@@ -143,9 +143,10 @@ std::string Graduates(std::int64_t count) {
                              count));
 }
 
-/// A soft balance below nothing, such as an edit leaves.
+/// A soft balance below nothing, such as an edit leaves, written as a real number as the game writes it: a whole
+/// number where a real one is read would read as the default.
 std::string SoftBalance(double balance) {
-    return Saved(fmt::format(R"({{"IdleGameManager_SoftCurrency_0":{}}})", balance));
+    return Saved(fmt::format(R"({{"IdleGameManager_SoftCurrency_0":{}}})", Base::Json(balance).Dump()));
 }
 
 /// The balance and its counter never show below nothing, and the camp's payments move it.

@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "engine/render/image_codec.h"
 #include "support/app/program.h"
@@ -60,6 +63,15 @@ TEST_F(DriverTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
         EXPECT_THAT(result.Get(-3, "error").AsString(), HasSubstr(reason));
         EXPECT_TRUE(result.Get(-1, "ok").AsBool());
     }
+}
+
+/// A run that would go on for hours is stopped at its time limit, and the failure names the program, so that a hang
+/// fails at once in place of holding up the rest of the tests.
+TEST_F(DriverTest, ARunPastItsTimeLimitIsStoppedAndSaysSo) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto hours = [&] { Drive("wait 100000000", {"--content", content.GetPath()}, std::chrono::seconds(1)); };
+    EXPECT_THAT(hours, testing::ThrowsMessage<Base::InvalidOperationError>(HasSubstr("bootcamp-drive had not ended")));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 TEST_F(DriverTest, AShotNeedsNoDisplayAndCountsWhatItDrew) {
