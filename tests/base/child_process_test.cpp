@@ -46,7 +46,7 @@ TEST(ChildProcess, ACheckThatCannotStartFails) {
     ASSERT_EQ(waitpid(outer, &status, 0), outer);
     ASSERT_TRUE(WIFEXITED(status)) << "Ended by signal " << WTERMSIG(status);
     const int outcome = WEXITSTATUS(status);
-    if (outcome == NoFilter) GTEST_SKIP() << "This system takes no system call filters";
+    ASSERT_NE(outcome, NoFilter) << "This system took no system call filter, so no process could be refused";
     ASSERT_NE(outcome, ForkStillWorks) << "The filter let a process start";
     EXPECT_EQ(outcome, CheckFailed) << "A check held without its process";
 }
