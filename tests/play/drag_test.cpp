@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "engine/camera/follow_zoom.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/machine/input.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -165,6 +167,31 @@ TEST(Drag, TheViewStaysOnTheCampHoweverFarItIsDragged) {
             }
             EXPECT_EQ(run.GetErrorCount(), 0);
         }
+    }
+}
+
+/// Pinching in as far as it goes brings the view down to the least width of the zoom, where a pair of the camp's
+/// buildings fills the screen that showed most of the camp at the start, at every shape of screen.
+TEST(Drag, PinchingRightInShowsTheZoomsLeastWidth) {
+    for (const Size& size : {Size{540, 960}, Size{1080, 2400}, Size{1280, 720}}) {
+        SCOPED_TRACE(size.Name());
+        TemporaryFolder data;
+        CampRun run(data.GetPath(), {.width = size.width, .height = size.height});
+        run.Must("ready");
+        const int atTheStart = CountBuildingsInView(size);
+        for (int pinch = 0; pinch < 6; ++pinch) run.Must("pinch 1.5");
+        run.Must("wait 2");
+
+        const auto controller = FindCameraController();
+        const auto& zoom = *controller->GetComponent<Engine::FollowZoom>();
+        ASSERT_EQ(controller->GetZoomLevel(), zoom.GetMinimum()) << "the pinches went as far as the zoom lets them";
+        const auto& camera = *controller->GetComponent<Engine::VirtualCamera>();
+        const float distance = Base::Distance(camera.GetTransform().GetPosition(), controller->GetFollowPosition());
+        const float shown = 2 * distance * std::tan(glm::radians(camera.GetLens().fieldOfView) / 2);
+        EXPECT_NEAR(shown, zoom.GetMinimum(), 0.01f * zoom.GetMinimum());
+        EXPECT_GE(atTheStart, 6);
+        EXPECT_LE(CountBuildingsInView(size), 2) << atTheStart << " at the start";
+        EXPECT_EQ(run.GetErrorCount(), 0);
     }
 }
 

@@ -13,8 +13,9 @@ void FollowZoom::Describe(Base::TypeBuilder<FollowZoom>& type) {
 }
 
 float FollowZoom::Approach(float previous, float targetDistance, float seconds) const {
-    const float wanted = 2.0f * std::atan2(width / 2.0f, targetDistance) * Base::RadToDeg;
-    return Base::Lerp(previous, Base::Clamp(wanted, minimum, maximum), DampingFactor(damping, seconds));
+    const float shown = Base::Clamp(width, minimum, maximum);
+    const float wanted = 2.0f * std::atan2(shown / 2.0f, targetDistance) * Base::RadToDeg;
+    return Base::Lerp(previous, wanted, DampingFactor(damping, seconds));
 }
 
 }  // namespace Engine

@@ -5,13 +5,14 @@
 namespace Engine {
 
 /// Sets the field of view of the virtual camera on its object, so that a given width shows at the target's distance.
+/// The width is kept within its limits, and the field of view is whatever that width needs.
 class FollowZoom final : public Component {
 public:
     static void Describe(Base::TypeBuilder<FollowZoom>& type);
 
     float GetWidth() const { return width; }
     void SetWidth(float value) { width = value; }
-    /// The limits of the field of view, in degrees. They do not limit the width itself.
+    /// The limits of the width that is shown.
     float GetMinimum() const { return minimum; }
     void SetMinimum(float value) { minimum = value; }
     float GetMaximum() const { return maximum; }

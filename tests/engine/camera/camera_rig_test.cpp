@@ -66,15 +66,20 @@ TEST_F(CameraRigTest, DampingLagsAlongTheTargetsOwnAxes) {
     EXPECT_THAT(Eye().GetPosition(), IsNear(Vec3(-1, 0, 10)));
 }
 
+/// The field of view shows the width at the target, 10 away, however narrow or wide, and a width beyond the limits as
+/// the limit.
 TEST_F(CameraRigTest, FollowZoomFitsItsWidthWithinItsLimits) {
     const Handle<FollowZoom> zoom = Find("Roam")->AddComponent<FollowZoom>();
     zoom->SetDamping(0);
-    zoom->SetWidth(20);
-    Step();
-    EXPECT_FLOAT_EQ(Find<Camera>("Eye")->GetFieldOfView(), 60);
-    zoom->SetMaximum(100);
-    Step();
-    EXPECT_NEAR(Find<Camera>("Eye")->GetFieldOfView(), 90, 0.01f);
+    zoom->SetMinimum(2);
+    zoom->SetMaximum(30);
+    const struct { float width, shown; } cases[] = {{20, 20}, {2, 2}, {4, 4}, {30, 30}, {1, 2}, {50, 30}};
+    for (const auto& [width, shown] : cases) {
+        SCOPED_TRACE(width);
+        zoom->SetWidth(width);
+        Step();
+        EXPECT_NEAR(std::tan(glm::radians(Find<Camera>("Eye")->GetFieldOfView()) / 2) * 2 * 10, shown, 1e-4f);
+    }
 }
 
 /// A world unit keeps its size against a canvas scaled from the same reference resolution and match: the lens is the
