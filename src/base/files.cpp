@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -65,7 +66,7 @@ std::string RandomCharacters(std::size_t count) {
 
 /// What the names of the new files for a file called `name` begin with, each followed by a unique part: "." + the name
 /// + the mark, or where that is too long for a name, "." + the mark + sixteen hexadecimal digits that stand for the
-/// name, which is shorter than any name that the first is too long for.
+/// name, 37 characters in all, which is far below any system's limit of a name.
 std::array<std::string, 2> GetTemporaryPrefixes(const std::string& name) {
     // FNV-1a, which gives the same digits for a name in every build and on every machine.
     std::uint64_t hash = 14695981039346656037ULL;
@@ -139,19 +140,18 @@ void CleanUpAfter(int folder, const std::string& name) {
     // The listing takes its own descriptor and closes it.
     const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) return;
-    DIR* listing = ::fdopendir(copy);
-    if (listing == nullptr) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(copy), &::closedir);
+    if (!listing) {
         ::close(copy);
         return;
     }
-    while (const dirent* entry = ::readdir(listing)) {
+    while (const dirent* entry = ::readdir(listing.get())) {
         if (!IsTemporaryName(entry->d_name, name)) continue;
         struct stat facts {};
         if (::fstatat(folder, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(facts.st_mode)) {
             ::unlinkat(folder, entry->d_name, 0);
         }
     }
-    ::closedir(listing);
 }
 
 /// The file that a path names once its links are followed, which need not be there yet.
