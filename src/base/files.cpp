@@ -1,13 +1,17 @@
 #include "base/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <memory>
 #include <random>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,10 +26,13 @@ constexpr std::size_t ReadBlockSize = std::size_t{16} * 1024;
 constexpr mode_t NewFileMode = 0666;
 /// As many links in a row as the system itself follows.
 constexpr int MaximumLinks = 40;
-/// What the unique part of a temporary file's name is made of.
+/// What every name of the writer's new files carries, and what neither a person nor another program would choose: only
+/// names with it are ever taken away as a stopped writer's.
+constexpr std::string_view Mark = "~bootcamp-new~";
+/// What the unique part of a new file's name is made of.
 constexpr std::string_view NameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t UniqueLength = 6;
-/// Names tried for a temporary file before giving up.
+/// Names tried for a new file before giving up.
 constexpr int MaximumNameAttempts = 100;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
@@ -57,41 +64,41 @@ std::string RandomCharacters(std::size_t count) {
     return characters;
 }
 
-/// The name of a temporary file for `name`: "." + the name + "." + a unique part, as CleanUpAfter knows it.
-std::string GetTemporaryName(const std::string& name) {
-    return "." + name + "." + RandomCharacters(UniqueLength);
+/// What the names of the new files for a file called `name` begin with, each followed by a unique part: "." + the name
+/// + the mark, or where that is too long for a name, "." + the mark + sixteen hexadecimal digits that stand for the
+/// name, 37 characters in all, which is far below any system's limit of a name.
+std::array<std::string, 2> GetTemporaryPrefixes(const std::string& name) {
+    // FNV-1a, which gives the same digits for a name in every build and on every machine.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char character : name) hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
+    return {"." + name + std::string(Mark), fmt::format(".{}{:016x}", Mark, hash)};
 }
 
-bool IsTemporaryName(const std::string& candidate, const std::string& name) {
-    const std::string prefix = "." + name + ".";
-    return candidate.size() == prefix.size() + UniqueLength && candidate.starts_with(prefix) &&
-           candidate.find_first_not_of(NameCharacters, prefix.size()) == std::string::npos;
+/// Whether `candidate` is the name of a new file for a file called `name`, as TemporaryFile makes them.
+bool IsTemporaryName(std::string_view candidate, const std::string& name) {
+    return std::ranges::any_of(GetTemporaryPrefixes(name), [&](const std::string& prefix) {
+        return candidate.size() == prefix.size() + UniqueLength && candidate.starts_with(prefix) &&
+               candidate.find_first_not_of(NameCharacters, prefix.size()) == std::string_view::npos;
+    });
 }
 
-/// A name as long as `name`, so that it fits wherever that fits; hidden unless it is a single character.
-std::string GetNameOfTheSameLength(const std::string& name) {
-    for (;;) {
-        std::string candidate =
-            name.size() < 2 ? RandomCharacters(name.size()) : "." + RandomCharacters(name.size() - 1);
-        if (candidate != name) return candidate;
-    }
-}
-
-/// A new file beside a target, under a name that nothing held: it is created exclusively, so never through a link nor
-/// onto another's file or folder. Removed again unless it has been moved onto the target. Its errors name the target,
-/// which is the file that the reader knows.
+/// A new file in a folder, beside a target, under a name that nothing held: it is created exclusively, so never through
+/// a link nor onto another's file or folder. Its name is relative to the folder, so that it fits wherever the target's
+/// path fits. Removed again unless it has been moved onto the target. Its errors name the target, which is the file
+/// that the reader knows.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const fs::path& file) : target(file) {
-        const std::string name = target.filename().string();
-        bool roomy = true;
+    TemporaryFile(int folder, const fs::path& file) : folder(folder), target(file), name(file.filename().string()) {
+        const std::array<std::string, 2> prefixes = GetTemporaryPrefixes(name);
+        std::size_t kind = 0;
         for (int attempt = 1;; ++attempt) {
-            path = target.parent_path() / (roomy ? GetTemporaryName(name) : GetNameOfTheSameLength(name));
-            number = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
+            temporaryName = prefixes[kind] + RandomCharacters(UniqueLength);
+            number = ::openat(folder, temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              NewFileMode);
             if (number >= 0) return;
-            // The longer name would pass the limit of a name or of a path, which the target's own name keeps to.
-            if (errno == ENAMETOOLONG && roomy) {
-                roomy = false;
+            // The longer name would pass the limit of a name, which the target's own name keeps to.
+            if (errno == ENAMETOOLONG && kind == 0) {
+                kind = 1;
             } else if (errno != EEXIST || attempt >= MaximumNameAttempts) {
                 Fail("write", target);
             }
@@ -101,7 +108,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         ::close(number);
-        if (!moved) ::unlink(path.c_str());
+        if (!moved) ::unlinkat(folder, temporaryName.c_str(), 0);
     }
 
     void WriteAndSync(std::string_view contents) const {
@@ -114,34 +121,37 @@ public:
     }
 
     void MoveOntoTarget() {
-        if (std::rename(path.c_str(), target.c_str()) != 0) Fail("replace", target);
+        if (::renameat(folder, temporaryName.c_str(), folder, name.c_str()) != 0) Fail("replace", target);
         moved = true;
     }
 
 private:
+    int folder;
     fs::path target;
-    fs::path path;
+    std::string name;
+    std::string temporaryName;
     int number = -1;
     bool moved = false;
 };
 
-/// Removes what a writer of `target` that was stopped midway left beside it: only files and links of its temporary
-/// names, never a folder.
-void CleanUpAfter(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const std::string name = target.filename().string();
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (!IsTemporaryName(entry->path().filename().string(), name)) continue;
-        std::error_code unknown;
-        if (!fs::is_directory(fs::symlink_status(entry->path(), unknown))) ::unlink(entry->path().c_str());
+/// Removes from a folder what a writer of the file called `name` that was stopped midway left there: only files and
+/// links of the new files' names, never a folder.
+void CleanUpAfter(int folder, const std::string& name) {
+    // The listing takes its own descriptor and closes it.
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(copy), &::closedir);
+    if (!listing) {
+        ::close(copy);
+        return;
     }
-}
-
-/// Makes a rename last. EINVAL comes from file systems that have no such thing as syncing a folder.
-void SyncFolder(const fs::path& path) {
-    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
-    if (!folder.IsOpen() || (::fsync(folder.Get()) != 0 && errno != EINVAL)) Fail("sync", path);
+    while (const dirent* entry = ::readdir(listing.get())) {
+        if (!IsTemporaryName(entry->d_name, name)) continue;
+        struct stat facts {};
+        if (::fstatat(folder, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(facts.st_mode)) {
+            ::unlinkat(folder, entry->d_name, 0);
+        }
+    }
 }
 
 /// The file that a path names once its links are followed, which need not be there yet.
@@ -195,16 +205,21 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path, std::size_t ma
 
 void WriteFileAtomically(const fs::path& path, std::string_view contents, Links links) {
     const fs::path target = links == Links::Keep ? FollowLinks(path) : path;
+    // A path that ends in a separator names a folder.
+    if (!target.has_filename()) Fail("write", target, EISDIR);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) Fail("make the folder", folder, error.value());
 
-    CleanUpAfter(target);
-    TemporaryFile temporary(target);
+    const Descriptor opened(folder, O_RDONLY | O_DIRECTORY);
+    if (!opened.IsOpen()) Fail("write", target);
+    CleanUpAfter(opened.Get(), target.filename().string());
+    TemporaryFile temporary(opened.Get(), target);
     temporary.WriteAndSync(contents);
     temporary.MoveOntoTarget();
-    SyncFolder(folder);
+    // Makes the rename last. EINVAL comes from file systems that have no such thing as syncing a folder.
+    if (::fsync(opened.Get()) != 0 && errno != EINVAL) Fail("sync", folder);
 }
 
 }  // namespace Base

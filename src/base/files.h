@@ -26,10 +26,12 @@ enum class Links {
 };
 
 /// All or nothing, even across a power cut: writes a new file beside the file, under a name that nothing held, syncs
-/// it and renames it onto that file; on any failure the new file is removed. That name is ".<file>." and six letters
-/// or digits, or where that would be too long for the system, a name as long as the file's own. With Links::Keep, the
-/// file is the one that `path` names once its links are followed. What a writer stopped midway left beside the file
-/// under the first kind of name is removed first, and never followed. Makes missing folders. Throws IoError. Only one
+/// it and renames it onto that file; on any failure the new file is removed. That name is "." + the file's name +
+/// "~bootcamp-new~" + six letters or digits, or where that would be too long for a name, "." + "~bootcamp-new~" +
+/// sixteen hexadecimal digits that stand for the file's name + six letters or digits. With Links::Keep, the file is
+/// the one that `path` names once its links are followed. What a writer stopped midway left beside the file under
+/// either kind of name is removed first, and never followed; no file of another name is ever removed. Makes missing
+/// folders. Throws IoError, at once for a path that names no file but a folder, as one that ends in "/". Only one
 /// writer may work on a file at a time.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, Links links = Links::Keep);
 

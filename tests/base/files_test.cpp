@@ -4,9 +4,12 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "support/base/child_process.h"
@@ -71,7 +74,7 @@ TEST_F(Files, NothingAtATemporaryNameIsFollowedOrInTheWayAndWhatAnEarlierWriterL
     WriteFileAtomically(theirs, "theirs");
     enum class Kind { LinkToAFile, LinkToNothing, File, Folder };
     // The name that writes took before, then one of those that a writer stopped midway leaves now.
-    for (const char* name : {"slot.tmp", ".slot.a1B2c3"}) {
+    for (const char* name : {"slot.tmp", ".slot~bootcamp-new~a1B2c3"}) {
         for (const Kind kind : {Kind::LinkToAFile, Kind::LinkToNothing, Kind::File, Kind::Folder}) {
             SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(kind));
             const fs::path stale = path.parent_path() / name;
@@ -97,6 +100,153 @@ TEST_F(Files, NothingAtATemporaryNameIsFollowedOrInTheWayAndWhatAnEarlierWriterL
     }
     EXPECT_EQ(ReadFile(theirs), "theirs");
     EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(Files, OnlyNamesOfTheWritersOwnAreRemovedBesideTheFileOrWhereALinkLeads) {
+    // Each name is made for the file's name, and is either one that a stopped writer leaves, or another's.
+    struct Beside {
+        const char* name;
+        bool writers;
+    };
+    const Beside table[] = {
+        {".{}~bootcamp-new~a1B2c3", true},
+        {".{}~bootcamp-new~000ZZZ", true},
+        // What a person or another program keeps beside a file, in the form that the writer's names once had too.
+        {".{}.backup", false},
+        {".{}.old123", false},
+        {".{}.a1B2c3", false},
+        {"{}.a1B2c3", false},
+        // Names that only resemble the writer's.
+        {".{}~bootcamp-new~a1B2c", false},
+        {".{}~bootcamp-new~a1B2c3d", false},
+        {".{}~bootcamp-new~a1B2-3", false},
+        {".{}~bootcamp-new~a1B2c3.backup", false},
+        {".{}~bootcamp-old~a1B2c3", false},
+        {".{}~Bootcamp-new~a1B2c3", false},
+        {".{}-bootcamp-new~a1B2c3", false},
+        {"{}~bootcamp-new~a1B2c3", false},
+        {"..{}~bootcamp-new~a1B2c3", false},
+        {".{}.~bootcamp-new~a1B2c3", false},
+        // The writer's names for other files, and the shorter kind for a file whose digits are not these.
+        {".other~bootcamp-new~a1B2c3", false},
+        {".{}x~bootcamp-new~a1B2c3", false},
+        {".~bootcamp-new~0123456789abcdefa1B2c3", false},
+        {".~bootcamp-new~a1B2c3", false},
+    };
+    // The file itself, and a link in a folder of its own to a file in another's folder.
+    const fs::path link = folder.GetPath() / "links" / "slot";
+    fs::create_directories(link.parent_path());
+    fs::create_directories(folder.GetPath() / "elsewhere");
+    fs::create_symlink("../elsewhere/real", link);
+    for (const fs::path& file : {path, link}) {
+        const fs::path real = file == link ? folder.GetPath() / "elsewhere" / "real" : file;
+        const std::string own = real.filename().string();
+        SCOPED_TRACE(own);
+        WriteFileAtomically(file, "old");
+        std::vector<std::string> kept{own};
+        for (const Beside& beside : table) {
+            const std::string name = fmt::format(fmt::runtime(beside.name), own);
+            std::ofstream(real.parent_path() / name) << name;
+            if (!beside.writers) kept.push_back(name);
+        }
+        WriteFileAtomically(file, "new");
+        EXPECT_EQ(ReadFile(real), "new");
+        EXPECT_THAT(GetNames(real.parent_path()), testing::UnorderedElementsAreArray(kept));
+        for (const std::string& name : kept) {
+            if (name != own) {
+                EXPECT_EQ(ReadFile(real.parent_path() / name), name);
+            }
+        }
+    }
+    EXPECT_EQ(fs::read_symlink(link), "../elsewhere/real");
+    EXPECT_THAT(GetNames(link.parent_path()), ElementsAre("slot"));
+}
+
+/// A folder whose path leaves room for a file called `name` and no more.
+fs::path MakeDeepFolder(fs::path deep, const std::string& name) {
+    const std::size_t longest = PATH_MAX - 1 - name.size() - 1;
+    while (deep.string().size() < longest) {
+        const std::size_t left = longest - deep.string().size();
+        deep /= std::string(left > 202 ? 200 : left - 1, 'd');
+    }
+    fs::create_directories(deep);
+    return deep;
+}
+
+/// Makes an empty file in `folder`, whose own path may be too long for the system.
+void Plant(const fs::path& folder, const std::string& name) {
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const int made = openat(opened, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    EXPECT_GE(made, 0) << name;
+    close(made);
+    close(opened);
+}
+
+TEST_F(Files, AWriterStoppedMidwayLeavesOneFileOfItsOwnNameWhichTheNextWriteRemoves) {
+    // A path at the system's limit, and a name too long for the longer kind of new file's name.
+    for (const fs::path& file :
+         {MakeDeepFolder(folder.GetPath(), "slot") / "slot", folder.GetPath() / "names" / std::string(NAME_MAX, 'n')}) {
+        SCOPED_TRACE(file.string().size());
+        const fs::path parent = file.parent_path();
+        const std::string name = file.filename().string();
+        WriteFileAtomically(file, "old");
+        // The writer is killed as the new file passes the most that it may hold.
+        EXPECT_FALSE(Testing::HoldsInAChildProcess([&] {
+            const rlimit small{1, RLIM_INFINITY};
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &small);
+            setrlimit(RLIMIT_CORE, &none);
+            signal(SIGXFSZ, SIG_DFL);
+            WriteFileAtomically(file, "new");
+            return true;
+        }));
+        EXPECT_EQ(ReadFile(file), "old");
+        std::vector<std::string> names = GetNames(parent);
+        std::erase(names, name);
+        ASSERT_EQ(names.size(), 1U);
+        const std::string left = names.front();
+        EXPECT_TRUE(left.starts_with('.')) << left;
+        EXPECT_NE(left.find("~bootcamp-new~"), std::string::npos) << left;
+        EXPECT_LE(left.size(), NAME_MAX);
+
+        // Beside it, names that differ from it by a character, as another file's or another's would: one more or
+        // one fewer in the unique part, one that is no letter nor digit, one at the end of the mark or of the digits
+        // that stand for the file's name, and no dot at the start.
+        std::string changed = left;
+        changed[left.size() - 7] = changed[left.size() - 7] == '0' ? '1' : '0';
+        const std::vector<std::string> kept{
+            name,    left + "x",    left.substr(0, left.size() - 1), left.substr(0, left.size() - 1) + "-",
+            changed, left.substr(1)};
+        for (const std::string& other : kept) {
+            if (other != name) Plant(parent, other);
+        }
+        WriteFileAtomically(file, "new");
+        EXPECT_EQ(ReadFile(file), "new");
+        EXPECT_THAT(GetNames(parent), testing::UnorderedElementsAreArray(kept));
+    }
+}
+
+TEST_F(Files, APathThatNamesAFolderIsRefusedAtOnce) {
+    const fs::path deep = MakeDeepFolder(folder.GetPath(), "");
+    ASSERT_EQ((deep / "").string().size(), PATH_MAX - 1);
+    for (const fs::path& named : {folder.GetPath() / "missing" / "", deep / ""}) {
+        for (const Links links : {Links::Keep, Links::Replace}) {
+            SCOPED_TRACE(named.string().size());
+            const std::vector<std::string> before = GetNames(named.parent_path().parent_path());
+            // Without waiting for ever.
+            EXPECT_TRUE(Testing::HoldsInAChildProcess([&] {
+                try {
+                    WriteFileAtomically(named, "new", links);
+                } catch (const IoError&) {
+                    return true;
+                }
+                return false;
+            }));
+            EXPECT_THAT(GetNames(named.parent_path().parent_path()), testing::ElementsAreArray(before));
+        }
+    }
+    EXPECT_THAT(GetNames(deep), testing::IsEmpty());
 }
 
 TEST_F(Files, ANameThatFitsTheSystemsLimitsIsWrittenThoughALongerOneWouldNot) {

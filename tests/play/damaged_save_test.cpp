@@ -73,6 +73,9 @@ struct DamagedSave {
 constexpr const char* TheirsName = "theirs.txt";
 constexpr const char* TheirsText = "not the game's";
 
+/// What a save cut short leaves beside the preferences, and the next save removes.
+constexpr const char* StaleNewPreferences = ".preferences.json~bootcamp-new~a1B2c3";
+
 void LinkToTheirs(const std::filesystem::path& link) {
     Base::WriteFileAtomically(link.parent_path() / TheirsName, TheirsText);
     std::filesystem::create_symlink(TheirsName, link);
@@ -230,6 +233,17 @@ std::vector<DamagedSave> GetDamagedSaves() {
          [](const std::filesystem::path& data) { LinkToTheirs(data / "device_id"); }},
         {"AStaleTemporaryFileThatIsALinkToAnotherFile", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
          [](const std::filesystem::path& data) { LinkToTheirs(data / "preferences.json.tmp"); }},
+        // Files of the player's or of another program's that look like the game's new preferences, beside one that a
+        // save cut short left.
+        {"LookalikesOfTheNewPreferencesBesideOneLeftByASaveCutShort", Saved("{}"), Outcome::Plays, nullptr, nullptr,
+         nullptr,
+         [](const std::filesystem::path& data) {
+             for (const char* name :
+                  {".preferences.json.backup", ".preferences.json.old123", ".preferences.json.a1B2c3",
+                   ".preferences.json~bootcamp-new~a1B2c", StaleNewPreferences}) {
+                 std::ofstream(data / name) << TheirsText;
+             }
+         }},
         // Where the game once wrote its new file before it replaced the preferences, or a path with no room for it.
         {"AFolderWhereTheNewPreferencesWereOnceWritten", Saved("{}"), Outcome::Plays, nullptr, nullptr, nullptr,
          [](const std::filesystem::path& data) { std::filesystem::create_directory(data / "preferences.json.tmp"); }},
@@ -290,6 +304,7 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     // Not through the game's own writer, which some rows put to the test.
     std::ofstream(file, std::ios::binary) << save.preferences;
     if (save.prepare) save.prepare(data);
+    const std::vector<std::string> before = GetNames(data);
     const bool halts = save.outcome == Outcome::Halts;
 
     const std::string script =
@@ -339,10 +354,23 @@ TEST_P(DamagedSaveTest, NeverCrashesAndEitherHaltsLeavingTheTextOrPlaysOn) {
     for (const char* own : {"preferences.json", "device_id"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / own))) << own;
     }
-    // Nor is a new file that the game wrote its files through left behind.
-    for (const std::string& name : GetNames(data)) EXPECT_FALSE(name.starts_with('.')) << name;
-    if (save.prepare && std::filesystem::exists(data / TheirsName)) {
-        EXPECT_EQ(Base::ReadFile(data / TheirsName), TheirsText);
+    // Nor is a new file that the game wrote its files through left behind, and nothing else is taken away.
+    const std::vector<std::string> after = GetNames(data);
+    for (const std::string& name : after) {
+        if (name.starts_with('.')) {
+            EXPECT_THAT(before, Contains(name));
+        }
+    }
+    for (const std::string& name : before) {
+        if (name != StaleNewPreferences) {
+            EXPECT_THAT(after, Contains(name));
+        }
+    }
+    EXPECT_THAT(after, testing::Not(Contains(StaleNewPreferences)));
+    for (const std::string& name : after) {
+        if (name == TheirsName || name.starts_with('.')) {
+            EXPECT_EQ(Base::ReadFile(data / name), TheirsText) << name;
+        }
     }
     if (!save.then) return;
     EXPECT_THAT(GetList(result, -4, "buttons"), Contains("Collect"));
