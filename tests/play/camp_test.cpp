@@ -265,8 +265,13 @@ TEST(Camp, TwoQuickBacksCloseADialogAndThePopupBeneathIt) {
         ASSERT_EQ(result.status, 0) << result.errorOutput;
         const int once = 5, twice = 8, apart = -1;
         for (const int index : {once, twice, apart}) EXPECT_EQ(result.Get(index, "menu").AsString(), "None") << index;
-        EXPECT_THAT(GetList(result, once, "buttons"), Contains("Close")) << "the popup is still up behind the dialog";
+        // The dialog has a Close too; the price is the popup's own, and shows through the dialog over its buttons.
+        const std::string price =
+            fmt::format("${}", result.Get(once, "buildings").Find("Area_Recruit_01")->Find("price")->AsReal());
+        EXPECT_THAT(GetList(result, once, "texts"), Contains(price)) << "the popup is still up behind the dialog";
+        EXPECT_THAT(GetList(result, once, "buttons"), Not(Contains("Buy"))) << "the dialog still covers the popup";
         EXPECT_THAT(GetList(result, twice, "buttons"), UnorderedElementsAre("Settings"));
+        EXPECT_THAT(GetList(result, twice, "texts"), Not(Contains(price)));
         EXPECT_THAT(GetList(result, apart, "buttons"), Contains("Buy")) << "one Back leaves the popup up";
     }
 }

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "base/files.h"
 #include "support/app/program.h"
@@ -55,6 +56,13 @@ TEST_F(ProgramsTest, AnswerHelpAndVersionAndRefuseBadOptions) {
         EXPECT_THAT(program.GetErrorOutput(), HasSubstr("expected seconds from")) << arguments[1];
     }
     EXPECT_EQ(Program({"bootcamp-drive", {"--epoch", "-1e9", "--uptime", "0"}}).Wait(), 0);
+}
+
+/// A program reaped behind the wait's back has left no status to read, and the wait makes up none, a pass least of all.
+TEST_F(ProgramsTest, AWaitThatCannotLearnHowTheProgramEndedFails) {
+    Program program({"bootcamp-drive", {"--wibble"}});
+    ASSERT_GT(wait(nullptr), 0);
+    EXPECT_THROW(program.Wait(), Base::IoError);
 }
 
 TEST_F(ProgramsTest, DamagedPreferencesStopTheStartAndAreLeftAlone) {

@@ -1,7 +1,9 @@
 #include "support/app/program.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -35,6 +37,12 @@ std::vector<std::string> MakeEnvironment(std::vector<std::string> variables, con
     return variables;
 }
 
+/// Waits for a process that has been killed.
+void Reap(pid_t process) {
+    while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 Program::Program(const Launch& launch) : name(launch.name) {
@@ -58,7 +66,7 @@ Program::Program(const Launch& launch) : name(launch.name) {
 Program::~Program() {
     if (process == 0) return;
     Signal(SIGKILL);
-    waitpid(process, nullptr, 0);
+    Reap(process);
 }
 
 void Program::Signal(int signal) const {
@@ -69,10 +77,19 @@ int Program::Wait(std::chrono::seconds limit) {
     if (process == 0) throw Base::InvalidOperationError("The program has already ended");
     const auto end = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    while (waitpid(process, &status, WNOHANG) == 0) {
+    for (;;) {
+        const pid_t ended = waitpid(process, &status, WNOHANG);
+        if (ended == process) break;
+        if (ended < 0) {
+            if (errno == EINTR) continue;
+            // Its status cannot be had, and its number may already be another process's.
+            const int error = errno;
+            process = 0;
+            throw Base::IoError("Cannot learn how {} ended: {}", name, std::strerror(error));
+        }
         if (std::chrono::steady_clock::now() > end) {
             Signal(SIGKILL);
-            waitpid(std::exchange(process, 0), nullptr, 0);
+            Reap(std::exchange(process, 0));
             throw Base::InvalidOperationError("{} had not ended after {} s, and was stopped", name, limit.count());
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -34,7 +34,7 @@ public:
 
     void Signal(int signal) const;
     /// The exit status, or minus the signal that ended it. A program that has not ended within the limit is killed,
-    /// and the wait throws.
+    /// and the wait throws; so does a wait that cannot learn how the program ended.
     int Wait(std::chrono::seconds limit = DefaultTimeLimit);
 
     std::string GetOutput() const;
