@@ -380,6 +380,12 @@ TEST_F(BuildingsTest, ContentMistakesAreRefusedAtLoadNamingTheFileThatHoldsThemT
          "object 'Gate': CharacterSpawner: field 'spawnDelay': -1 is outside"},
         {"", R"({ "name": "Gate", "components": { "VehicleSpawner": { "spawnDelay": -1 } } })", "scenes/Test",
          "object 'Gate': VehicleSpawner: field 'spawnDelay': -1 is outside"},
+        // A run that calls more cars than the car park has spaces sends the rest in and out again, and one that does
+        // not end piles them up on the road.
+        {"", R"({ "name": "Gate", "components": { "VehicleSpawner": { "numberToSpawn": 7 } } })", "scenes/Test",
+         "object 'Gate': VehicleSpawner: field 'numberToSpawn': 7 is outside 0 to 6"},
+        {"", R"({ "name": "Gate", "components": { "VehicleSpawner": { "numberToSpawn": 2147483647 } } })",
+         "scenes/Test", "object 'Gate': VehicleSpawner: field 'numberToSpawn': 2147483647 is outside"},
         {"", R"({ "name": "Bus", "components": { "BusController": { "timeBetweenRecruits": -1 } } })", "scenes/Test",
          "object 'Bus': BusController: field 'timeBetweenRecruits': -1 is outside"},
         {"", sheet(R"("MetaDataStorageIdleGlobals": [{ "minimumOfflineTime": -1 }])"), "scenes/Test",

@@ -92,5 +92,26 @@ TEST_F(QueueTest, SlotsRunOnStraightPastTheEndOfAShortPath) {
     EXPECT_THROW(queue->BringCharacterHere(4), Base::ArgumentOutOfRangeError);
 }
 
+TEST_F(QueueTest, ALineLongerThanTheGroundEndsAtItsEdgeAndTakesWhoeverIsSentToIt) {
+    // The field ends 20 m along +z: the slots from 40.5 m on are too far from it to be found on it.
+    const auto queue = MakeQueue(R"("numSpaces": 40, "spacing": 1.5)");
+    for (int slot = 0; slot < 13; ++slot) {
+        EXPECT_LT(Base::Distance(queue->GetPosition(slot), Vec3(0, 0, 1.5f * static_cast<float>(slot))), 0.02f)
+            << "slot " << slot;
+    }
+    const Vec3 edge = queue->GetPosition(26);
+    EXPECT_NEAR(edge.z, 20, 0.5f);
+    for (int slot = 27; slot < 40; ++slot) {
+        EXPECT_EQ(Base::Distance(queue->GetPosition(slot), edge), 0) << "slot " << slot;
+    }
+    EXPECT_TRUE(queue->GetLastSlot().IsOnNavmesh());
+
+    const auto recruit = Spawn("recruit", {0, 0, 4});
+    queue->Enqueue(*recruit);
+    ASSERT_TRUE(StepUntil([&] { return !joined.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return recruit->IsInPosition(); }));
+    EXPECT_LE(Base::Distance(recruit->GetTransform().GetPosition(), queue->GetPosition(0)), 0.5f);
+}
+
 }  // namespace
 }  // namespace Game

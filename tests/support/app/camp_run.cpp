@@ -21,7 +21,7 @@ namespace {
 std::unique_ptr<Drive::Driver> Launch(const std::filesystem::path& dataFolder, const CampRun::Start& start) {
     App::LaunchOptions options;
     options.dataFolder = dataFolder;
-    options.contentFolder = GetSourceFolder() / "content";
+    options.contentFolder = start.content.empty() ? GetSourceFolder() / "content" : start.content;
     options.width = start.width;
     options.height = start.height;
     const auto clock = std::make_shared<Engine::ManualClock>();

@@ -29,6 +29,8 @@ public:
         /// The screen's, in pixels.
         int width = Engine::Screen::DefaultWidth;
         int height = Engine::Screen::DefaultHeight;
+        /// The game's content; the checkout's when empty.
+        std::filesystem::path content;
     };
 
     /// Starts the game on the preferences in that folder.

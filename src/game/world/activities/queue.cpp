@@ -111,7 +111,13 @@ void Queue::PrecachePositions() {
     const auto count = static_cast<std::size_t>(std::max(numSpaces, 0));
     if (slots.size() == count) return;
     slots.clear();
-    for (std::size_t i = 0; i < count; ++i) slots.push_back(PlaceSlot(spacing * static_cast<float>(i)));
+    for (std::size_t i = 0; i < count; ++i) {
+        NavigationTarget slot = PlaceSlot(spacing * static_cast<float>(i));
+        // A line that would run on past the walkable ground ends at its last place there, where the rest then wait:
+        // nobody can be sent to a place off the ground.
+        if (!slot.IsOnNavmesh() && !slots.empty()) slot = NavigationTarget(slots.back(), slot.GetRotation());
+        slots.push_back(slot);
+    }
 }
 
 const NavigationTarget& Queue::GetSlot(int index) const {

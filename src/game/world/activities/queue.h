@@ -11,7 +11,8 @@
 namespace Game {
 
 /// A waiting line. Characters walk to it as arrivals and are given a slot once they are near; the head waits its time,
-/// and then leaves as soon as every check agrees. Slot 0 is on the object, and the line runs along its z or its path.
+/// and then leaves as soon as every check agrees. Slot 0 is on the object, and the line runs along its z or its path
+/// as far as the walkable ground goes; the slots that would lie beyond share its last place on the ground.
 class Queue : public Engine::Component {
 public:
     /// May the head leave? A check may name someone else to be reported in its place.

@@ -14,13 +14,17 @@ namespace {
 
 /// How far from its spawn point a car may find the road.
 constexpr float roadSampleDistance = 100;
+/// The most cars that one run may call: as many as the car park has spaces at its top level. More would only drive in
+/// and straight out again, and at 2 s between cars a run of six is over before the next begins, 15 s at the soonest;
+/// runs that never end pile cars up on the road without limit.
+constexpr int mostCarsPerRun = 6;
 
 }  // namespace
 
 void VehicleSpawner::Describe(Base::TypeBuilder<VehicleSpawner>& type) {
     type.Extends<Engine::Component>()
         .Field("random", &VehicleSpawner::random)
-        .Field("numberToSpawn", &VehicleSpawner::numberToSpawn)
+        .Field("numberToSpawn", &VehicleSpawner::numberToSpawn, Base::InRange(0, mostCarsPerRun))
         .Field("initialSpawnDelay", &VehicleSpawner::initialSpawnDelay)
         .Field("spawnDelay", &VehicleSpawner::spawnDelay, Base::InRange(0, std::numeric_limits<float>::max()))
         .Field("spawnTransforms", &VehicleSpawner::spawnTransforms)
