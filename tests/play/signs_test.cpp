@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/world_text.h"
 #include "game/world/buildings/recruit_graduation_building.h"
+#include "game/world/camera/drag_camera_controller.h"
 #include "support/app/camp_run.h"
 #include "support/base/paths.h"
 
 namespace Testing {
 namespace {
+
+using testing::IsEmpty;
 
 /// The names of an object and of those above it, from the root down.
 std::string PathOf(const Engine::GameObject& object) {
@@ -69,6 +75,53 @@ TEST(Signs, EveryTextStaysOnItsSignInEveryLanguage) {
         EXPECT_GT(measured, 15);
     }
     EXPECT_EQ(run.GetErrorCount(), 0);
+}
+
+struct Size {
+    int width, height;
+};
+
+/// The sizes at which the hints over the camp were seen hanging over the edges and the counter.
+constexpr Size Sizes[] = {{540, 960}, {360, 800}, {1080, 2400}, {1280, 720}};
+
+/// Whether the hint over the first building shows.
+bool IsTapHintShown() {
+    const auto texts = Engine::GetScenes().FindComponents<Engine::WorldText>();
+    return std::ranges::any_of(texts, [](const auto& text) {
+        return text->GetGameObject().IsActiveInHierarchy() && text->GetText() == "Tap a building!";
+    });
+}
+
+/// The hint over the first building shows only on the camp's own view. From the moment its popup closes it stays away
+/// for as long as the camera is still on its way back from the close-up, rather than hang large over the counter and
+/// the edges, and it is back once the camp shows.
+TEST(Signs, TheTapHintWaitsForTheCampViewAfterAPopup) {
+    for (const Size& size : {Sizes[0], Sizes[2], Sizes[3]}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        const TemporaryFolder data;
+        CampRun run(data.GetPath(), {.width = size.width, .height = size.height});
+        run.Must("ready");
+        EXPECT_TRUE(IsTapHintShown());
+        run.Must("visit Area_Recruit_01");
+        EXPECT_FALSE(IsTapHintShown());
+        run.Must("press Close");
+        const auto camera = Engine::Camera::GetMain();
+        const auto campView = Engine::GetScenes().FindComponent<Game::DragCameraController>();
+        ASSERT_TRUE(camera && campView);
+        // Each frame is judged as it is drawn: the camera where it ended that frame, the hint as it was left.
+        std::vector<int> framesOnTheWay, shownOnTheWay;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (Base::Distance(camera->GetTransform().GetPosition(), campView->GetTransform().GetPosition()) > 0.01f) {
+                framesOnTheWay.push_back(frame);
+                if (IsTapHintShown()) shownOnTheWay.push_back(frame);
+            }
+            run.GetDriver().Step();
+        }
+        EXPECT_GT(framesOnTheWay.size(), 10U);
+        EXPECT_THAT(shownOnTheWay, IsEmpty()) << "frames after the close, of 60 a second";
+        EXPECT_TRUE(IsTapHintShown());
+        EXPECT_EQ(run.GetErrorCount(), 0);
+    }
 }
 
 }  // namespace

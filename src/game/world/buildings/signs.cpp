@@ -1,6 +1,8 @@
 #include "game/world/buildings/signs.h"
 
+#include "engine/camera/camera_brain.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/world_text.h"
 #include "framework/data/localisation/template_data_manager.h"
@@ -68,7 +70,11 @@ void NameSign::SetName(std::string_view name) const {
 
 void HiddenBehindPopups::LateUpdate() {
     if (!controller) controller = BuildingsController::Find();
-    const bool show = !controller || !controller->IsViewingBuildingMenu();
+    if (!brain) {
+        if (const auto camera = Engine::Camera::GetMain()) brain = camera->GetComponent<Engine::CameraBrain>();
+    }
+    // A closed popup's close-up goes on showing until the camera has blended back to the camp.
+    const bool show = (!controller || !controller->IsViewingBuildingMenu()) && (!brain || brain->IsSettled());
     if (show == std::exchange(shown, show)) return;
     for (const auto& child : GetGameObject().GetChildren()) child->SetActive(show);
 }
