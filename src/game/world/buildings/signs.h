@@ -47,19 +47,22 @@ private:
     bool shown = true;
 };
 
-/// Shows an arrow while the next building can be afforded.
+/// Shows an arrow over the next building while it can be afforded, as far over its top as the arrow is placed over
+/// this object's.
 class Management : public Engine::Component {
 public:
     static void Describe(Base::TypeBuilder<Management>& type);
 
 protected:
-    void Start() override { StartRoutine(WatchPrices()); }
+    void Start() override;
 
 private:
     Engine::Routine WatchPrices();
+    void PointAt(const Building& building) const;
 
     Engine::Handle<Engine::GameObject> arrow;
     Engine::Handle<Template::IdleTemplateGameManager> gameManager;
+    float arrowClearance = 0;
 };
 
 }  // namespace Game
