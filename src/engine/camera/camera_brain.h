@@ -20,6 +20,8 @@ public:
     /// A virtual camera is live from the moment the blend towards it is due.
     Handle<VirtualCamera> GetLiveCamera() const { return VirtualCamera::FindForemost(); }
     bool IsBlending() const { return blendSource.has_value(); }
+    /// Whether the screen shows the live camera's view alone: no blend runs, and none is due to start.
+    bool IsSettled() const { return !blendSource && shownCamera && shownCamera == GetLiveCamera(); }
 
     /// None, the default, shows each lens as it is.
     Base::Vec2 GetReferenceResolution() const { return referenceResolution; }

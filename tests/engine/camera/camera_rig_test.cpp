@@ -52,10 +52,13 @@ TEST_F(CameraRigTest, ItCutsToTheFirstViewAndBlendsToLaterOnesWithoutAJump) {
     EXPECT_NEAR(Find<Camera>("Eye")->GetOrthographicSize(), 12, 0.01f);
 
     Find("Close")->SetActive(false);
+    EXPECT_FALSE(Find<CameraBrain>("Eye")->IsSettled()) << "a blend is due";
     Step();
     EXPECT_NEAR(Eye().GetPosition().x, 0, 0.02f);
+    EXPECT_FALSE(Find<CameraBrain>("Eye")->IsSettled());
     Step(60);
     EXPECT_FALSE(Find<CameraBrain>("Eye")->IsBlending());
+    EXPECT_TRUE(Find<CameraBrain>("Eye")->IsSettled());
     EXPECT_EQ(Find<Camera>("Eye")->GetOrthographicSize(), 20);
 }
 

@@ -14,6 +14,7 @@
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/signs.h"
 #include "services/monetisation/purchases/template_iap_manager.h"
+#include "support/base/maths_matchers.h"
 #include "support/game/game_test.h"
 #include "ui/model/nodes/input/ui_data_storage_node_button.h"
 #include "ui/model/ui_data_storage_asset.h"
@@ -596,18 +597,26 @@ TEST_F(BuildingsTest, TheLocalisedAreaDropsItsNumber) {
     }
 }
 
+/// The arrow stands over the building that it stands for, as high as it is placed over its own object.
 TEST_F(BuildingsTest, TheArrowFollowsWhatTheFirstLockedBuildingCosts) {
     BootCamp(fmt::format("[{}, {}]", Drill, Range),
-             R"({ "name": "Management", "components": { "Management": { "arrow": "Arrow" } },
-                  "children": [{ "name": "Arrow", "active": false }] })");
+             R"({ "name": "Management", "position": [-20, 0, 0],
+                  "components": { "Management": { "arrow": "Arrow" } },
+                  "children": [{ "name": "Arrow", "active": false, "position": [0, 5, 0] }] })");
     const Engine::GameObject& arrow = *Find("Arrow");
     GetGame().SetCurrency(100);
     StepSeconds(1.1);
     EXPECT_TRUE(arrow.IsActiveSelf());
+    EXPECT_THAT(arrow.GetTransform().GetPosition(), Testing::IsNear(Base::Vec3(0, 5, 0)));
     // The cheaper building later in the list does not count.
     GetGame().SetCurrency(50);
     StepSeconds(1);
     EXPECT_FALSE(arrow.IsActiveSelf());
+    // Once the first is built, the next is the one.
+    GetGame().DebugUnlockArea("Area_Recruit_01");
+    StepSeconds(1);
+    EXPECT_TRUE(arrow.IsActiveSelf());
+    EXPECT_THAT(arrow.GetTransform().GetPosition(), Testing::IsNear(Base::Vec3(8, 5, 0)));
 }
 
 TEST_F(BuildingsTest, ASignTranslatesItsKeyUntilItShowsABuildingsName) {

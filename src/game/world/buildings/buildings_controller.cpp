@@ -148,13 +148,17 @@ Engine::Handle<Building> BuildingsController::GetNextAvailableBuilding(const Are
 
 bool BuildingsController::CanUnlockAnything() const {
     const auto gameManager = GetGameManager();
-    if (!gameManager) return false;
+    const auto building = GetNextToUnlock();
+    return gameManager && building && Base::CanPay(gameManager->GetCurrency(), building->GetUnlockCost());
+}
+
+Engine::Handle<Building> BuildingsController::GetNextToUnlock() const {
     for (const auto& building : buildings) {
         if (building && building->GetBuildState() == BuildingState::Locked && building->GetUnlockCost() > 0) {
-            return Base::CanPay(gameManager->GetCurrency(), building->GetUnlockCost());
+            return building;
         }
     }
-    return false;
+    return nullptr;
 }
 
 int BuildingsController::GetNumberOfAreasThatCanBeUnlocked() const {

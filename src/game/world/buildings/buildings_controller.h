@@ -52,6 +52,8 @@ public:
 
     /// Goes by the first locked building that has a price, even when a later one is cheaper.
     bool CanUnlockAnything() const;
+    /// That building; none when every building with a price is built.
+    Engine::Handle<Building> GetNextToUnlock() const;
     int GetNumberOfAreasThatCanBeUnlocked() const;
     void OnAreaBuilt(std::string_view areaId) const;
     void DebugUnlockAllAreas() const;

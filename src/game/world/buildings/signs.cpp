@@ -1,6 +1,13 @@
 #include "game/world/buildings/signs.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/camera/camera_brain.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/world_text.h"
 #include "framework/data/localisation/template_data_manager.h"
@@ -18,6 +25,22 @@ constexpr float priceCheckInterval = 1.0f;
 
 Engine::Handle<GameIdleTemplateInitialiser> FindInitialiser() {
     return Engine::GetScenes().FindComponent<GameIdleTemplateInitialiser>();
+}
+
+/// The height of the top of the models that show of an object, those below `except` aside; none when none shows.
+std::optional<float> FindTop(const Engine::GameObject& object, const Engine::GameObject& except) {
+    std::optional<float> top;
+    for (const auto& model : object.GetComponentsInChildren<Engine::MeshRenderer>()) {
+        bool excepted = false;
+        for (const Engine::GameObject* above = &model->GetGameObject(); above && !excepted;
+             above = above->GetParent().Get()) {
+            excepted = above == &except;
+        }
+        if (excepted) continue;
+        const float y = model->GetBounds().GetMax().y;
+        top = top ? std::max(*top, y) : y;
+    }
+    return top;
 }
 
 }  // namespace
@@ -68,13 +91,31 @@ void NameSign::SetName(std::string_view name) const {
 
 void HiddenBehindPopups::LateUpdate() {
     if (!controller) controller = BuildingsController::Find();
-    const bool show = !controller || !controller->IsViewingBuildingMenu();
+    if (!brain) {
+        if (const auto camera = Engine::Camera::GetMain()) brain = camera->GetComponent<Engine::CameraBrain>();
+    }
+    // A closed popup's close-up goes on showing until the camera has blended back to the camp.
+    const bool show = (!controller || !controller->IsViewingBuildingMenu()) && (!brain || brain->IsSettled());
     if (show == std::exchange(shown, show)) return;
     for (const auto& child : GetGameObject().GetChildren()) child->SetActive(show);
 }
 
 void Management::Describe(Base::TypeBuilder<Management>& type) {
     type.Extends<Engine::Component>().Field("arrow", &Management::arrow);
+}
+
+void Management::Start() {
+    if (arrow) {
+        const Base::Vec3 position = arrow->GetTransform().GetPosition();
+        arrowClearance = position.y - FindTop(GetGameObject(), *arrow).value_or(GetTransform().GetPosition().y);
+    }
+    StartRoutine(WatchPrices());
+}
+
+void Management::PointAt(const Building& building) const {
+    Base::Vec3 position = building.GetTransform().GetPosition();
+    position.y = FindTop(building.GetGameObject(), *arrow).value_or(position.y) + arrowClearance;
+    arrow->GetTransform().SetPosition(position);
 }
 
 Engine::Routine Management::WatchPrices() {
@@ -85,7 +126,10 @@ Engine::Routine Management::WatchPrices() {
         }
         if (gameManager && arrow) {
             const auto controller = gameManager->GetBuildingsController();
-            arrow->SetActive(controller && controller->CanUnlockAnything());
+            const bool affordable = controller && controller->CanUnlockAnything();
+            // It points at the building that can be bought, where a tap opens the popup that sells it.
+            if (affordable) PointAt(*controller->GetNextToUnlock());
+            arrow->SetActive(affordable);
         }
         co_await Engine::Seconds(priceCheckInterval);
     }

@@ -5,6 +5,10 @@
 #include "engine/core/component.h"
 #include "game/world/fwd.h"
 
+namespace Engine {
+class CameraBrain;
+}
+
 namespace Game {
 
 /// Translates the world text below it, whose authored text is the key, and follows the language.
@@ -31,30 +35,34 @@ public:
     void SetName(std::string_view name) const;
 };
 
-/// Shows the objects below it only while no building's popup holds the view, so that a hint over the camp never shows
-/// through a popup's close-up.
+/// Shows the objects below it only on the camp's own view: never while a building's popup holds the view, nor while
+/// the camera still blends away from a close-up, so that a hint over the camp never shows through one.
 class HiddenBehindPopups : public Engine::Component {
 protected:
     void LateUpdate() override;
 
 private:
     Engine::Handle<BuildingsController> controller;
+    Engine::Handle<Engine::CameraBrain> brain;
     bool shown = true;
 };
 
-/// Shows an arrow while the next building can be afforded.
+/// Shows an arrow over the next building while it can be afforded, as far over its top as the arrow is placed over
+/// this object's.
 class Management : public Engine::Component {
 public:
     static void Describe(Base::TypeBuilder<Management>& type);
 
 protected:
-    void Start() override { StartRoutine(WatchPrices()); }
+    void Start() override;
 
 private:
     Engine::Routine WatchPrices();
+    void PointAt(const Building& building) const;
 
     Engine::Handle<Engine::GameObject> arrow;
     Engine::Handle<Template::IdleTemplateGameManager> gameManager;
+    float arrowClearance = 0;
 };
 
 }  // namespace Game
