@@ -110,13 +110,23 @@ Rect SignRect(const Engine::Camera& camera, std::string_view path) {
     throw std::runtime_error(fmt::format("no sign ends in {}", path));
 }
 
-/// The shown model whose path ends so: where the middle of its bounds and the middle of their top show on the screen,
-/// as a rectangle from the one to the other.
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.x, rect.y, rect.x + rect.width,
+                       rect.y + rect.height);
+}
+
+/// The shown model whose path ends so: where the whole of it shows on the screen, every vertex of its mesh.
 Rect ModelRect(const Engine::Camera& camera, std::string_view path) {
     for (const auto& model : Engine::GetScenes().FindComponents<Engine::MeshRenderer>()) {
         if (!model->GetGameObject().IsActiveInHierarchy() || !PathOf(model->GetGameObject()).ends_with(path)) continue;
-        const Base::Bounds bounds = model->GetBounds();
-        const std::array points{bounds.center, Base::Vec3(bounds.center.x, bounds.GetMax().y, bounds.center.z)};
+        const Base::Mat4& toWorld = model->GetTransform().GetLocalToWorld();
+        std::vector<Base::Vec3> points;
+        for (const Base::Vec3& vertex : model->GetSharedMesh()->GetVertices()) {
+            points.push_back(Base::TransformPoint(toWorld, vertex));
+        }
+        if (points.empty() || !model->GetSharedMesh()->GetData().bones.empty()) {
+            throw std::runtime_error(fmt::format("the model of {} has no vertices, or bones", path));
+        }
         return ScreenRectOf(camera, points);
     }
     throw std::runtime_error(fmt::format("no shown model ends in {}", path));
@@ -156,7 +166,7 @@ struct Layout {
     std::string nearestSign;
     /// The signs whose text shows whole at start-up.
     std::set<std::string> wholeSigns;
-    /// By area, with its popup open: where the middle and the top of the building show, and where its sign does.
+    /// By area, with its popup open: where the building shows, and where its sign does.
     std::map<std::string, std::pair<Rect, Rect>> closeUps;
     /// The camera's, with the popup open.
     float popupFieldOfView = 0;
@@ -273,8 +283,8 @@ TEST(Layout, ATallScreenKeepsTheWidthOfTheCamp) {
     }
 }
 
-/// A building's close-up shows the building, its middle and its top, and its sign on the screen, clear of the heads-up
-/// display and of the popup's buttons, in portrait and in landscape.
+/// A building's close-up shows the whole building and its sign on the screen, clear of the heads-up display and of the
+/// popup's buttons, in portrait and in landscape.
 TEST(Layout, ACloseUpShowsTheBuildingAndItsSignClearOfTheButtons) {
     for (const Size& size : Sizes) {
         SCOPED_TRACE(size.Name());
@@ -287,16 +297,12 @@ TEST(Layout, ACloseUpShowsTheBuildingAndItsSignClearOfTheButtons) {
             for (const auto* paths : {&Hud, &PopupButtons}) {
                 for (const std::string& path : *paths) {
                     EXPECT_FALSE(sign.Overlaps(layout.rects.at(path))) << "the sign and " << path;
-                    EXPECT_FALSE(model.Overlaps(layout.rects.at(path))) << "the building and " << path;
+                    EXPECT_FALSE(model.Overlaps(layout.rects.at(path)))
+                        << "the building at " << Describe(model) << " and " << path;
                 }
             }
         }
     }
-}
-
-std::string Describe(const Rect& rect) {
-    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.x, rect.y, rect.x + rect.width,
-                       rect.y + rect.height);
 }
 
 /// With everything bought, every building's popup, its star in place of the buy button, shows the building and its own

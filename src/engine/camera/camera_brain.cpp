@@ -7,8 +7,27 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace Engine {
+namespace {
+
+/// How far, in canvas units, a framed object keeps from the covered height and the sides of the screen.
+constexpr float framedMargin = 12.0f;
+/// The widest that a view is made to frame its object, against its lens.
+constexpr float mostWidening = 8.0f;
+
+/// Where a view may stand along one of its axes.
+struct Room {
+    float lower = -Base::Infinity;
+    float upper = Base::Infinity;
+
+    bool IsEmpty() const { return lower > upper; }
+    /// The nearest place to where it stands, or the middle of none.
+    float GetNearest() const { return IsEmpty() ? (lower + upper) / 2.0f : std::clamp(0.0f, lower, upper); }
+};
+
+}  // namespace
 
 class CameraRigSystem final : public System {
 public:
@@ -70,9 +89,67 @@ void CameraBrain::Step(float seconds) {
 
     blendElapsed += seconds;
     if (blendElapsed >= blendSeconds) blendSource.reset();
-    const View view{live->GetTransform().GetPosition(), live->GetTransform().GetRotation(), live->GetLens(),
-                    GetShapeFactor(live->GetCoveredHeight())};
+    View view{live->GetTransform().GetPosition(), live->GetTransform().GetRotation(), live->GetLens(),
+              GetShapeFactor(live->GetCoveredHeight())};
+    if (live->GetFramed()) Frame(view, *live);
     Show(blendSource ? View::Between(*blendSource, view, ApplyEase(Ease::InOut, blendElapsed / blendSeconds)) : view);
+}
+
+void CameraBrain::Frame(View& view, const VirtualCamera& camera) {
+    const Camera& real = *GetComponent<Camera>();
+    const Base::Vec2 screen = real.GetPixelRect().GetSize();
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return;
+    const bool hasReference = referenceResolution.x > 0.0f && referenceResolution.y > 0.0f;
+    const Base::Vec2 canvas = hasReference
+                                  ? screen / CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight,
+                                                                      keepReferenceWidth, minimumHeight)
+                                  : screen;
+    // The room on the screen, from -1 to 1 across and up.
+    const float below = std::clamp(camera.GetCoveredBelow(), 0.0f, camera.GetCoveredHeight());
+    const float low = 2.0f * (below + framedMargin) / canvas.y - 1.0f;
+    const float high = 1.0f - 2.0f * (camera.GetCoveredHeight() - below + framedMargin) / canvas.y;
+    const float side = 1.0f - 2.0f * framedMargin / canvas.x;
+    if (low >= high || side <= 0.0f) return;
+
+    framedPoints.clear();
+    for (const Handle<Renderer>& renderer : camera.GetFramed()->GetComponentsInChildren<Renderer>()) {
+        if (renderer->IsEnabled()) renderer->AddHullPoints(framedPoints);
+    }
+    // Each point's height in the view, and half the height that the view shows at its distance.
+    const float aspect = screen.x / screen.y;
+    const float halfAngle = glm::radians(view.lens.fieldOfView) / 2.0f;
+    const Base::Quat toView = glm::inverse(view.rotation);
+    float widening = 1.0f;
+    framedHeights.clear();
+    for (const Base::Vec3& point : framedPoints) {
+        const Base::Vec3 local = toView * (point - view.position);
+        if (!real.IsOrthographic() && local.z <= 0.0f) continue;
+        const float halfHeight =
+            view.shape * (real.IsOrthographic() ? view.lens.orthographicSize : local.z * std::tan(halfAngle));
+        // Across, the view stays where it is looking and widens, so that all it showed beside the object stays.
+        widening = std::max(widening, std::abs(local.x) / (side * aspect * halfHeight));
+        framedHeights.emplace_back(local.y, halfHeight);
+    }
+    // Up and down, the room need not hold the middle of the screen: the view rises or sinks as little as it can, and
+    // widens only as far as that does not do.
+    const auto findRise = [&](float wider) {
+        Room room;
+        for (const auto& [height, halfHeight] : framedHeights) {
+            room.lower = std::max(room.lower, height - high * halfHeight * wider);
+            room.upper = std::min(room.upper, height - low * halfHeight * wider);
+        }
+        return room;
+    };
+    if (findRise(widening).IsEmpty()) {
+        float narrower = widening;
+        widening = mostWidening;
+        for (int step = 0; step < 24 && !findRise(widening).IsEmpty(); ++step) {
+            const float middle = (narrower + widening) / 2.0f;
+            (findRise(middle).IsEmpty() ? narrower : widening) = middle;
+        }
+    }
+    view.position += view.rotation * (Base::Up * findRise(widening).GetNearest());
+    view.shape *= widening;
 }
 
 CameraBrain::View CameraBrain::View::Between(const View& from, const View& to, float weight) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/camera/virtual_camera.h"
 
@@ -12,7 +14,8 @@ namespace Engine {
 /// With a reference resolution, a lens describes the view on a screen of that shape. On a screen of another shape the
 /// brain widens or narrows it, so that the world keeps its size beside a canvas that a canvas scaler with the same
 /// reference resolution and match scales: a landscape screen then shows more of the world at each side, rather than
-/// all of it smaller. A virtual camera with a covered height is framed by the room that the canvas leaves it instead.
+/// all of it smaller. A virtual camera with a covered height is framed by the room that the canvas leaves it instead,
+/// and one that frames an object keeps that object whole in that room.
 class CameraBrain final : public Component {
 public:
     static void Describe(Base::TypeBuilder<CameraBrain>& type);
@@ -56,6 +59,9 @@ private:
     };
 
     void Step(float seconds);
+    /// Widens the view, and raises or lowers it, as little as keeps the camera's framed object whole in the room left
+    /// to it.
+    void Frame(View& view, const VirtualCamera& camera);
     void Show(const View& view);
 
     float blendSeconds = 0.6f;
@@ -68,6 +74,10 @@ private:
     std::optional<View> shownView;
     std::optional<View> blendSource;
     float blendElapsed = 0.0f;
+    /// The framed object's points in the world, and the height of each in the view and half the view's height there,
+    /// kept to spare allocations in each frame.
+    std::vector<Base::Vec3> framedPoints;
+    std::vector<std::pair<float, float>> framedHeights;
 };
 
 }  // namespace Engine

@@ -28,7 +28,9 @@ void VirtualCamera::Describe(Base::TypeBuilder<VirtualCamera>& type) {
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("followOffset", &VirtualCamera::followOffset)
         .Field("followDamping", &VirtualCamera::followDamping)
-        .Field("coveredHeight", &VirtualCamera::coveredHeight);
+        .Field("coveredHeight", &VirtualCamera::coveredHeight)
+        .Field("coveredBelow", &VirtualCamera::coveredBelow)
+        .Field("framed", &VirtualCamera::framed);
 }
 
 Handle<VirtualCamera> VirtualCamera::FindForemost() {

@@ -42,6 +42,14 @@ public:
     /// the height left between them, and never less of the width, rather than following the canvas's scale.
     float GetCoveredHeight() const { return coveredHeight; }
     void SetCoveredHeight(float value) { coveredHeight = value; }
+    /// How much of the covered height lies at the bottom of the screen; the rest lies at its top.
+    float GetCoveredBelow() const { return coveredBelow; }
+    void SetCoveredBelow(float value) { coveredBelow = value; }
+    /// An object whose renderers, those shown below it included, this view keeps whole on the screen, clear of the
+    /// covered height and of the screen's sides. Where the lens would cut them, the brain moves the view across and up
+    /// or down as little as it must, and widens it only as far as that does not do.
+    Handle<Transform> GetFramed() const { return framed; }
+    void SetFramed(Handle<Transform> value) { framed = value; }
 
     /// Follows, aims and zooms. The brain calls this in each frame while the camera is live; an infinite step snaps.
     void Track(float seconds);
@@ -59,6 +67,8 @@ private:
     Base::Vec3 followOffset{0.0f, 0.0f, -10.0f};
     Base::Vec3 followDamping{0.0f};
     float coveredHeight = 0.0f;
+    float coveredBelow = 0.0f;
+    Handle<Transform> framed;
 };
 
 }  // namespace Engine

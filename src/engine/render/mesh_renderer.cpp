@@ -42,6 +42,19 @@ Base::Bounds MeshRenderer::GetBounds() const {
     return bounds;
 }
 
+void MeshRenderer::AddHullPoints(std::vector<Base::Vec3>& points) const {
+    if (!mesh) {
+        Renderer::AddHullPoints(points);
+        return;
+    }
+    RefreshPose();
+    const MeshData& data = mesh->GetData();
+    for (std::size_t i = 0; i < data.positions.size(); ++i) {
+        const int bone = data.GetBone(i);
+        points.push_back(Base::TransformPoint(pose.at(bone == VertexPaint::None ? 0 : bone + 1), data.positions[i]));
+    }
+}
+
 const BakedMesh& MeshRenderer::Bake(MeshDetail detail) {
     RefreshPose();
     const MeshData& data = mesh->GetData(detail);

@@ -37,6 +37,8 @@ public:
     bool CastsShadows() const { return castShadows; }
     bool IsBlended() const;
     Base::Bounds GetBounds() const override;
+    /// The mesh's vertices as they stand in the world.
+    void AddHullPoints(std::vector<Base::Vec3>& points) const override;
 
     /// Where baked lighting for this renderer lies; -1 for none. All lighting here is live, so drawing ignores it.
     int GetLightmapIndex() const { return lightmapIndex; }

@@ -10,6 +10,11 @@ void Renderer::Describe(Base::TypeBuilder<Renderer>& type) {
     type.Extends<Component>().Field("sortingOrder", &Renderer::sortingOrder);
 }
 
+void Renderer::AddHullPoints(std::vector<Base::Vec3>& points) const {
+    const auto corners = GetBounds().GetCorners();
+    points.insert(points.end(), corners.begin(), corners.end());
+}
+
 bool Renderer::IsVisible() const {
     if (!IsActiveAndEnabled()) return false;
     bool visible = false;

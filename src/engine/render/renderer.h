@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace Engine {
@@ -11,6 +13,8 @@ public:
 
     /// In the world.
     virtual Base::Bounds GetBounds() const = 0;
+    /// Adds points of the world around whose hull lies all that it draws: by default the corners of its bounds.
+    virtual void AddHullPoints(std::vector<Base::Vec3>& points) const;
     /// Whether it is enabled and in view of an enabled camera, also when nothing is being drawn.
     bool IsVisible() const;
 

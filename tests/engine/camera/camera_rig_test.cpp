@@ -5,6 +5,7 @@
 #include "engine/core/machine/screen.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/base/maths_matchers.h"
 #include "support/engine/engine_test.h"
 
@@ -151,6 +152,58 @@ TEST_F(CameraRigTest, AKeptWidthAndACoveredHeightFitTheLensToANarrowerOrWiderScr
         Find("Close")->SetActive(true);
         Step(70);
         EXPECT_NEAR(camera->GetOrthographicSize(), 4 * close, 1e-2f);
+    }
+}
+
+/// A view that frames an object shows every vertex of it between the covered heights and clear of the sides: one that
+/// already does is left as it is, one cut at a side is widened about its middle no further than it must, and one cut at
+/// the top or bottom also rises or sinks, as little as it can.
+TEST_F(CameraRigTest, AFramedObjectShowsWholeInTheRoomThatTheCoveredHeightLeaves) {
+    Service<Screen>().SetSize(1000, 1000);
+    const Handle<Camera> camera = Find<Camera>("Eye");
+    const Handle<VirtualCamera> close = Find<VirtualCamera>("Close");
+    close->SetCoveredHeight(200);
+    close->SetCoveredBelow(150);
+    const Handle<MeshRenderer> renderer = Create<MeshRenderer>("House");
+    Transform& house = renderer->GetTransform();
+    house.SetPosition({10, 0, 20});
+    close->SetFramed(&house);
+    const Handle<Mesh> mesh = Asset::Create<Mesh>();
+    renderer->SetSharedMesh(mesh);
+    // The room in pixels, 12 clear of the covered heights and of the sides, and half a pixel for rounding.
+    const Base::Rect room = Base::Rect::FromMinMax({11.5f, 161.5f}, {988.5f, 938.5f});
+
+    const struct {
+        const char* name;
+        std::vector<Vec3> vertices;
+        bool isMoved;
+    } cases[] = {
+        {"in view", {{-2, -2, 0}, {2, 3, 0}}, false},
+        {"cut at a side", {{-12, 0, 0}, {3, 1, 0}}, true},
+        {"cut below", {{-1, -6, 0}, {1, 2, 0}}, true},
+        {"cut above and at a side", {{-1, 0, 0}, {9, 7, 0}}, true},
+    };
+    for (const auto& [name, vertices, isMoved] : cases) {
+        SCOPED_TRACE(name);
+        mesh->SetVertices(vertices);
+        Find("Close")->SetActive(true);
+        Step(70);
+        float nearestEdge = Base::Infinity;
+        for (const Vec3& vertex : vertices) {
+            const Base::Vec2 onScreen(camera->WorldToScreenPoint(house.TransformPoint(vertex)));
+            EXPECT_TRUE(room.Contains(onScreen)) << onScreen.x << ", " << onScreen.y;
+            nearestEdge = std::min({nearestEdge, onScreen.x - room.x, room.x + room.width - onScreen.x,
+                                    onScreen.y - room.y, room.y + room.height - onScreen.y});
+        }
+        EXPECT_EQ(Eye().GetPosition().x, 10) << "never moved across";
+        if (isMoved) {
+            EXPECT_LT(nearestEdge, 1.5f) << "no further than it must";
+        } else {
+            EXPECT_THAT(Eye().GetPosition(), IsNear(Vec3(10, 0, 0)));
+            EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 40);
+        }
+        Find("Close")->SetActive(false);
+        Step(70);
     }
 }
 
