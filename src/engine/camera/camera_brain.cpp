@@ -129,7 +129,9 @@ void CameraBrain::Step(float seconds) {
 void CameraBrain::Frame(View& view, const VirtualCamera& camera) {
     const std::optional<Clearance> clearance = FindClearance(camera.GetCoveredHeight(), camera.GetCoveredBelow());
     if (!clearance) return;
-    const auto [low, high, side] = *clearance;
+    const float low = clearance->low;
+    const float high = clearance->high;
+    const float side = clearance->side;
     const Camera& real = *GetComponent<Camera>();
     const Base::Vec2 screen = real.GetPixelRect().GetSize();
 
