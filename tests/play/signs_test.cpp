@@ -176,7 +176,8 @@ std::pair<Engine::Handle<Game::Building>, float> FindBuildingBelow(Base::Vec3 po
 
 /// With money to spend, the gold arrow stands over what the money can buy: the popup of the building below it sells
 /// that building. It shows whole on the first view of the camp, clear of the counter and the settings; in a close-up,
-/// of that building or of another, it shows whole and clear of the popup's buttons too, or not at all.
+/// of that building or of another, it shows whole and clear of the popup's buttons too, or not at all. Wherever the
+/// camp's view leaves it, it shows whole or not at all, and it comes back as soon as its building is dragged into view.
 TEST(Signs, TheArrowLeadsToSomethingToBuyAndShowsWhole) {
     for (const Size& size : Sizes) {
         SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
@@ -227,6 +228,25 @@ TEST(Signs, TheArrowLeadsToSomethingToBuyAndShowsWhole) {
         const Base::Json bought = run.Run("press Buy");
         EXPECT_TRUE(bought.Find("ok")->AsBool()) << "its popup sells something: " << bought.Dump();
         EXPECT_LT(CampRun::GetCurrency().value_or(money), money);
+
+        // Back on the camp's view, the arrow moves on to the next building, which may stand at an edge or under the
+        // counter: there it shows whole or not at all, and once that building is dragged to the middle, it shows.
+        run.Must("wait 3");
+        const auto next = FindBuildingBelow(arrow->GetTransform().GetPosition()).first;
+        ASSERT_TRUE(next);
+        EXPECT_NE(next, building);
+        SCOPED_TRACE(Base::NameOf(next->GetAreaId()));
+        expectWhole({Money, Settings});
+        // The first drag starts halfway, clear of the counter that the building may lie under; the second brings the
+        // building itself to the middle.
+        const Base::Vec2 middle(static_cast<float>(size.width) / 2, static_cast<float>(size.height) / 2);
+        for (const float from : {0.5f, 1.0f}) {
+            const Base::Vec3 at = Engine::Camera::GetMain()->WorldToScreenPoint(next->GetTransform().GetPosition());
+            const Base::Vec2 start = Base::Lerp(middle, Base::Vec2(at.x, static_cast<float>(size.height) - at.y), from);
+            run.Must(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} 0.5", start.x, start.y, middle.x, middle.y));
+        }
+        run.Must("wait 1");
+        EXPECT_TRUE(expectWhole({Money, Settings})) << "the arrow shows once its building is in the middle";
         EXPECT_EQ(run.GetErrorCount(), 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
+#include <algorithm>
+
 #include "engine/animation/easing.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/core/errors.h"
@@ -67,6 +69,35 @@ float CameraBrain::GetShapeFactor(float coveredHeight) const {
     return std::max(fit, ratio.y / ratio.x);
 }
 
+std::optional<CameraBrain::Clearance> CameraBrain::FindClearance(float coveredHeight, float coveredBelow) const {
+    const Base::Vec2 screen = GetComponent<Camera>()->GetPixelRect().GetSize();
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return std::nullopt;
+    const bool hasReference = referenceResolution.x > 0.0f && referenceResolution.y > 0.0f;
+    const Base::Vec2 canvas = hasReference
+                                  ? screen / CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight,
+                                                                      keepReferenceWidth, minimumHeight)
+                                  : screen;
+    const float below = std::clamp(coveredBelow, 0.0f, coveredHeight);
+    const Clearance clearance{2.0f * (below + framedMargin) / canvas.y - 1.0f,
+                              1.0f - 2.0f * (coveredHeight - below + framedMargin) / canvas.y,
+                              1.0f - 2.0f * framedMargin / canvas.x};
+    if (clearance.low >= clearance.high || clearance.side <= 0.0f) return std::nullopt;
+    return clearance;
+}
+
+bool CameraBrain::ShowsWhole(std::span<const Base::Vec3> points, float coveredHeight, float coveredBelow) const {
+    const std::optional<Clearance> clearance = FindClearance(coveredHeight, coveredBelow);
+    if (!clearance) return false;
+    const Camera& real = *GetComponent<Camera>();
+    return std::ranges::all_of(points, [&](const Base::Vec3& point) {
+        const Base::Vec3 onScreen = real.WorldToViewportPoint(point);
+        const float across = 2.0f * onScreen.x - 1.0f;
+        const float up = 2.0f * onScreen.y - 1.0f;
+        return (real.IsOrthographic() || onScreen.z > 0.0f) && std::abs(across) <= clearance->side &&
+               up >= clearance->low && up <= clearance->high;
+    });
+}
+
 void CameraBrain::OnEnable() {
     Shared<CameraRigSystem>().brains.Add(*this);
 }
@@ -96,20 +127,13 @@ void CameraBrain::Step(float seconds) {
 }
 
 void CameraBrain::Frame(View& view, const VirtualCamera& camera) {
+    const std::optional<Clearance> clearance = FindClearance(camera.GetCoveredHeight(), camera.GetCoveredBelow());
+    if (!clearance) return;
+    const float low = clearance->low;
+    const float high = clearance->high;
+    const float side = clearance->side;
     const Camera& real = *GetComponent<Camera>();
     const Base::Vec2 screen = real.GetPixelRect().GetSize();
-    if (screen.x <= 0.0f || screen.y <= 0.0f) return;
-    const bool hasReference = referenceResolution.x > 0.0f && referenceResolution.y > 0.0f;
-    const Base::Vec2 canvas = hasReference
-                                  ? screen / CanvasScaler::MatchScale(screen, referenceResolution, matchWidthOrHeight,
-                                                                      keepReferenceWidth, minimumHeight)
-                                  : screen;
-    // The room on the screen, from -1 to 1 across and up.
-    const float below = std::clamp(camera.GetCoveredBelow(), 0.0f, camera.GetCoveredHeight());
-    const float low = 2.0f * (below + framedMargin) / canvas.y - 1.0f;
-    const float high = 1.0f - 2.0f * (camera.GetCoveredHeight() - below + framedMargin) / canvas.y;
-    const float side = 1.0f - 2.0f * framedMargin / canvas.x;
-    if (low >= high || side <= 0.0f) return;
 
     framedPoints.clear();
     for (const Handle<Renderer>& renderer : camera.GetFramed()->GetComponentsInChildren<Renderer>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     void SetMinimumHeight(float value) { minimumHeight = value; }
     /// What a lens's height is multiplied by on this camera's screen, for a virtual camera of that covered height.
     float GetShapeFactor(float coveredHeight = 0.0f) const;
+    /// Whether every point shows on the screen as the camera now stands, clear of a covered height at its top and
+    /// bottom (canvas units, as a virtual camera's) and of its sides, by the margin that a framed object keeps.
+    bool ShowsWhole(std::span<const Base::Vec3> points, float coveredHeight, float coveredBelow = 0.0f) const;
 
 protected:
     void OnEnable() override;
@@ -58,6 +62,15 @@ private:
         float shape = 1.0f;
     };
 
+    /// The room that a covered height leaves on the screen, from -1 to 1 across and up.
+    struct Clearance {
+        float low = -1.0f;
+        float high = 1.0f;
+        float side = 1.0f;
+    };
+
+    /// None when the screen leaves no room.
+    std::optional<Clearance> FindClearance(float coveredHeight, float coveredBelow) const;
     void Step(float seconds);
     /// Widens the view, and raises or lowers it, as little as keeps the camera's framed object whole in the room left
     /// to it.

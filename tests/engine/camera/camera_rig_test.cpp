@@ -207,6 +207,38 @@ TEST_F(CameraRigTest, AFramedObjectShowsWholeInTheRoomThatTheCoveredHeightLeaves
     }
 }
 
+/// A point shows whole only on the screen, 12 clear of the covered heights at the bottom and top and of the sides, and
+/// in front of the camera.
+TEST_F(CameraRigTest, APointShowsWholeOnlyInTheRoomThatTheCoveredHeightLeaves) {
+    Service<Screen>().SetSize(1000, 1000);
+    Step();
+    const Handle<Camera> camera = Find<Camera>("Eye");
+    const Handle<CameraBrain> brain = Find<CameraBrain>("Eye");
+    const struct {
+        const char* name;
+        Base::Vec2 pixel;
+        float distance;
+        bool isWhole;
+    } cases[] = {
+        {"in the middle", {500, 500}, 10, true},
+        {"just clear of the covered height below", {500, 163}, 10, true},
+        {"on the covered height below", {500, 155}, 10, false},
+        {"just clear of the covered height above", {500, 937}, 10, true},
+        {"on the covered height above", {500, 945}, 10, false},
+        {"at the left side", {5, 500}, 10, false},
+        {"at the right side", {995, 500}, 10, false},
+        {"behind the camera", {500, 500}, -10, false},
+    };
+    for (const auto& [name, pixel, distance, isWhole] : cases) {
+        SCOPED_TRACE(name);
+        const Vec3 point = camera->ScreenToWorldPoint({pixel, distance});
+        EXPECT_EQ(brain->ShowsWhole(std::span(&point, 1), 200, 150), isWhole);
+    }
+    const std::array<Vec3, 2> pair{camera->ScreenToWorldPoint({500, 500, 10}),
+                                   camera->ScreenToWorldPoint({5, 500, 10})};
+    EXPECT_FALSE(brain->ShowsWhole(pair, 200, 150)) << "all points must show";
+}
+
 TEST_F(CameraRigTest, PathsAnswerInWorldSpaceByDistanceOrWaypointAndClamp) {
     const Handle<SplinePath> path = Create<SplinePath>();
     EXPECT_THAT(path->GetPositionAtDistance(3), IsNear(Base::Zero));

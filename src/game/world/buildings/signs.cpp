@@ -1,8 +1,10 @@
 #include "game/world/buildings/signs.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
+#include "engine/animation/clip_player.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -22,6 +24,8 @@ namespace {
 
 /// How often the management arrow looks again whether anything can be unlocked: often enough for a sign, and cheap.
 constexpr float priceCheckInterval = 1.0f;
+/// How many poses of its clip a hint that must show whole is measured in.
+constexpr int reachPoses = 16;
 
 Engine::Handle<GameIdleTemplateInitialiser> FindInitialiser() {
     return Engine::GetScenes().FindComponent<GameIdleTemplateInitialiser>();
@@ -89,13 +93,55 @@ void NameSign::SetName(std::string_view name) const {
     for (const auto& text : GetComponentsInChildren<Engine::RichText>()) text->SetText(name);
 }
 
+void HiddenBehindPopups::Describe(Base::TypeBuilder<HiddenBehindPopups>& type) {
+    type.Extends<Engine::Component>()
+        .Field("whole", &HiddenBehindPopups::whole)
+        .Field("coveredHeight", &HiddenBehindPopups::coveredHeight)
+        .Field("coveredBelow", &HiddenBehindPopups::coveredBelow);
+}
+
+void HiddenBehindPopups::Start() {
+    if (!whole) return;
+    // Measured once, over the poses of one turn of the clip, so that a bob or a turn never takes it over an edge
+    // unseen, and it never flickers there.
+    const Base::Mat4 toLocal = glm::inverse(GetTransform().GetLocalToWorld());
+    const auto measure = [&] {
+        for (const auto& model : GetComponentsInChildren<Engine::Renderer>()) {
+            const Base::Bounds bounds = model->GetBounds().Transformed(toLocal);
+            if (!reach) reach = bounds;
+            reach->Encapsulate(bounds);
+        }
+    };
+    const auto player = GetComponent<Engine::ClipPlayer>();
+    const auto clip = player ? player->GetClip() : nullptr;
+    if (!clip) {
+        measure();
+        return;
+    }
+    const float time = player->GetNormalizedTime();
+    for (int pose = 0; pose < reachPoses; ++pose) {
+        player->Sample(clip->GetName(), static_cast<float>(pose) / reachPoses);
+        measure();
+    }
+    player->SetNormalizedTime(time);
+    player->Sample();
+}
+
+bool HiddenBehindPopups::ShowsWhole() const {
+    if (!reach || !brain) return true;
+    std::array<Base::Vec3, 8> corners = reach->GetCorners();
+    for (Base::Vec3& corner : corners) corner = GetTransform().TransformPoint(corner);
+    return brain->ShowsWhole(corners, coveredHeight, coveredBelow);
+}
+
 void HiddenBehindPopups::LateUpdate() {
     if (!controller) controller = BuildingsController::Find();
     if (!brain) {
         if (const auto camera = Engine::Camera::GetMain()) brain = camera->GetComponent<Engine::CameraBrain>();
     }
     // A closed popup's close-up goes on showing until the camera has blended back to the camp.
-    const bool show = (!controller || !controller->IsViewingBuildingMenu()) && (!brain || brain->IsSettled());
+    const bool show = (!controller || !controller->IsViewingBuildingMenu()) && (!brain || brain->IsSettled()) &&
+                      (!whole || ShowsWhole());
     if (show == std::exchange(shown, show)) return;
     for (const auto& child : GetGameObject().GetChildren()) child->SetActive(show);
 }

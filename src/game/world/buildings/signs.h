@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/geometry.h"
 #include "engine/core/component.h"
 #include "game/world/fwd.h"
 
@@ -36,14 +38,28 @@ public:
 };
 
 /// Shows the objects below it only on the camp's own view: never while a building's popup holds the view, nor while
-/// the camera still blends away from a close-up, so that a hint over the camp never shows through one.
+/// the camera still blends away from a close-up, so that a hint over the camp never shows through one. With `whole`,
+/// also only while they show whole on the screen, clear of the covered height that the HUD takes at its top and bottom
+/// (canvas units, as a virtual camera's), wherever the clip of a ClipPlayer beside it moves them.
 class HiddenBehindPopups : public Engine::Component {
+public:
+    static void Describe(Base::TypeBuilder<HiddenBehindPopups>& type);
+
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:
+    bool ShowsWhole() const;
+
+    bool whole = false;
+    float coveredHeight = 0.0f;
+    float coveredBelow = 0.0f;
+
     Engine::Handle<BuildingsController> controller;
     Engine::Handle<Engine::CameraBrain> brain;
+    /// Where the objects below it reach over a turn of the clip, in its own space; none when nothing shows.
+    std::optional<Base::Bounds> reach;
     bool shown = true;
 };
 
