@@ -115,21 +115,27 @@ std::string Describe(const Rect& rect) {
                        rect.y + rect.height);
 }
 
-/// The shown model whose path ends so: where the whole of it shows on the screen, every vertex of its mesh.
+/// The shown models whose path ends so, and those below them: where the whole of them shows on the screen, every vertex
+/// of their meshes.
 Rect ModelRect(const Engine::Camera& camera, std::string_view path) {
+    const std::string end = fmt::format("/{}", path), within = end + "/";
+    std::vector<Base::Vec3> points;
     for (const auto& model : Engine::GetScenes().FindComponents<Engine::MeshRenderer>()) {
-        if (!model->GetGameObject().IsActiveInHierarchy() || !PathOf(model->GetGameObject()).ends_with(path)) continue;
+        const std::string modelPath = PathOf(model->GetGameObject());
+        if (!model->GetGameObject().IsActiveInHierarchy() || !model->GetSharedMesh() ||
+            (!modelPath.ends_with(end) && modelPath.find(within) == std::string::npos)) {
+            continue;
+        }
+        if (!model->GetSharedMesh()->GetData().bones.empty()) {
+            throw std::runtime_error(fmt::format("the model {} has bones", modelPath));
+        }
         const Base::Mat4& toWorld = model->GetTransform().GetLocalToWorld();
-        std::vector<Base::Vec3> points;
         for (const Base::Vec3& vertex : model->GetSharedMesh()->GetVertices()) {
             points.push_back(Base::TransformPoint(toWorld, vertex));
         }
-        if (points.empty() || !model->GetSharedMesh()->GetData().bones.empty()) {
-            throw std::runtime_error(fmt::format("the model of {} has no vertices, or bones", path));
-        }
-        return ScreenRectOf(camera, points);
     }
-    throw std::runtime_error(fmt::format("no shown model ends in {}", path));
+    if (points.empty()) throw std::runtime_error(fmt::format("no shown model with vertices ends in {}", path));
+    return ScreenRectOf(camera, points);
 }
 
 /// The sign nearest the camera whose middle is on the screen.
@@ -339,8 +345,12 @@ TEST(Layout, EveryPopupShowsItsBuildingAndItsOwnSignWhole) {
             for (const auto& [what, rect] : covered) {
                 EXPECT_FALSE(sign.Overlaps(rect)) << "its sign at " << Describe(sign) << " and " << what;
             }
-            const Rect model = ModelRect(*camera, name + "/Unlocked/Model");
+            // All that the building has built shows, clear of the counter and the popup's buttons.
+            const Rect model = ModelRect(*camera, name + "/Unlocked");
             EXPECT_TRUE(IsOnScreen(model, size)) << "the building at " << Describe(model);
+            for (const auto& [what, rect] : covered) {
+                EXPECT_FALSE(model.Overlaps(rect)) << "the building at " << Describe(model) << " and " << what;
+            }
             for (const auto& text : Engine::GetScenes().FindComponents<Engine::WorldText>()) {
                 const std::string path = PathOf(text->GetGameObject());
                 // Only a sign beyond the near plane shows.
