@@ -5,6 +5,7 @@
 #include "engine/animation/easing.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/core/errors.h"
+#include "engine/core/game_object.h"
 #include "engine/core/live_list.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -28,6 +29,19 @@ struct Room {
     /// The nearest place to where it stands, or the middle of none.
     float GetNearest() const { return IsEmpty() ? (lower + upper) / 2.0f : std::clamp(0.0f, lower, upper); }
 };
+
+/// Adds the hull points of the enabled renderers at and below an object, through its active children alone, without
+/// allocating beyond what the list already holds.
+void AddHullPointsBelow(const GameObject& object, std::vector<Base::Vec3>& points) {
+    for (int index = 0; index < object.GetComponentCount(); ++index) {
+        const auto* renderer = dynamic_cast<const Renderer*>(&object.GetComponentAt(index));
+        if (renderer && renderer->IsEnabled()) renderer->AddHullPoints(points);
+    }
+    for (int index = 0; index < object.GetChildCount(); ++index) {
+        const GameObject& child = object.GetChild(index);
+        if (child.IsActiveSelf()) AddHullPointsBelow(child, points);
+    }
+}
 
 }  // namespace
 
@@ -136,9 +150,7 @@ void CameraBrain::Frame(View& view, const VirtualCamera& camera) {
     const Base::Vec2 screen = real.GetPixelRect().GetSize();
 
     framedPoints.clear();
-    for (const Handle<Renderer>& renderer : camera.GetFramed()->GetComponentsInChildren<Renderer>()) {
-        if (renderer->IsEnabled()) renderer->AddHullPoints(framedPoints);
-    }
+    AddHullPointsBelow(camera.GetFramed()->GetGameObject(), framedPoints);
     // Each point's height in the view, and half the height that the view shows at its distance.
     const float aspect = screen.x / screen.y;
     const float halfAngle = glm::radians(view.lens.fieldOfView) / 2.0f;

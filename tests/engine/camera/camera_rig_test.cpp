@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/base/maths_matchers.h"
+#include "support/counting_new.h"
 #include "support/engine/engine_test.h"
 
 namespace Engine {
@@ -188,6 +189,9 @@ TEST_F(CameraRigTest, AFramedObjectShowsWholeInTheRoomThatTheCoveredHeightLeaves
         mesh->SetVertices(vertices);
         Find("Close")->SetActive(true);
         Step(70);
+        const int allocations = Testing::allocationCount;
+        Step();
+        EXPECT_EQ(Testing::allocationCount, allocations) << "framing in each frame allocates nothing";
         float nearestEdge = Base::Infinity;
         for (const Vec3& vertex : vertices) {
             const Base::Vec2 onScreen(camera->WorldToScreenPoint(house.TransformPoint(vertex)));
