@@ -46,8 +46,9 @@ public:
     float GetCoveredBelow() const { return coveredBelow; }
     void SetCoveredBelow(float value) { coveredBelow = value; }
     /// An object whose renderers, those shown below it included, this view keeps whole on the screen, clear of the
-    /// covered height and of the screen's sides. Where the lens would cut them, the brain moves the view across and up
-    /// or down as little as it must, and widens it only as far as that does not do.
+    /// covered height and of the screen's sides. Where the lens would cut them, the brain widens the view about its
+    /// middle as far as the sides need, and raises or lowers it as little as keeps them clear of the covered height,
+    /// widening it further only where that does not do.
     Handle<Transform> GetFramed() const { return framed; }
     void SetFramed(Handle<Transform> value) { framed = value; }
 
